@@ -1,0 +1,43 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/torreta_platform.dir/src/platform/animation/AnimationSystem.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/animation/AnimationSystem.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/audio/AudioSystem.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/audio/AudioSystem.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Component.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Component.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/EmptyUnit.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/EmptyUnit.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Engine.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Engine.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Invoker.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Invoker.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Log.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Log.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Math.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Math.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Random.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Random.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Scene.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Scene.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/SceneObject.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/SceneObject.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Sequence.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/core/Sequence.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/physics/PhysicsWorld.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/physics/PhysicsWorld.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/render/Mesh.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/render/Mesh.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/services/AppServices.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/services/AppServices.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/store/SettingsStore.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/store/SettingsStore.cpp.o.d"
+  "CMakeFiles/torreta_platform.dir/src/platform/ui/UiSystem.cpp.o"
+  "CMakeFiles/torreta_platform.dir/src/platform/ui/UiSystem.cpp.o.d"
+  "libtorreta_platform.a"
+  "libtorreta_platform.pdb"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/torreta_platform.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for torreta_scenes.
+# This may be replaced when dependencies are built.

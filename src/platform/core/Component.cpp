@@ -1,0 +1,48 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+Component::~Component() { life_->alive = false; }
+
+Scene& Component::scene() const { return object_->scene(); }
+Engine& Component::engine() const { return object_->scene().engine(); }
+
+void Component::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  scene().componentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && !object_->removed(); }
+
+Time& Component::time() const { return engine().time(); }
+Random& Component::random() const { return engine().random(); }
+SettingsStore& Component::settings() const { return engine().settings(); }
+AudioSystem& Component::audio() const { return engine().audio(); }
+AppServices& Component::app() const { return engine().app(); }
+DeviceInput& Component::device() const { return engine().device(); }
+SceneObject* Component::find(std::string_view name) const { return scene().find(name); }
+
+void Component::startSequence(Sequence sequence) {
+  scene().sequences().start(*this, std::move(sequence), time().now());
+}
+
+void Component::stopAllSequences() { scene().sequences().stopOwnedBy(*this); }
+
+void Component::invoke(std::string name, float delay, std::function<void()> fn) {
+  scene().invoker().add(*this, std::move(name), time().now() + delay, -1, std::move(fn));
+}
+
+void Component::invokeRepeating(std::string name, float delay, float period, std::function<void()> fn) {
+  scene().invoker().add(*this, std::move(name), time().now() + delay, period, std::move(fn));
+}
+
+void Component::cancelInvoke(std::string_view name) { scene().invoker().cancel(*this, name); }
+void Component::cancelInvokes() { scene().invoker().cancelAll(*this); }
+bool Component::isInvoking(std::string_view name) const { return scene().invoker().isPending(*this, name); }
+
+}  // namespace engine

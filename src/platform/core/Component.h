@@ -1,0 +1,98 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls its hooks:
+//   onAwake        the first time its object is active (for an active copy: during the copy)
+//   onStart        once, at the top of the frame after it was created or first activated
+//   onEnable/onDisable  whenever it becomes active-and-enabled, or stops being so (after awake)
+//   onUpdate       each frame;   onFixedUpdate  each physics step
+//   onTriggerEnter/onTriggerExit/onCollisionEnter  physics events after a step
+//   onRemove       when its object is removed (handles already read empty)
+// A component whose object is inactive, that is disabled, or that has not started yet gets no
+// per-frame calls and no physics events.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+class SceneObject;
+class Collider;
+struct Collision;
+class Time;
+class Random;
+class SettingsStore;
+class AudioSystem;
+class AppServices;
+class DeviceInput;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  virtual void onAwake() {}
+  virtual void onStart() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void onUpdate() {}
+  virtual void onFixedUpdate() {}
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onCollisionEnter(const Collision& /*collision*/) {}
+  virtual void onRemove() {}
+
+  SceneObject& object() const { return *object_; }
+  Scene& scene() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+  const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
+
+  // Engine services, for brevity in components.
+  Time& time() const;
+  Random& random() const;
+  SettingsStore& settings() const;
+  AudioSystem& audio() const;
+  AppServices& app() const;
+  DeviceInput& device() const;
+  // The first object of the scene with this exact name, inactive ones included.
+  SceneObject* find(std::string_view name) const;
+
+  // Timed sequences owned by this component.
+  void startSequence(Sequence sequence);
+  void stopAllSequences();
+
+  // Repeating calls owned by this component (see Invoker).
+  void invoke(std::string name, float delay, std::function<void()> fn);
+  void invokeRepeating(std::string name, float delay, float period, std::function<void()> fn);
+  void cancelInvoke(std::string_view name);
+  void cancelInvokes();
+  bool isInvoking(std::string_view name) const;
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+
+  SceneObject* object_ = nullptr;
+  std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool live_ = false;  // onEnable has run without a matching onDisable
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// Lets a layer with no sources of its own build as a library.

@@ -1,0 +1,97 @@
+#include "platform/core/Engine.h"
+
+#include "platform/animation/AnimationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiSystem.h"
+
+namespace engine {
+
+Engine::Engine(EngineConfig config)
+    : random_(config.seed),
+      settings_(SettingsStore::open(config.settingsPath)),
+      maxCatchUpSteps_(config.maxCatchUpSteps) {
+  if (!config.language.empty()) app_.setLanguageOverride(config.language);
+  scene_ = std::make_unique<Scene>(*this, "");
+}
+
+Engine::~Engine() { scene_.reset(); }
+
+void Engine::registerScene(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+void Engine::loadScene(std::string name) { pendingScene_ = std::move(name); }
+
+void Engine::loadSceneNow(const std::string& name) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    logError("loadScene: no scene named \"" + name + "\" is registered; the current scene stays");
+    return;
+  }
+  // The old scene goes first, so that its single instances are gone before the new ones awake.
+  scene_.reset();
+  time_.reset();
+  accumulator_ = 0;
+  pointerQueue_.clear();
+  scene_ = std::make_unique<Scene>(*this, name);
+  Scene::BuildScope scope(*scene_);
+  it->second(*scene_);
+}
+
+void Engine::frame(float dt) {
+  time_.beginFrame(dt);
+  Scene& scene = *scene_;
+
+  // 1. Components created or activated since the last frame start.
+  scene.runPendingStarts();
+
+  // 2. Input events and actions posted from other threads.
+  std::vector<PointerEvent> events;
+  events.swap(pointerQueue_);
+  for (const PointerEvent& e : events) scene.ui().dispatch(e);
+  mainLoop_.runPosted();
+
+  // 3. Physics steps with their events.
+  runFixedSteps(dt);
+
+  // 4. Per-frame updates.
+  scene.runUpdates();
+
+  // 5. Animations and their clip events.
+  scene.animation().advance(dt);
+
+  // 6. Sequences and repeating calls whose time has come.
+  scene.runTimers(time_.now());
+
+  // 7. Removals, then a pending scene load.
+  scene.flushRemovals();
+  applyPendingLoad();
+  audio_.backend().update();
+}
+
+void Engine::runFixedSteps(float dt) {
+  accumulator_ += dt;
+  int steps = 0;
+  // A little slack keeps 50 steps per second exact when frame times do not add up exactly.
+  while (accumulator_ + 1e-5f >= Time::kFixedStep) {
+    if (steps == maxCatchUpSteps_) {
+      accumulator_ = 0;  // too far behind: drop the backlog rather than spiral
+      break;
+    }
+    accumulator_ -= Time::kFixedStep;
+    ++steps;
+    time_.setInFixedStep(true);
+    scene_->runFixedUpdates();
+    scene_->physics().step(Time::kFixedStep);
+    time_.setInFixedStep(false);
+  }
+}
+
+void Engine::applyPendingLoad() {
+  if (pendingScene_.empty()) return;
+  std::string name;
+  name.swap(pendingScene_);
+  loadSceneNow(name);
+}
+
+}  // namespace engine

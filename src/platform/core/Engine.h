@@ -1,0 +1,84 @@
+#pragma once
+// The engine: owns the scene manager, time, random, the settings store, audio, application
+// services and the main-loop queue, and runs one frame in this order:
+//   1. pending starts          2. input events and posted actions
+//   3. fixed steps (physics)   4. updates
+//   5. animations              6. sequences and repeating calls
+//   7. removals and a pending scene load, then the audio back end's update.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/services/AppServices.h"
+#include "platform/services/MainLoop.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Pointer.h"
+
+namespace engine {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+struct EngineConfig {
+  std::string settingsPath;  // "" keeps the store in memory
+  std::uint64_t seed = 1;
+  std::string language;      // "" reads the locale
+  int maxCatchUpSteps = 8;   // physics steps per frame at most; the rest of the backlog is dropped
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  SettingsStore& settings() { return *settings_; }
+  AudioSystem& audio() { return audio_; }
+  AppServices& app() { return app_; }
+  DeviceInput& device() { return device_; }
+  MainLoop& mainLoop() { return mainLoop_; }
+
+  void registerScene(std::string name, SceneBuilder builder);
+  bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+  // Takes effect at the end of the current frame (or of the next one, outside a frame).
+  void loadScene(std::string name);
+  // Replaces the scene at once; for start-up and tests, never from inside a frame.
+  void loadSceneNow(const std::string& name);
+  Scene& scene() { return *scene_; }
+  const std::string& activeSceneName() const { return scene_->name(); }
+  bool sceneLoadPending() const { return !pendingScene_.empty(); }
+
+  void queuePointer(const PointerEvent& event) { pointerQueue_.push_back(event); }
+
+  // One frame of `dt` seconds.
+  void frame(float dt);
+
+ private:
+  void runFixedSteps(float dt);
+  void applyPendingLoad();
+
+  Time time_;
+  Random random_;
+  std::unique_ptr<SettingsStore> settings_;
+  AudioSystem audio_;
+  AppServices app_;
+  DeviceInput device_;
+  MainLoop mainLoop_;
+  std::map<std::string, SceneBuilder> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::string pendingScene_;
+  std::vector<PointerEvent> pointerQueue_;
+  float accumulator_ = 0;
+  int maxCatchUpSteps_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// A scene: every object and component of one loaded scene, in build order, with the scene's
+// physics world, UI, animations, sequences and repeating calls. Objects made during a frame
+// start at the top of the next one; removals take effect for finding and handles at once and
+// free memory at the end of the frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Invoker.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/Template.h"
+
+namespace engine {
+
+class Engine;
+class PhysicsWorld;
+class AnimationSystem;
+class UiSystem;
+
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+  Engine& engine() const { return *engine_; }
+
+  // Creating. Outside a BuildScope a component added to an active object awakes at once.
+  SceneObject& create(std::string name, SceneObject* parent = nullptr);
+  SceneObject& instantiate(const Template& t, SceneObject* parent = nullptr);
+  SceneObject& instantiate(const Template& t, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+
+  // While one lives, awakes wait; when the outermost ends, every active object made during it
+  // awakes in build order. Scene loads and template copies run inside one.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& scene);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
+  // Finding. By name: exact, inactive objects too, first in build order. By tag: active only.
+  SceneObject* find(std::string_view name) const;
+  std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+  std::vector<SceneObject*> roots() const;
+
+  void remove(SceneObject& object);
+
+  PhysicsWorld& physics() const { return *physics_; }
+  AnimationSystem& animation() const { return *animation_; }
+  UiSystem& ui() const { return *ui_; }
+  SequenceRunner& sequences() { return sequences_; }
+  Invoker& invoker() { return invoker_; }
+
+  // Frame steps, called by the engine's frame loop in this order.
+  void runPendingStarts();
+  void runFixedUpdates();
+  void runUpdates();
+  void runTimers(double now);
+  void flushRemovals();
+
+  // Engine side: activation, attaching and build bookkeeping.
+  void activeChanged(SceneObject& object, bool nowActive);
+  void componentAttached(Component& component);
+  void componentEnabledChanged(Component& component);
+
+ private:
+  void awakeTree(SceneObject& root);
+  void bringUp(Component& component);
+  void bringDown(Component& component);
+  void queueStart(Component& component);
+  template <class F>
+  void forEachInTree(SceneObject& root, F&& f);
+
+  Engine* engine_;
+  std::string name_;
+  std::uint64_t nextId_ = 1;
+  int buildDepth_ = 0;
+  std::vector<SceneObject*> builtDuringScope_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStarts_;
+  bool removalsPending_ = false;
+  SequenceRunner sequences_;
+  Invoker invoker_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AnimationSystem> animation_;
+  std::unique_ptr<UiSystem> ui_;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
+    : scene_(&scene), name_(std::move(name)), id_(id) {}
+
+SceneObject::~SceneObject() { life_->alive = false; }
+
+bool SceneObject::activeInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void SceneObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool was = activeInHierarchy();
+  activeSelf_ = active;
+  const bool now = activeInHierarchy();
+  if (was != now && !removed_) scene_->activeChanged(*this, now);
+}
+
+SceneObject* SceneObject::child(std::size_t index) const {
+  return index < children_.size() ? children_[index] : nullptr;
+}
+
+SceneObject* SceneObject::findChild(std::string_view name) const {
+  for (SceneObject* c : children_)
+    if (c->name_ == name && !c->removed_) return c;
+  return nullptr;
+}
+
+SceneObject* SceneObject::findDescendant(std::string_view name) const {
+  for (SceneObject* c : children_) {
+    if (c->removed_) continue;
+    if (c->name_ == name) return c;
+    if (SceneObject* d = c->findDescendant(name)) return d;
+  }
+  return nullptr;
+}
+
+bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
+  for (const SceneObject* o = parent_; o; o = o->parent_)
+    if (o == &ancestor) return true;
+  return false;
+}
+
+void SceneObject::detachFromParent() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void SceneObject::setParentKeepLocal(SceneObject* parent) {
+  assert(parent != this && (!parent || !parent->isDescendantOf(*this)) &&
+         "setParent: an object cannot become its own descendant");
+  const bool was = activeInHierarchy();
+  detachFromParent();
+  parent_ = parent;
+  if (parent) parent->children_.push_back(this);
+  const bool now = activeInHierarchy();
+  if (was != now && !removed_) scene_->activeChanged(*this, now);
+}
+
+void SceneObject::setParentKeepWorld(SceneObject* parent) {
+  const Vec3 p = position();
+  const Quat q = rotation();
+  const Vec3 s = lossyScale();
+  setParentKeepLocal(parent);
+  const Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
+  localScale_ = Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+  setRotation(q);
+  setPosition(p);
+}
+
+Quat SceneObject::parentRotation() const { return parent_ ? parent_->rotation() : Quat(1, 0, 0, 0); }
+Mat4 SceneObject::parentMatrix() const { return parent_ ? parent_->localToWorld() : Mat4(1); }
+
+Mat4 SceneObject::localToWorld() const {
+  Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Mat4(1), localScale_);
+  return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Vec3 SceneObject::position() const {
+  if (!parent_) return localPosition_;
+  return Vec3(parent_->localToWorld() * Vec4(localPosition_, 1));
+}
+
+void SceneObject::setPosition(Vec3 world) {
+  localPosition_ = parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1)) : world;
+}
+
+Quat SceneObject::rotation() const {
+  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+void SceneObject::setRotation(Quat world) {
+  localRotation_ = glm::normalize(glm::inverse(parentRotation()) * world);
+}
+
+Vec3 SceneObject::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+Vec3 SceneObject::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
+
+Vec3 SceneObject::inverseTransformPoint(Vec3 world) const {
+  return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1));
+}
+
+void SceneObject::translate(Vec3 delta, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void SceneObject::rotate(Vec3 eulerDelta, Space space) {
+  const Quat d = fromEuler(eulerDelta);
+  if (space == Space::Self) {
+    localRotation_ = glm::normalize(localRotation_ * d);
+  } else {
+    setRotation(d * rotation());
+  }
+}
+
+void SceneObject::rotateAbout(Vec3 axis, float degrees, Space space) {
+  const Quat d = angleAxis(degrees, axis);
+  if (space == Space::Self) {
+    localRotation_ = glm::normalize(localRotation_ * d);
+  } else {
+    setRotation(d * rotation());
+  }
+}
+
+void SceneObject::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+  const Quat d = angleAxis(degrees, axis);
+  setPosition(point + d * (position() - point));
+  setRotation(d * rotation());
+}
+
+void SceneObject::lookAt(Vec3 worldPoint, Vec3 up) {
+  const Vec3 dir = worldPoint - position();
+  if (glm::length(dir) < 1e-9f) return;
+  setRotation(lookRotation(dir, up));
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  scene_->componentAttached(c);
+}
+
+void SceneObject::remove() { scene_->remove(*this); }
+
+}  // namespace engine

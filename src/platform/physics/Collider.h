@@ -1,0 +1,69 @@
+#pragma once
+// Colliders: box, sphere and capsule, each with a centre in the object's local frame, a trigger
+// switch and the component enable switch. A collider joins the physics world when it starts
+// (or later becomes active and enabled) and leaves it, without an exit event, on removal,
+// deactivation or disabling. Layers: a collider meets another only when each one's layer is in
+// the other's mask.
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class btCollisionShape;
+
+namespace engine {
+
+class RigidBody;
+
+namespace layers {
+inline constexpr std::uint32_t kWorld = 1u << 0;
+inline constexpr std::uint32_t kHud = 1u << 1;  // the radar sweep and its points
+inline constexpr std::uint32_t kAll = 0xffffffffu;
+}  // namespace layers
+
+class Collider : public Component {
+ public:
+  enum class Shape { Box, Sphere, Capsule };
+
+  bool isTrigger = false;
+  Vec3 center{0, 0, 0};
+  std::uint32_t layer = layers::kWorld;
+  std::uint32_t mask = layers::kWorld;
+
+  virtual Shape shape() const = 0;
+  // The rigid body on this object or on its nearest ancestor, or null.
+  RigidBody* attachedRigidBody() const;
+  // World-space centre of the collider.
+  Vec3 worldCenter() const;
+
+  void onStart() override;
+  void onEnable() override;
+  void onDisable() override;
+
+  // Physics side: Bullet's handle for this collider, owned by the physics world.
+  void* physicsHandle = nullptr;
+};
+
+class BoxCollider : public Collider {
+ public:
+  Vec3 size{1, 1, 1};
+  Shape shape() const override { return Shape::Box; }
+};
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  Shape shape() const override { return Shape::Sphere; }
+};
+
+// A capsule along one local axis: 0 = x, 1 = y, 2 = z. `height` is the whole length, caps included.
+class CapsuleCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2.0f;
+  int direction = 1;
+  Shape shape() const override { return Shape::Capsule; }
+};
+
+}  // namespace engine

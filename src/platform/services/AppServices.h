@@ -1,0 +1,42 @@
+#pragma once
+// Application services: the system language by its English name, and opening a web address.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class AppServices {
+ public:
+  AppServices();
+
+  // "Spanish", "English", "Portuguese", "French", ... from the override or the locale.
+  std::string systemLanguage() const;
+  void setLanguageOverride(std::string language) { override_ = std::move(language); }
+  // The English name of a POSIX locale's language: "es_ES.UTF-8" -> "Spanish"; "C" -> "English".
+  static std::string languageFromLocale(std::string_view locale);
+  // The locale from LC_ALL, LC_MESSAGES or LANG, the first that is set and not empty.
+  static std::string localeFromEnvironment();
+
+  // Opens an http(s) address in the desktop's browser (xdg-open, spawned without a shell).
+  // Anything else is refused with a log line. Tests replace the opener.
+  bool openUrl(const std::string& url);
+  void setUrlOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+
+ private:
+  std::string override_;
+  std::function<void(const std::string&)> opener_;
+};
+
+// Device input: the accelerometer reading (in g, x right, y up, z toward the player) and the
+// gyroscope switch. The front end or a test writes them.
+class DeviceInput {
+ public:
+  Vec3 acceleration{0, 0, -1};
+  bool gyroEnabled = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The settings store: integers, floats and strings by key, kept in SQLite (WAL mode, one table
+// of key, kind and value). An absent key reads 0, 0.0 or "". A set is visible at once and
+// survives the process being killed right after it returns. A corrupt or unreadable file is
+// moved aside and a fresh store starts, with a log line saying so. Main-thread use only.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  enum class Kind { Int, Float, String };
+  struct Entry {
+    std::string key;
+    Kind kind;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+  };
+
+  // "" or ":memory:" opens a store that lives in memory only.
+  static std::unique_ptr<SettingsStore> open(const std::string& path);
+  // $XDG_DATA_HOME/torreta/settings.db, or ~/.local/share/torreta/settings.db.
+  static std::string defaultPath();
+
+  virtual ~SettingsStore() = default;
+
+  // A key stored with another kind reads as absent for this one.
+  virtual int getInt(std::string_view key) const = 0;
+  virtual void setInt(std::string_view key, int value) = 0;
+  virtual float getFloat(std::string_view key) const = 0;
+  virtual void setFloat(std::string_view key, float value) = 0;
+  virtual std::string getString(std::string_view key) const = 0;
+  virtual void setString(std::string_view key, std::string_view value) = 0;
+
+  // Every stored key, sorted by key.
+  virtual std::vector<Entry> entries() const = 0;
+  virtual const std::string& path() const = 0;
+};
+
+}  // namespace engine
