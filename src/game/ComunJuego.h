@@ -1,0 +1,160 @@
+#pragma once
+// The game controller on "comunJuego": levels and waves, lives and the cracked cabin glass, the
+// end of a game, score, record and name entry; in the practice scene it counts the targets.
+// Operations are split by concern over ComunJuego.cpp (start-up, levels, waves),
+// ComunJuegoVidas.cpp (lives, glass, end of game) and ComunJuegoPuntos.cpp (score, name entry).
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/render/Renderables.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
+using engine::Template;
+
+class Disparo;
+class torretaN;
+
+class ComunJuego : public engine::Component {
+ public:
+  // Lives and glass.
+  int vida = 6;
+  Ref<engine::Image> vidaImg;
+  // Score and record.
+  Ref<engine::Text> nombre;
+  Ref<engine::Text> textPuntos;
+  int puntos = 0;
+  Ref<engine::Text> textRecord;
+  int record = 0;
+  // Waves.
+  Ref<engine::Text> textEnemigo;
+  int numeroEnemigo = 0;
+  int nuEnemigoRefe = 0;
+  Ref<SceneObject> fondoNivel;  // not used
+  Ref<engine::Text> textNivel;
+  Template instanAvion;
+  Template instanAvion1;
+  Template instanAvion2Der;
+  Template instanAvion2Izq;
+  // Name entry.
+  Ref<SceneObject> tecladoOnOff;
+  Ref<SceneObject> nombreOnOff;
+  Ref<SceneObject> torreDisparos;  // not used
+  Template instaVida;
+  Template agujero;  // "prefAgujero"
+  Ref<SceneObject> destructor;
+  Ref<SceneObject> destructorNivel;
+  Ref<SceneObject> btnFinJuego;
+  Ref<SceneObject> btnSiguiente;  // not used
+  Ref<SceneObject> cristalBalas;
+  int numeroAgujeros = 0;
+  int agujeroMax = 27;
+  int cristalOnOff = 1;
+  engine::AudioClipRef audBalaPasa;
+  engine::AudioClipRef audBalaToca;  // not used
+  engine::AudioClipRef audFinJuego;
+  int randonVidaOn = 0;
+  int terminaJuego = 1;
+  Ref<Disparo> scrDisparo;
+  Ref<torretaN> scrComun;
+  Ref<engine::Slider> enerjiaEnemigo;
+  Template enemigoNivel;
+  Ref<engine::Sky> matCielo;
+  std::vector<engine::MaterialRef> cielos;
+  Ref<SceneObject> textPractica;
+  Ref<SceneObject> fondoFin;
+  // The audio source on this object (bullets passing, the end sound).
+  Ref<engine::AudioSource> audioSource;
+
+  // Engine hooks.
+  void onStart() override;
+  void onUpdate() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerExit(engine::Collider& other) override;
+
+  // Levels and waves.
+  void Niveles();
+  void NumeroEnemigos();
+  void ReiniciarJuego();
+  Sequence Practicas();
+  // Score and name entry.
+  void SumaPuntos();
+  Sequence Teclado(std::string caracter, Ref<SceneObject> otro, engine::Vec3 posicion);
+  void TecladoOn();
+  // Lives, glass and supplies.
+  Sequence RestaVidas();
+  void Sumavida();
+  void SumaBalas();
+  void Cristal();
+
+  // Read by tests and the headless dump.
+  int nivel() const { return nivel_; }
+  int nivelJefe() const { return nivelJefe_; }
+  int cantiEnemi() const { return cantiEnemi_; }
+  int vidaResta() const { return vidaResta_; }
+  int cristal() const { return cristal_; }
+  int nuDispaInstan() const { return nuDispaInstan_; }
+  int nuDispaRefere() const { return nuDispaRefere_; }
+  int tiempoOnOff() const { return tiempoOnOff_; }
+  int retardoNombre() const { return retardoNombre_; }
+  int numeroNombre() const { return numeroNombre_; }
+  int puntosSumaVida() const { return puntosSumaVida_; }
+  const std::string& lenguaje() const { return lenguaje_; }
+  Ref<SceneObject> elAvion() const { return elAvion_; }
+
+ private:
+  // Levels and waves (ComunJuego.cpp).
+  Sequence CojeDatos();
+  void SalenAviones();
+  void InstanciaAviones();
+  void RetardoInstancia();
+  void spawnPlane(bool anySideBomber);
+  void showBanner();
+  void supplyDropCounter();
+  // Lives and glass (ComunJuegoVidas.cpp).
+  void TorretaDisparos();
+  void AgujerosCristal();
+  void PosicionCristales();
+  void TorretaLimpiarCristal();
+  void InstanciaParacaidas();
+  Sequence TerminaJuego();
+  // Name entry (ComunJuegoPuntos.cpp).
+  void QuitarCaracter();
+  Sequence Empezar();
+  void showScore();
+  void showRecord();
+
+  int vidaResta_ = 0;
+  int puntosSumaVida_ = 0;
+  int cantiEnemi_ = 0;
+  int nivel_ = 0;
+  int nivelJefe_ = 10;
+  int nuDispaInstan_ = 10;
+  int nuDispaRefere_ = 0;
+  float tiempoEspera_ = 0;  // written, never read
+  int tiempoOnOff_ = 0;
+  std::string nombreSave_;
+  int retardoNombre_ = 0;
+  int numeroNombre_ = 0;
+  int distanciaOn_ = 0;
+  Ref<SceneObject> disparoDis_;
+  int cristal_ = 0;
+  std::vector<engine::Vec2> cristalPosiIni_;
+  int randonVida_ = 0;  // written, never read
+  std::string lenguaje_;
+  Ref<SceneObject> elAvion_;
+  const Template* aviInstancia_ = nullptr;
+};
+
+}  // namespace torreta

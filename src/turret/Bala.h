@@ -1,0 +1,34 @@
+#pragma once
+// The player's shell, tagged "bala": flies straight ahead at 100 units per second; scores on
+// planes and the boss, types letters on the in-world keyboard, ends at the boundary.
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+
+class ComunJuego;
+
+class Bala : public engine::Component {
+ public:
+  static constexpr float kSpeed = 100.0f;
+
+  Ref<SceneObject> explosion;
+  Ref<ComunJuego> scrComun;
+  engine::AudioClipRef audCae;  // not used
+
+  void onStart() override;
+  void onUpdate() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void onCollisionEnter(const engine::Collision& collision) override;
+
+ private:
+  void explodeHere();
+};
+
+}  // namespace torreta
