@@ -1,0 +1,163 @@
+#include "app/headless/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/SettingsStore.h"
+
+namespace torreta {
+namespace {
+
+// Reads an option's value into the options; returns "" or what is wrong with the value.
+using ValueReader = std::function<std::string(AppOptions&, std::string_view)>;
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view valueName;  // "" for a switch
+  std::string_view help;
+  std::function<void(AppOptions&)> setSwitch;
+  ValueReader readValue;
+};
+
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+std::string readSeed(AppOptions& o, std::string_view v) {
+  std::uint64_t seed = 0;
+  if (!parseNumber(v, seed)) return "expects a whole number from 0 to 18446744073709551615";
+  o.seed = seed;
+  return "";
+}
+
+std::string readSeconds(AppOptions& o, std::string_view v) {
+  double seconds = 0;
+  if (!parseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0)
+    return "expects a number of seconds, 0 or more";
+  o.seconds = seconds;
+  return "";
+}
+
+std::string readFrames(AppOptions& o, std::string_view v) {
+  int frames = 0;
+  if (!parseNumber(v, frames) || frames < 0) return "expects a whole number, 0 or more";
+  o.frames = frames;
+  return "";
+}
+
+std::string readSize(AppOptions& o, std::string_view v) {
+  const auto x = v.find('x');
+  int w = 0, h = 0;
+  if (x == std::string_view::npos || !parseNumber(v.substr(0, x), w) ||
+      !parseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+    return "expects WIDTHxHEIGHT in pixels, such as 1280x720";
+  o.width = w;
+  o.height = h;
+  return "";
+}
+
+ValueReader readText(std::string AppOptions::*field) {
+  return [field](AppOptions& o, std::string_view v) -> std::string {
+    if (v.empty()) return "expects a value that is not empty";
+    o.*field = std::string(v);
+    return "";
+  };
+}
+
+const std::vector<OptionSpec>& optionTable() {
+  static const std::vector<OptionSpec> table = {
+      {"--headless", "", "run with no window and no audio device, at 1/60 s a frame",
+       [](AppOptions& o) { o.headless = true; }, {}},
+      {"--script", "FILE", "play a scenario script (implies --headless)", {}, readText(&AppOptions::script)},
+      {"--data-dir", "DIR", "keep the settings store in DIR/settings.db", {}, readText(&AppOptions::dataDir)},
+      {"--seed", "N", "seed the random draws (headless default 1)", {}, readSeed},
+      {"--lang", "NAME", "system language by English name: Spanish, English, ...", {},
+       readText(&AppOptions::lang)},
+      {"--seconds", "S", "simulated seconds of a headless run without a script (default 10)", {},
+       readSeconds},
+      {"--scene", "NAME", "open this scene instead of the start scene", {}, readText(&AppOptions::scene)},
+      {"--fullscreen", "", "open the window full screen", [](AppOptions& o) { o.fullscreen = true; }, {}},
+      {"--windowed", "", "open a window (the default)", [](AppOptions& o) { o.windowed = true; }, {}},
+      {"--size", "WxH", "window size in pixels (default 1280x720)", {}, readSize},
+      {"--noaudio", "", "do not open an audio device", [](AppOptions& o) { o.noAudio = true; }, {}},
+      {"--screenshot", "FILE", "save the last drawn frame to FILE", {}, readText(&AppOptions::screenshot)},
+      {"--frames", "N", "draw N frames, then quit (0 = until the window is closed)", {}, readFrames},
+      {"--version", "", "print the version and exit", [](AppOptions& o) { o.version = true; }, {}},
+      {"--help", "", "print this help and exit", [](AppOptions& o) { o.help = true; }, {}},
+  };
+  return table;
+}
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const OptionSpec& spec : optionTable())
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+ParseResult failure(ParseResult result, std::string message) {
+  result.error = "torreta: " + message + " (see --help)";
+  result.exitCode = 2;
+  return result;
+}
+
+}  // namespace
+
+ParseResult parseArguments(int argc, char** argv) {
+  ParseResult result;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::optional<std::string_view> inlineValue;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    const OptionSpec* spec = findOption(arg);
+    if (!spec) return failure(result, "unknown option '" + std::string(argv[i]) + "'");
+    const std::string name(arg);
+    if (spec->valueName.empty()) {
+      if (inlineValue) return failure(result, name + " takes no value");
+      spec->setSwitch(result.options);
+      continue;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= argc) return failure(result, name + " needs " + std::string(spec->valueName));
+      inlineValue = argv[++i];
+    }
+    if (std::string problem = spec->readValue(result.options, *inlineValue); !problem.empty())
+      return failure(result, name + " " + problem + ", not '" + std::string(*inlineValue) + "'");
+  }
+  if (result.options.fullscreen && result.options.windowed)
+    return failure(result, "--fullscreen and --windowed exclude each other");
+  // A script always runs headless: it drives the game itself, at a fixed frame time.
+  if (!result.options.script.empty()) result.options.headless = true;
+  return result;
+}
+
+std::string usageText() {
+  std::string text =
+      "Usage: torreta [options]\n"
+      "Torreta, a 3D air-defence game. Without --headless it opens a window.\n\nOptions:\n";
+  for (const OptionSpec& spec : optionTable()) {
+    std::string left = "  " + std::string(spec.name);
+    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+    left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
+    text += left + std::string(spec.help) + "\n";
+  }
+  text += "\nExit codes: 0 normal end, 1 a run that failed, 2 a bad command line or script.\n";
+  return text;
+}
+
+std::string settingsPath(const AppOptions& options) {
+  if (options.dataDir.empty()) return engine::SettingsStore::defaultPath();
+  std::string dir = options.dataDir;
+  if (!dir.ends_with('/')) dir += '/';
+  return dir + "settings.db";
+}
+
+}  // namespace torreta
