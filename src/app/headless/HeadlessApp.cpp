@@ -1,0 +1,77 @@
+#include "app/headless/HeadlessApp.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <system_error>
+
+#include "app/headless/ScriptRunner.h"
+#include "scenes/Scenes.h"
+
+namespace torreta {
+namespace {
+
+// A missing data directory is made, so that a fresh --data-dir starts a fresh store.
+bool prepareDataDir(const AppOptions& options, std::ostream& err) {
+  if (options.dataDir.empty()) return true;
+  std::error_code error;
+  std::filesystem::create_directories(options.dataDir, error);
+  if (error) {
+    err << "torreta: cannot make the data directory '" << options.dataDir << "': " << error.message() << '\n';
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options) {
+  auto engine = std::make_unique<engine::Engine>(engine::EngineConfig{
+      .settingsPath = settingsPath(options),
+      .seed = options.seed.value_or(1),
+      .language = options.lang,
+  });
+  registerScenes(*engine);
+  return engine;
+}
+
+int runScript(const AppOptions& options, engine::Engine& engine, std::ostream& out, std::ostream& err) {
+  std::ifstream file(options.script);
+  if (!file) {
+    err << "torreta: cannot read the script '" << options.script << "'\n";
+    return 2;
+  }
+  ScriptRunner runner(engine, out, err);
+  if (!options.scene.empty() && !runner.loadScene(options.scene)) {
+    err << "torreta: --scene: no scene named '" << options.scene << "' in this build\n";
+    return 2;
+  }
+  if (auto error = runner.run(file)) {
+    err << error->describe() << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+int runSmoke(const AppOptions& options, engine::Engine& engine, std::ostream& out, std::ostream& err) {
+  const std::string scene = options.scene.empty() ? startScene() : options.scene;
+  if (!engine.hasScene(scene)) {
+    err << "torreta: no scene named '" << scene << "' in this build\n";
+    return options.scene.empty() ? 1 : 2;
+  }
+  engine.loadSceneNow(scene);
+  ScriptRunner runner(engine, out, err);
+  runner.runSeconds(options.seconds);
+  out << runner.dump() << '\n' << std::flush;
+  return 0;
+}
+
+}  // namespace
+
+int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  if (!prepareDataDir(options, err)) return 1;
+  const auto engine = makeEngine(options);
+  if (!options.script.empty()) return runScript(options, *engine, out, err);
+  return runSmoke(options, *engine, out, err);
+}
+
+}  // namespace torreta

@@ -1,0 +1,80 @@
+#pragma once
+// Plays a scenario script on an engine, one command a line, as a player would: buttons are
+// pressed and released through their own handlers, the joystick is held at a position, time
+// passes in whole frames of 1/60 s. The language is written down in docs/SCRIPTS.md.
+//
+// The runner never registers scenes: give it an engine with the scenes the script loads.
+
+#include <cmath>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+namespace torreta {
+
+// The objects that the `fire` and `joystick` commands act on, by their scene names.
+inline constexpr const char* kFireButtonName = "BtnDisparo";
+inline constexpr const char* kJoystickAreaName = "scrol";
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+  // "script:LINE: message", the form printed on standard error.
+  std::string describe() const;
+};
+
+class ScriptRunner {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr float kFrameTime = 1.0f / kFramesPerSecond;
+
+  // JSON dump lines go to `out`; warnings (a press on a hidden button, ...) to `diagnostics`.
+  ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& diagnostics);
+
+  // Runs every line to the end of the script, or up to and including the first bad line.
+  std::optional<ScriptError> run(std::istream& script);
+  // Runs one line; `number` is its line number for messages.
+  std::optional<ScriptError> runLine(std::string_view line, int number);
+
+  // Loads a registered scene and runs its first frame, so that its objects have started.
+  // False, with nothing changed, when no scene has that name.
+  bool loadScene(const std::string& name);
+  void runFrames(long count);
+  // Whole frames: `seconds` rounded to the nearest frame.
+  void runSeconds(double seconds) { runFrames(std::lround(seconds * kFramesPerSecond)); }
+  std::string dump() const;
+  const std::vector<std::string>& watched() const { return watched_; }
+
+ private:
+  struct Command;
+  void execute(Command& command);
+  void doScene(Command& command);
+  void doLang(Command& command);
+  void doWait(Command& command);
+  void doFrames(Command& command);
+  void doPress(Command& command);
+  void doRelease(Command& command);
+  void doClick(Command& command);
+  void doJoystick(Command& command);
+  void doFire(Command& command);
+  void doSet(Command& command);
+  void doRandom(Command& command);
+  void doWatch(Command& command);
+  void doDump(Command& command);
+  std::string buttonName(Command& command);
+  void pressButton(const std::string& name);
+  void releaseButton(const std::string& name);
+  void warn(const std::string& message);
+
+  engine::Engine& engine_;
+  std::ostream& out_;
+  std::ostream& diagnostics_;
+  std::vector<std::string> watched_;
+  int line_ = 0;
+};
+
+}  // namespace torreta
