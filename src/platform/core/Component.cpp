@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
@@ -14,7 +15,7 @@ Engine& Component::engine() const { return object_->scene().engine(); }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  scene().componentEnabledChanged(*this);
+  if (object_) scene().componentEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && !object_->removed(); }
@@ -28,6 +29,11 @@ DeviceInput& Component::device() const { return engine().device(); }
 SceneObject* Component::find(std::string_view name) const { return scene().find(name); }
 
 void Component::startSequence(Sequence sequence) {
+  if (!object_->activeInHierarchy() || object_->removed()) {
+    // It would end at once: its owner is what keeps a sequence running.
+    logWarning("startSequence: \"" + object_->name() + "\" is inactive or removed; the sequence does not run");
+    return;
+  }
   scene().sequences().start(*this, std::move(sequence), time().now());
 }
 

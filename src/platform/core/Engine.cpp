@@ -14,7 +14,10 @@ Engine::Engine(EngineConfig config)
   scene_ = std::make_unique<Scene>(*this, "");
 }
 
-Engine::~Engine() { scene_.reset(); }
+Engine::~Engine() {
+  scene_->removeAll();
+  scene_.reset();
+}
 
 void Engine::registerScene(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
@@ -23,12 +26,20 @@ void Engine::registerScene(std::string name, SceneBuilder builder) {
 void Engine::loadScene(std::string name) { pendingScene_ = std::move(name); }
 
 void Engine::loadSceneNow(const std::string& name) {
+  if (inFrame_) {
+    // Replacing the scene under the running frame would free the code that is running.
+    logWarning("loadSceneNow(\"" + name + "\") inside a frame: loading at the end of the frame instead");
+    loadScene(name);
+    return;
+  }
   auto it = builders_.find(name);
   if (it == builders_.end()) {
     logError("loadScene: no scene named \"" + name + "\" is registered; the current scene stays");
     return;
   }
   // The old scene goes first, so that its single instances are gone before the new ones awake.
+  // Its removal hooks run while it is still the engine's scene.
+  scene_->removeAll();
   scene_.reset();
   time_.reset();
   accumulator_ = 0;
@@ -39,6 +50,7 @@ void Engine::loadSceneNow(const std::string& name) {
 }
 
 void Engine::frame(float dt) {
+  inFrame_ = true;
   time_.beginFrame(dt);
   Scene& scene = *scene_;
 
@@ -65,6 +77,7 @@ void Engine::frame(float dt) {
 
   // 7. Removals, then a pending scene load.
   scene.flushRemovals();
+  inFrame_ = false;
   applyPendingLoad();
   audio_.backend().update();
 }

@@ -79,6 +79,7 @@ class Engine {
   std::vector<PointerEvent> pointerQueue_;
   float accumulator_ = 0;
   int maxCatchUpSteps_;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

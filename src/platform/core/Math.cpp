@@ -45,8 +45,10 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
   if (len < 1e-9f) return Quat(1, 0, 0, 0);
   const Vec3 f = forward / len;
   Vec3 r = glm::cross(up, f);
-  // Looking along `up` itself: take world forward as the reference instead.
-  if (glm::length(r) < 1e-6f) r = glm::cross(kForward, f);
+  // Looking straight along `up`: keep right as a pure pitch from forward would, so looking up
+  // has its top toward -z and looking down toward +z.
+  if (glm::length(r) < 1e-6f) r = glm::cross(glm::dot(f, up) > 0 ? -kForward : kForward, f);
+  if (glm::length(r) < 1e-6f) r = glm::cross(kUp, f);  // `up` itself lies along z
   r = glm::normalize(r);
   const Vec3 u = glm::cross(f, r);
   glm::mat3 m;

@@ -2,7 +2,7 @@
 // Handles to scene objects and components. A Ref reads empty from the moment its target is
 // removed (not only once it is freed), so "if it still exists" is exactly `if (ref)`.
 
-#include <cassert>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +15,13 @@ namespace engine {
 struct Lifetime {
   bool alive = true;
 };
+
+// Dereferencing an empty handle is a programming error in every build: say so and stop, rather
+// than touch an object that is gone or going.
+[[noreturn]] inline void failEmptyRef() {
+  logError("Ref is empty: test it with `if (ref)` before use, the target was removed");
+  std::abort();
+}
 
 template <class T>
 class Ref {
@@ -30,7 +37,7 @@ class Ref {
   explicit operator bool() const { return life_ && life_->alive; }
   T* get() const { return *this ? target_ : nullptr; }
   T* operator->() const {
-    assert(*this && "Ref is empty: test it with `if (ref)` before use, the target was removed");
+    if (!*this) failEmptyRef();
     return target_;
   }
   T& operator*() const { return *operator->(); }

@@ -17,11 +17,14 @@ Scene::Scene(Engine& engine, std::string name)
       ui_(std::make_unique<UiSystem>(*this)) {}
 
 Scene::~Scene() {
-  // Bring everything down first, so that handles read empty and subsystems let go before any
-  // object or subsystem is freed.
-  for (auto& o : objects_)
-    if (!o->removed_) remove(*o);
+  removeAll();
   objects_.clear();
+}
+
+void Scene::removeAll() {
+  // By index: an onRemove hook may still create objects, which go down with the rest.
+  for (std::size_t i = 0; i < objects_.size(); ++i)
+    if (!objects_[i]->removed_) remove(*objects_[i]);
 }
 
 template <class F>
@@ -30,6 +33,16 @@ void Scene::forEachInTree(SceneObject& root, F&& f) {
   // Children may be re-parented by a hook; walk a copy.
   const std::vector<SceneObject*> kids = root.children_;
   for (SceneObject* c : kids) forEachInTree(*c, f);
+}
+
+// Like forEachInTree, but skips every subtree whose root is inactive itself (the root given
+// excepted): those objects keep their state when an ancestor changes.
+template <class F>
+void Scene::forEachActiveInTree(SceneObject& root, F&& f, bool isRoot) {
+  if (root.removed_ || (!isRoot && !root.activeSelf_)) return;
+  f(root);
+  const std::vector<SceneObject*> kids = root.children_;
+  for (SceneObject* c : kids) forEachActiveInTree(*c, f, false);
 }
 
 SceneObject& Scene::create(std::string name, SceneObject* parent) {
@@ -44,10 +57,14 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Scene::instantiate(const Template& t, SceneObject* parent) {
-  assert(t && "instantiate: the template has no builder; give the component's template field a value");
   BuildScope scope(*this);
   SceneObject& root = create(t.name + "(Clone)", parent);
-  t.build(root);
+  if (t) {
+    t.build(root);
+  } else {
+    logError("instantiate: the template \"" + t.name +
+             "\" has no builder (give the component's template field a value); the copy is empty");
+  }
   return root;
 }
 
@@ -59,16 +76,32 @@ SceneObject& Scene::instantiate(const Template& t, Vec3 position, Quat rotation,
   return root;
 }
 
-Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) {
+  if (scene_.buildDepth_++ == 0) scene_.firstIdOfScope_ = scene_.nextId_;
+}
 
 Scene::BuildScope::~BuildScope() {
   if (--scene_.buildDepth_ > 0) return;
+  scene_.bringUpBuilt();
+}
+
+// The end of the outermost build scope: objects made during it awake in build order, then
+// components added to older objects, then older objects activated during it.
+void Scene::bringUpBuilt() {
   std::vector<SceneObject*> built;
-  built.swap(scene_.builtDuringScope_);
+  built.swap(builtDuringScope_);
+  std::vector<Component*> attached;
+  attached.swap(attachedDuringScope_);
+  std::vector<SceneObject*> activated;
+  activated.swap(activatedDuringScope_);
   for (SceneObject* o : built) {
     if (o->removed_ || !o->activeInHierarchy()) continue;
-    for (std::size_t i = 0; i < o->components_.size(); ++i) scene_.bringUp(*o->components_[i]);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) bringUp(*o->components_[i]);
   }
+  for (Component* c : attached)
+    if (c->life_->alive && c->object().activeInHierarchy()) bringUp(*c);
+  for (SceneObject* o : activated)
+    if (o->life_->alive && o->activeInHierarchy()) activeChanged(*o, true);
 }
 
 SceneObject* Scene::find(std::string_view name) const {
@@ -92,14 +125,23 @@ std::vector<SceneObject*> Scene::roots() const {
 }
 
 void Scene::componentAttached(Component& c) {
+  if (c.object().removed()) {
+    c.life_->alive = false;  // goes with its object, never called
+    return;
+  }
   components_.push_back(&c);
-  if (buildDepth_ > 0) return;  // the scope's end brings it up
+  if (buildDepth_ > 0) {
+    // The scope's end brings it up: with its object when that was made in the scope.
+    if (c.object().id_ < firstIdOfScope_) attachedDuringScope_.push_back(&c);
+    return;
+  }
   if (c.object().activeInHierarchy()) bringUp(c);
 }
 
-// Awake once, then enable and queue the start, for an active component.
+// Awake once, then enable and queue the start, for an active component. An earlier hook may
+// have deactivated or removed the object meanwhile.
 void Scene::bringUp(Component& c) {
-  if (c.object().removed()) return;
+  if (c.object().removed() || !c.object().activeInHierarchy()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.onAwake();
@@ -125,11 +167,12 @@ void Scene::queueStart(Component& c) {
 }
 
 void Scene::activeChanged(SceneObject& object, bool nowActive) {
-  if (buildDepth_ > 0 && nowActive) return;  // the build scope brings it up
-  forEachInTree(object, [&](SceneObject& o) {
-    if (o.removed_) return;
-    // A descendant that is inactive itself stays as it was.
-    if (&o != &object && !o.activeSelf_) return;
+  if (buildDepth_ > 0 && nowActive) {
+    // The build scope brings it up at its end; objects made in the scope are brought up anyway.
+    if (object.id_ < firstIdOfScope_) activatedDuringScope_.push_back(&object);
+    return;
+  }
+  forEachActiveInTree(object, [&](SceneObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
       if (nowActive) {
@@ -139,7 +182,7 @@ void Scene::activeChanged(SceneObject& object, bool nowActive) {
         c.stopAllSequences();
       }
     }
-  });
+  }, true);
 }
 
 void Scene::componentEnabledChanged(Component& c) {
@@ -157,12 +200,13 @@ void Scene::remove(SceneObject& object) {
     if (o.removed_) return;
     o.removed_ = true;
     o.life_->alive = false;
-    for (auto& c : o.components_) {
-      c->life_->alive = false;
-      bringDown(*c);
-      c->stopAllSequences();
-      c->cancelInvokes();
-      c->onRemove();
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      c.life_->alive = false;
+      bringDown(c);
+      c.stopAllSequences();
+      c.cancelInvokes();
+      c.onRemove();
     }
   });
   removalsPending_ = true;
@@ -204,8 +248,23 @@ void Scene::runTimers(double now) {
   invoker_.runDue(now);
 }
 
+// An object put under a removed one after that removal goes away with it.
+void Scene::removeOrphans() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject& o = *objects_[i];
+    if (o.removed_) continue;
+    for (const SceneObject* a = o.parent_; a; a = a->parent_) {
+      if (a->removed_) {
+        remove(o);
+        break;
+      }
+    }
+  }
+}
+
 void Scene::flushRemovals() {
   if (!removalsPending_) return;
+  removeOrphans();
   removalsPending_ = false;
   std::erase_if(components_, [](Component* c) { return !c->life_->alive; });
   std::erase_if(pendingStarts_, [](Component* c) { return !c->life_->alive; });

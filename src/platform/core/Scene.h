@@ -57,6 +57,8 @@ class Scene {
   std::vector<SceneObject*> roots() const;
 
   void remove(SceneObject& object);
+  // Removes every object, as a scene load does (hooks run, handles read empty).
+  void removeAll();
 
   PhysicsWorld& physics() const { return *physics_; }
   AnimationSystem& animation() const { return *animation_; }
@@ -77,18 +79,24 @@ class Scene {
   void componentEnabledChanged(Component& component);
 
  private:
-  void awakeTree(SceneObject& root);
+  void bringUpBuilt();
   void bringUp(Component& component);
   void bringDown(Component& component);
   void queueStart(Component& component);
+  void removeOrphans();
   template <class F>
   void forEachInTree(SceneObject& root, F&& f);
+  template <class F>
+  void forEachActiveInTree(SceneObject& root, F&& f, bool isRoot);
 
   Engine* engine_;
   std::string name_;
   std::uint64_t nextId_ = 1;
   int buildDepth_ = 0;
+  std::uint64_t firstIdOfScope_ = 1;
   std::vector<SceneObject*> builtDuringScope_;
+  std::vector<Component*> attachedDuringScope_;      // to objects older than the scope
+  std::vector<SceneObject*> activatedDuringScope_;  // objects older than the scope
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStarts_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace engine {
@@ -57,9 +58,21 @@ void SceneObject::detachFromParent() {
   parent_ = nullptr;
 }
 
+bool SceneObject::canTakeParent(const SceneObject* parent) const {
+  if (parent == this || (parent && parent->isDescendantOf(*this))) {
+    logError("setParent: \"" + name_ + "\" cannot become a child of itself or of its own descendant \"" +
+             parent->name_ + "\"; the parent stays");
+    return false;
+  }
+  if (parent && parent->scene_ != scene_) {
+    logError("setParent: \"" + name_ + "\" and \"" + parent->name_ + "\" belong to different scenes");
+    return false;
+  }
+  return true;
+}
+
 void SceneObject::setParentKeepLocal(SceneObject* parent) {
-  assert(parent != this && (!parent || !parent->isDescendantOf(*this)) &&
-         "setParent: an object cannot become its own descendant");
+  if (!canTakeParent(parent)) return;
   const bool was = activeInHierarchy();
   detachFromParent();
   parent_ = parent;
@@ -69,6 +82,7 @@ void SceneObject::setParentKeepLocal(SceneObject* parent) {
 }
 
 void SceneObject::setParentKeepWorld(SceneObject* parent) {
+  if (!canTakeParent(parent)) return;
   const Vec3 p = position();
   const Quat q = rotation();
   const Vec3 s = lossyScale();
@@ -143,10 +157,11 @@ void SceneObject::rotateAround(Vec3 point, Vec3 axis, float degrees) {
   setRotation(d * rotation());
 }
 
-void SceneObject::lookAt(Vec3 worldPoint, Vec3 up) {
-  const Vec3 dir = worldPoint - position();
-  if (glm::length(dir) < 1e-9f) return;
-  setRotation(lookRotation(dir, up));
+void SceneObject::lookAt(Vec3 worldPoint, Vec3 up) { setLookRotation(worldPoint - position(), up); }
+
+void SceneObject::setLookRotation(Vec3 direction, Vec3 up) {
+  if (glm::length(direction) < 1e-9f) return;
+  setRotation(lookRotation(direction, up));
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component) {

@@ -92,6 +92,8 @@ class SceneObject {
   void rotateAround(Vec3 point, Vec3 axis, float degrees);
   // Forward toward `worldPoint`, world up as up; a zero vector keeps the rotation.
   void lookAt(Vec3 worldPoint, Vec3 up = kUp);
+  // World rotation with forward along `direction`, world up as up; a zero vector keeps it.
+  void setLookRotation(Vec3 direction, Vec3 up = kUp);
   // Moves toward `target` by at most `step`, never past it.
   void homeIn(Vec3 target, float step) { setPosition(moveTowards(position(), target, step)); }
 
@@ -142,6 +144,7 @@ class SceneObject {
   friend class Scene;
   void attach(std::unique_ptr<Component> component);
   void detachFromParent();
+  bool canTakeParent(const SceneObject* parent) const;
   Quat parentRotation() const;
   Mat4 parentMatrix() const;
 
