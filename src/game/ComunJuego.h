@@ -119,8 +119,13 @@ class ComunJuego : public engine::Component {
   void SalenAviones();
   void InstanciaAviones();
   void RetardoInstancia();
+  // Copies one plane of the wave; `anySideBomber` lets the side bomber be the left-hand one.
   void spawnPlane(bool anySideBomber);
+  const Template& choosePlane(bool anySideBomber);
   void showBanner();
+  void showEnemigos(int count);
+  void newSky();
+  void setBannerSpeed(float speed);
   void supplyDropCounter();
   // Lives and glass (ComunJuegoVidas.cpp).
   void TorretaDisparos();
@@ -132,6 +137,7 @@ class ComunJuego : public engine::Component {
   // Name entry (ComunJuegoPuntos.cpp).
   void QuitarCaracter();
   Sequence Empezar();
+  void loadScoreAndRecord();
   void showScore();
   void showRecord();
 
@@ -155,6 +161,8 @@ class ComunJuego : public engine::Component {
   std::string lenguaje_;
   Ref<SceneObject> elAvion_;
   const Template* aviInstancia_ = nullptr;
+
+  // Lives, glass and end of game (ComunJuegoVidas.cpp): members of that part go below.
 };
 
 }  // namespace torreta

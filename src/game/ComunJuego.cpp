@@ -1,0 +1,260 @@
+// Start-up, levels and waves, the supply-drop counter, the restart and the practice count.
+
+#include "game/ComunJuego.h"
+
+#include <string>
+
+#include "menus/SettingsKeys.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/services/AppServices.h"
+#include "platform/store/SettingsStore.h"
+#include "turret/Disparo.h"
+#include "turret/torretaN.h"
+
+namespace torreta {
+namespace {
+
+constexpr const char* kRetardoInstancia = "RetardoInstancia";
+constexpr float kBannerSeconds = 5.0f;
+constexpr float kLifeBarStep = 0.14f;
+
+void hideIfPresent(const Ref<SceneObject>& object) {
+  if (object) object->setActive(false);
+}
+
+}  // namespace
+
+void ComunJuego::onStart() {
+  audio().setMasterVolume(settings().getFloat(keys::kAudioTotal));
+  device().gyroEnabled = true;
+  newSky();
+  hideIfPresent(textPractica);
+  fondoFin->setActive(false);
+  hideIfPresent(btnFinJuego);
+  hideIfPresent(nombreOnOff);
+  hideIfPresent(tecladoOnOff);
+  lenguaje_ = app().systemLanguage();
+
+  vidaImg = find("VidaImg")->get<engine::Image>();
+  textEnemigo = find("TexEnemigo")->get<engine::Text>();
+  cristalBalas = find("CristalBalas");
+  PosicionCristales();
+  TorretaLimpiarCristal();
+
+  nuEnemigoRefe = 0;
+  vidaResta_ = 0;
+  vida = 6;
+  agujeroMax = 27;
+  cristalOnOff = 1;
+  cristal_ = 0;
+  distanciaOn_ = 0;
+  retardoNombre_ = 0;
+  numeroNombre_ = 0;
+  randonVidaOn = 0;
+  terminaJuego = 1;
+  showEnemigos(0);
+  cantiEnemi_ = 0;
+
+  const bool enJuego = scene().name() == "juego";
+  if (enJuego) loadScoreAndRecord();
+  if (settings().getInt(keys::kSaveNivelJefe) == 0) settings().setInt(keys::kSaveNivelJefe, 10);
+  if (scene().name() == "practicas") {
+    nuEnemigoRefe = 20;
+    showEnemigos(nuEnemigoRefe);
+  }
+
+  nuDispaInstan_ = random().range(10, 19);
+  nuDispaRefere_ = 0;
+  tiempoOnOff_ = 0;
+
+  if (settings().getInt(keys::kSaveContinua) == 1) {
+    nivel_ = settings().getInt(keys::kSaveNivel);
+    nivelJefe_ = settings().getInt(keys::kSaveNivelJefe);
+  } else {
+    nivel_ = 0;
+    nivelJefe_ = 10;
+  }
+  if (enJuego) Niveles();
+}
+
+void ComunJuego::onUpdate() { supplyDropCounter(); }
+
+void ComunJuego::supplyDropCounter() {
+  if (nuDispaInstan_ != nuDispaRefere_) return;
+  nuDispaRefere_ = 0;
+  randonVidaOn = 1;
+  nuDispaInstan_ = random().range(20, 39);
+  if (instaVida) scene().instantiate(instaVida);
+}
+
+void ComunJuego::Niveles() {
+  if (torretaN::instancia && torretaN::instancia->btnPausaOnOff == 1) torretaN::instancia->PausaMenu();
+  if (destructorNivel) destructorNivel->setActive(true);
+  ++nivel_;
+  numeroEnemigo = nivel_ + 2;
+  startSequence(CojeDatos());
+}
+
+Sequence ComunJuego::CojeDatos() {
+  const int nivel = nivel_;
+  if (vida <= 5) {
+    ++vida;
+    if (vidaImg) vidaImg->fillAmount += kLifeBarStep;
+  }
+  nuEnemigoRefe = numeroEnemigo;
+  showEnemigos(nivel_ == nivelJefe_ ? 1 : numeroEnemigo);
+  cantiEnemi_ = 0;
+  showBanner();
+  if (settings().getInt(keys::kSaveNivel) < nivel) settings().setInt(keys::kSaveNivel, nivel - 1);
+  if (scrDisparo && settings().getInt(keys::kSaveMunicion) < scrDisparo->sumaBalas)
+    settings().setInt(keys::kSaveMunicion, scrDisparo->sumaBalas);
+  fondoFin->setActive(true);
+  setBannerSpeed(0.2f);
+
+  co_await engine::wait(kBannerSeconds);
+
+  newSky();
+  fondoFin->setActive(false);
+  if (textNivel) textNivel->text.clear();
+  if (destructorNivel) {
+    destructorNivel->setActive(false);
+    destructorNivel->setPosition({0, -31, 0});
+  }
+  if (nivel_ == nivelJefe_) {
+    nivelJefe_ = nivel + 10;
+    if (settings().getInt(keys::kSaveNivelJefe) < nivel + 10) settings().setInt(keys::kSaveNivelJefe, nivel + 10);
+    if (enemigoNivel) scene().instantiate(enemigoNivel);
+  } else {
+    SalenAviones();
+  }
+}
+
+void ComunJuego::showBanner() {
+  if (!textNivel) return;
+  const bool espanol = lenguaje_ == "Spanish";
+  const std::string l = std::to_string(nivel_);
+  if (nivel_ == nivelJefe_) {
+    textNivel->color = engine::Color::red();
+    textNivel->text = espanol ? "NIVEL\n" + l + "\nEL GRAN JEFE" : "LEVEL\n" + l + "\nTHE GREAT CHIEF";
+  } else {
+    const std::string n = std::to_string(numeroEnemigo);
+    textNivel->color = engine::Color::white();
+    textNivel->text = espanol ? "NIVEL\n" + l + "\nENEMIGOS\n" + n : "LEVEL\n" + l + "\nTARGETS\n" + n;
+  }
+}
+
+void ComunJuego::showEnemigos(int count) {
+  if (textEnemigo) textEnemigo->text = std::to_string(count);
+}
+
+void ComunJuego::newSky() {
+  const int r = random().range(0, 4);
+  if (matCielo && r < static_cast<int>(cielos.size())) matCielo->material = cielos[r];
+}
+
+void ComunJuego::setBannerSpeed(float speed) {
+  if (auto* animator = fondoFin->get<engine::Animator>()) animator->speed = speed;
+}
+
+const Template& ComunJuego::choosePlane(bool anySideBomber) {
+  const int r = random().range(0, 14);
+  if (r <= 5) return instanAvion;
+  if (r <= 12) return instanAvion1;
+  if (!anySideBomber) return instanAvion2Der;
+  return random().range(0, 9) <= 5 ? instanAvion2Der : instanAvion2Izq;
+}
+
+void ComunJuego::spawnPlane(bool anySideBomber) {
+  const Template& plantilla = choosePlane(anySideBomber);
+  aviInstancia_ = &plantilla;
+  if (!plantilla) {
+    engine::logWarning("ComunJuego: a plane template of the wave is empty, no plane sent");
+    return;
+  }
+  SceneObject& avion = scene().instantiate(plantilla);
+  const engine::Vec3 angulos = avion.localEuler();
+  avion.setLocalEuler({-10.0f, angulos.y, angulos.z});
+  elAvion_ = &avion;
+}
+
+void ComunJuego::SalenAviones() {
+  spawnPlane(false);
+  ++cantiEnemi_;
+}
+
+void ComunJuego::NumeroEnemigos() {
+  --nuEnemigoRefe;
+  showEnemigos(nuEnemigoRefe);
+  if (cantiEnemi_ != numeroEnemigo) {
+    spawnPlane(true);
+    ++cantiEnemi_;
+    if (tiempoOnOff_ == 0) {
+      tiempoOnOff_ = 1;
+      const int t = random().range(60, 79);
+      tiempoEspera_ = static_cast<float>(t);
+      invoke(kRetardoInstancia, tiempoEspera_, [this] { RetardoInstancia(); });
+    }
+  }
+  if (nuEnemigoRefe <= 0) {
+    Niveles();
+    cancelInvoke(kRetardoInstancia);
+    tiempoOnOff_ = 0;
+  }
+}
+
+void ComunJuego::RetardoInstancia() {
+  if (tiempoOnOff_ != 1) return;
+  tiempoOnOff_ = 0;
+  InstanciaAviones();
+}
+
+void ComunJuego::InstanciaAviones() {
+  if (scrComun && scrComun->btnPausaOnOff != 0) return;
+  ++cantiEnemi_;
+  spawnPlane(true);
+}
+
+void ComunJuego::ReiniciarJuego() {
+  TorretaLimpiarCristal();
+  terminaJuego = 1;
+  scrDisparo->municionCount = 100;
+  tiempoOnOff_ = 0;
+  if (settings().getInt(keys::kSaveContinua) == 1) {
+    nivelJefe_ = settings().getInt(keys::kSaveNivelJefe);
+    scrDisparo->sumaBalas = settings().getInt(keys::kSaveMunicion);
+    scrDisparo->municionCount = scrDisparo->sumaBalas;
+  }
+  nuDispaRefere_ = 0;
+  scrDisparo->MostrarMunicion();
+  scrComun->btnFinOnOff = 1;
+  vida = 6;
+  puntos = 0;
+  showScore();
+  if (vidaImg) vidaImg->fillAmount = 1;
+  if (enerjiaEnemigo) enerjiaEnemigo->setValue(0);
+  hideIfPresent(btnFinJuego);
+  hideIfPresent(tecladoOnOff);
+  fondoFin->setActive(false);
+  --nivel_;
+  numeroAgujeros = 0;
+  agujeroMax = 27;
+  cristalOnOff = 1;
+  Niveles();
+}
+
+Sequence ComunJuego::Practicas() {
+  --nuEnemigoRefe;
+  showEnemigos(nuEnemigoRefe);
+  if (nuEnemigoRefe != 0) co_return;
+  if (textPractica) textPractica->setActive(true);
+  fondoFin->setActive(true);
+  setBannerSpeed(0.3f);
+  co_await engine::wait(3.0f);
+  engine().loadScene("inicio");
+}
+
+}  // namespace torreta
