@@ -1,0 +1,149 @@
+// Score, bonus lives, the record and the name entry typed by shooting the in-world keyboard.
+
+#include <cstddef>
+#include <string>
+
+#include "game/ComunJuego.h"
+#include "menus/SettingsKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Renderables.h"
+#include "platform/store/SettingsStore.h"
+#include "turret/torretaN.h"
+
+namespace torreta {
+namespace {
+
+constexpr int kPuntosPorImpacto = 100;
+constexpr int kPuntosVidaExtra = 50000;
+constexpr int kLetrasMax = 8;  // a letter is taken while the name has at most this many
+constexpr float kBloqueoLetra = 0.5f;
+constexpr float kMarcaOffsets[] = {0.0f, -0.135f, -0.275f};
+constexpr const char* kMarcaNombre = "prefAgujero(Clone)";
+
+// Names are typed with keys such as "Ñ", so lengths and cuts count characters, not bytes.
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+int characterCount(const std::string& text) {
+  int count = 0;
+  for (char c : text)
+    if (!isContinuationByte(c)) ++count;
+  return count;
+}
+
+std::string firstCharacters(const std::string& text, int count) {
+  std::size_t end = 0;
+  for (int taken = 0; end < text.size(); ++end) {
+    if (!isContinuationByte(text[end])) {
+      if (taken == count) break;
+      ++taken;
+    }
+  }
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+void ComunJuego::loadScoreAndRecord() {
+  nombreSave_ = settings().getString(keys::kSaveNombreSave);
+  if (nombre) nombre->text = nombreSave_;
+  puntos = 0;
+  puntosSumaVida_ = 0;
+  numeroNombre_ = characterCount(nombreSave_);
+  record = settings().getInt(keys::kSaveRecor);
+  showScore();
+  showRecord();
+}
+
+void ComunJuego::showScore() {
+  if (textPuntos) textPuntos->text = "POINTS\n" + std::to_string(puntos);
+}
+
+void ComunJuego::showRecord() {
+  if (textRecord) textRecord->text = nombreSave_ + "\nSCORE\n" + std::to_string(record);
+}
+
+void ComunJuego::SumaPuntos() {
+  puntos += kPuntosPorImpacto;
+  showScore();
+  puntosSumaVida_ += kPuntosPorImpacto;
+  if (puntosSumaVida_ < kPuntosVidaExtra) return;
+  puntosSumaVida_ = 0;
+  if (vida <= 5) {
+    ++vida;
+    if (vidaImg) vidaImg->fillAmount += 0.14f;
+  }
+}
+
+void ComunJuego::TecladoOn() {
+  scrComun->btnFinOnOff = 1;
+  scrComun->object().setEuler({0, 0, 0});
+  if (btnFinJuego) {
+    if (auto* sonido = btnFinJuego->get<engine::AudioSource>()) sonido->setEnabled(false);
+    btnFinJuego->setActive(false);
+  }
+  if (nombre) nombre->text = nombreSave_;
+  if (tecladoOnOff) tecladoOnOff->setActive(true);
+  if (nombreOnOff) nombreOnOff->setActive(true);
+  TorretaLimpiarCristal();
+}
+
+Sequence ComunJuego::Teclado(std::string caracter, Ref<SceneObject> otro, engine::Vec3 posicion) {
+  if (caracter == "empezar") {
+    startSequence(Empezar());
+    co_return;
+  }
+  if (caracter == "atras") {
+    QuitarCaracter();
+    co_return;
+  }
+  const std::string actual = nombre ? nombre->text : std::string();
+  if (characterCount(actual) > kLetrasMax || retardoNombre_ != 0) co_return;
+  ++numeroNombre_;
+  if (agujero) {
+    const float z = otro ? otro->position().z - 1.0f : posicion.z;
+    SceneObject& marca = scene().instantiate(agujero);
+    marca.setPosition({posicion.x, posicion.y, z});
+    marca.setName(kMarcaNombre + std::to_string(numeroNombre_));
+    const float offset = kMarcaOffsets[random().range(0, 2)];
+    if (auto* malla = marca.getInChildren<engine::MeshRenderer>()) malla->material().textureOffset = {0, offset};
+  }
+  if (nombre) nombre->text += caracter;
+  retardoNombre_ = 1;
+  co_await engine::wait(kBloqueoLetra);
+  retardoNombre_ = 0;
+}
+
+void ComunJuego::QuitarCaracter() {
+  if (!nombre || nombre->text.empty()) return;
+  if (SceneObject* marca = find(kMarcaNombre + std::to_string(numeroNombre_))) marca->remove();
+  --numeroNombre_;
+  nombre->text = firstCharacters(nombre->text, numeroNombre_);
+}
+
+Sequence ComunJuego::Empezar() {
+  TorretaLimpiarCristal();
+  nombreSave_ = nombre ? nombre->text : std::string();
+  settings().setString(keys::kSaveNombreSave, nombreSave_);
+  record = puntos;
+  showRecord();
+  settings().setInt(keys::kSaveRecor, record);
+  if (destructor) destructor->setActive(false);
+  if (nombreOnOff) nombreOnOff->setActive(false);
+
+  co_await engine::wait(1.0f);
+
+  if (textNivel) {
+    const std::string r = std::to_string(record);
+    textNivel->text = lenguaje_ == "Spanish" ? "NUEVO\nRECORD\n" + r + "\nENHORABUENA"
+                                             : "NEW\nRECORD\n" + r + "\nCONGRATULATION";
+  }
+  fondoFin->setActive(true);
+  setBannerSpeed(0.2f);
+
+  co_await engine::wait(5.0f);
+  engine().loadScene("inicio");
+}
+
+}  // namespace torreta

@@ -1,0 +1,26 @@
+#include "game/Medallas.h"
+
+#include "menus/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
+
+namespace torreta {
+
+void Medallas::onStart() {
+  const int nivel = settings().getInt(keys::kSaveNivel);
+  if (nivel >= 4) setMedalla(2, true);
+  if (nivel >= 11) {
+    setMedalla(1, true);
+    setMedalla(2, false);
+  }
+  if (nivel >= 16) {
+    setMedalla(0, true);
+    setMedalla(1, false);
+    setMedalla(2, false);
+  }
+}
+
+void Medallas::setMedalla(int index, bool on) {
+  if (index < static_cast<int>(medalla.size()) && medalla[index]) medalla[index]->setEnabled(on);
+}
+
+}  // namespace torreta
