@@ -110,7 +110,11 @@ class torretaN : public engine::Component {
 
  private:
   void joystickStep();
+  void limitElevation();
   void aimingSounds(float x, float y);
+  void playMenuClick();
+  Sequence ReinicioRetardo();
+  Sequence PracticasRetardo();
 };
 
 }  // namespace torreta

@@ -1,0 +1,56 @@
+// The player's shell.
+
+#include "turret/Bala.h"
+
+#include "game/ComunJuego.h"
+#include "menus/SettingsKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/store/SettingsStore.h"
+
+namespace torreta {
+
+void Bala::onStart() {
+  scrComun = find("comunJuego")->get<ComunJuego>();
+  if (!explosion) return;
+  if (auto* sonido = explosion->get<engine::AudioSource>())
+    sonido->setVolume(settings().getFloat(keys::kAudioTorreExplota));
+}
+
+void Bala::onUpdate() { object().translateAhead(kSpeed * time().deltaTime()); }
+
+void Bala::onTriggerEnter(engine::Collider& other) {
+  const SceneObject& volumen = other.object();
+  if (volumen.hasTag("limiteAvion")) {
+    object().remove();
+  } else if (volumen.hasTag("enemigo10")) {
+    explodeHere();
+    scrComun->SumaPuntos();
+    object().remove();
+  }
+}
+
+void Bala::onCollisionEnter(const engine::Collision& collision) {
+  SceneObject& tocado = *collision.other;
+  if (tocado.hasTag("teclado")) {
+    scrComun->startSequence(scrComun->Teclado(tocado.name(), &tocado, collision.point));
+    if (explosion) explosion->setActive(true);
+  } else if (tocado.hasTag("limiteAvion")) {
+    object().remove();
+  } else if (tocado.hasTag("enemigo")) {
+    explodeHere();
+    scrComun->SumaPuntos();
+    object().remove();
+  }
+}
+
+// The hit effect stays where the shell ended, so it outlives the shell.
+void Bala::explodeHere() {
+  if (!explosion) return;
+  explosion->setParentKeepWorld(nullptr);
+  explosion->setActive(true);
+}
+
+}  // namespace torreta

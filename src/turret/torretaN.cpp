@@ -1,0 +1,182 @@
+// The turret: creation and start, the radar sweep, aiming from the joystick with its limits,
+// indicator, follower and sounds, and the cabin explosion when a bomb reaches the cabin.
+
+#include "turret/torretaN.h"
+
+#include "game/ComunJuego.h"
+#include "menus/SettingsKeys.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/store/SettingsStore.h"
+
+namespace torreta {
+namespace {
+
+constexpr float kPanelOffScreenX = 7022.0f;
+constexpr float kRadarSweepDegreesPerSecond = 100.0f;
+constexpr float kTurretDegreesPerSecond = 70.0f;
+constexpr float kCannonDegreesPerSecond = 50.0f;
+constexpr float kElevationMax = 27.692f;
+constexpr float kElevationMaxQuatX = -0.2393131f;  // -sin(27.692 / 2 degrees)
+constexpr float kFollowerSpeed = 0.005f;
+constexpr float kFollowerCaughtUp = 0.0005f;
+constexpr float kTurningSoundDeadZone = 0.3f;
+
+void stopIfPresent(const Ref<engine::AudioSource>& source) {
+  if (source) source->stop();
+}
+
+}  // namespace
+
+Ref<torretaN> torretaN::instancia;
+
+void torretaN::onAwake() {
+  instancia = this;
+  moviTorreta = false;
+  if (settings().getFloat(keys::kSaveSpeedJoiInicio) == 0.0f) {
+    settings().setFloat(keys::kSaveSpeedJoiInicio, 1.0f);
+    settings().setFloat(keys::kSaveSpeedBtn, 0.5f);
+    settings().setFloat(keys::kSaveSpeedBtnCanon, 0.5f);
+  }
+  if (!audioSource) audioSource = object().get<engine::AudioSource>();
+  if (!animator) animator = object().get<engine::Animator>();
+  if (!canonAudio && canon) canonAudio = canon->get<engine::AudioSource>();
+}
+
+void torretaN::onStart() {
+  if (settings().getInt(keys::kAudOptionInicio) == 0) {
+    settings().setFloat(keys::kAudioTorreta, 0.2f);
+    settings().setFloat(keys::kAudioCanon, 0.15f);
+  }
+  AudCargarVolumen();
+
+  scrComun = find("comunJuego")->get<ComunJuego>();
+  canvasJoysticGo = find("scrol");
+  joysticGo = find("jostick");
+  magnitudes = find("Magnitudes");
+  target = find("Target");
+  radarCanvas = find("Marca");
+  radarUbicacion = find("Ubicacion");
+  puntosRadarPadre = find("PuntosRadarPadre");
+
+  const engine::Vec3 panel = fondoPausa->localPosition();
+  fondoPausa->setLocalPosition({kPanelOffScreenX, panel.y, panel.z});
+  mandoGiro = settings().getInt(keys::kSaveMando);
+  audio().setMasterVolume(settings().getInt(keys::kSaveAudio) != 0 ? 0.0f : 1.0f);
+  posiCanon = canon->localPosition();
+
+  disparoOnOff = 0;
+  btnPausaOnOff = 0;
+  speed = 1;
+  invertir = settings().getInt(keys::kSaveInvert);
+  direccion = mandoGiro != 0 ? invertir : -1;
+  aceleArmaDerOn = 0;
+  aceleArmaIzqOn = 0;
+  btnAudioOnOff = 0;
+  btnFinOnOff = 0;
+  btnDisparoOn = 0;
+  RecargarValoresTorreta();
+}
+
+void torretaN::RecargarValoresTorreta() {
+  speedBtn = settings().getFloat(keys::kSaveSpeedBtnCanon);
+  speedBtnTorreta = settings().getFloat(keys::kSaveSpeedBtn);
+}
+
+void torretaN::AudCargarVolumen() {
+  if (audioSource) audioSource->setVolume(settings().getFloat(keys::kAudioTorreta));
+  if (canonAudio) canonAudio->setVolume(settings().getFloat(keys::kAudioCanon));
+}
+
+void torretaN::onUpdate() {
+  if (scrComun->terminaJuego != 1 || btnPausaOnOff != 0) {
+    stopIfPresent(audioSource);
+    stopIfPresent(canonAudio);
+  } else {
+    radarCanvas->rotate({0, 0, -kRadarSweepDegreesPerSecond * time().deltaTime()});
+  }
+  if (moviTorreta) joystickStep();
+}
+
+void torretaN::BtnJoistickPulsar() { moviTorreta = true; }
+
+void torretaN::BtnJoistickSoltar() {
+  joysticGo->setLocalPosition({0, 0, 0});
+  movimiento = joysticGo->localPosition();
+  moviTorreta = false;
+  stopIfPresent(canonAudio);
+  stopIfPresent(audioSource);
+  engine::logInfo("Soltar");
+}
+
+void torretaN::joystickStep() {
+  const bool enJuego = scrComun->terminaJuego == 1 && btnPausaOnOff == 0;
+  if (mandoGiro != 0 || !(enJuego || btnFinOnOff == 1)) return;
+
+  engine::Vec3 knob = joysticGo->localPosition();
+  if (knob.x >= 1) knob.x = 1;
+  else if (knob.x <= -1) knob.x = -1;
+  if (knob.y >= 1) knob.y = 1;
+  movimiento = knob;
+  joysticGo->setLocalPosition(knob);
+
+  const float dt = time().deltaTime();
+  const float giro = knob.x * dt * kTurretDegreesPerSecond * speedBtnTorreta;
+  object().rotate({0, giro, 0});
+  canon->rotate({-(knob.y * dt * kCannonDegreesPerSecond * speedBtn), 0, 0});
+  radarUbicacion->rotate({0, 0, -giro});
+  limitElevation();
+  if (settings().getInt(keys::kSaveAudio) != 0) return;
+  aimingSounds(knob.x, knob.y);
+}
+
+void torretaN::limitElevation() {
+  const float q = canon->localRotation().x;
+  if (altimetro) {
+    const engine::Vec3 p = altimetro->localPosition();
+    altimetro->setLocalPosition({p.x, 100.0f * q, p.z});
+  }
+  if (canon->localRotation().x >= 0) canon->setLocalEuler({0, 0, 0});
+  if (canon->localRotation().x <= kElevationMaxQuatX) canon->setLocalEuler({-kElevationMax, 0, 0});
+}
+
+void torretaN::aimingSounds(float x, float y) {
+  magnitudes->homeIn(target->position(), kFollowerSpeed * time().deltaTime());
+  const float d = glm::distance(magnitudes->position(), target->position());
+  if (x > -kTurningSoundDeadZone && x < kTurningSoundDeadZone) {
+    stopIfPresent(audioSource);
+  } else if (audioSource && !audioSource->isPlaying()) {
+    audioSource->clip = audRota;
+    audioSource->play();
+  }
+  if (!canonAudio) return;
+  if (d < kFollowerCaughtUp) {
+    canonAudio->stop();
+  } else if (!canonAudio->isPlaying() && aceleArmaDerOn == 0 && y > 0) {
+    canonAudio->play();
+  }
+}
+
+void torretaN::onTriggerEnter(engine::Collider& other) {
+  SceneObject& llega = other.object();
+  if (llega.hasTag("trozoAvion")) llega.remove();
+}
+
+Sequence torretaN::ExplosionTorreta() {
+  explosion->setActive(true);
+  if (auto* sonido = explosion->get<engine::AudioSource>()) {
+    sonido->setVolume(settings().getFloat(keys::kAudioTorreExplota));
+    sonido->play();
+  }
+  startSequence(scrComun->RestaVidas());
+  if (camaraAnima) camaraAnima->setBool("cabinaExplota", true);
+  co_await engine::wait(0.75f);
+  if (camaraAnima) camaraAnima->setBool("cabinaExplota", false);
+  co_await engine::wait(4.0f);
+  explosion->setActive(false);
+}
+
+}  // namespace torreta

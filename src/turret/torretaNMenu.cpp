@@ -1,0 +1,154 @@
+// The pause menu and the buttons that restart or leave a game. The two restart buttons take part
+// in the advertising handshake on "Publicidad": 0 asks for an advertisement (1), 2 acts (3).
+
+#include "game/ComunJuego.h"
+#include "menus/SettingsKeys.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
+#include "turret/torretaN.h"
+
+namespace torreta {
+namespace {
+
+constexpr float kPanelOnScreenX = 0.0f;
+constexpr float kPanelOffScreenX = 7022.0f;
+
+enum Publicidad { kIdle = 0, kRequested = 1, kShown = 2, kActed = 3 };
+
+void placePanel(SceneObject& panel, float x) {
+  const engine::Vec3 p = panel.localPosition();
+  panel.setLocalPosition({x, p.y, p.z});
+}
+
+void setFrame(const std::vector<Ref<engine::Image>>& marco, std::size_t index, bool on) {
+  if (index < marco.size() && marco[index]) marco[index]->setEnabled(on);
+}
+
+}  // namespace
+
+void torretaN::PausaMenu() {
+  RecargarValoresTorreta();
+  if (btnPausaOnOff == 0) {
+    engine::logInfo("Pausa0");
+    placePanel(*fondoPausa, kPanelOnScreenX);
+    if (audioSource) {
+      audioSource->setLoop(false);
+      audioSource->stop();
+    }
+    if (canonAudio) canonAudio->stop();
+    btnPausaOnOff = 1;
+  } else if (btnPausaOnOff == 1) {
+    engine::logInfo("Pausa1");
+    placePanel(*fondoPausa, kPanelOffScreenX);
+    if (audioSource) audioSource->setLoop(true);
+    btnPausaOnOff = 0;
+  }
+  settings().setInt(keys::kPubliOff, 0);
+}
+
+void torretaN::playMenuClick() {
+  if (!audioSource) return;
+  audioSource->clip = audBtnMenu;
+  audioSource->setLoop(false);
+  audioSource->play();
+}
+
+void torretaN::BtnPause() {
+  if (scrComun->terminaJuego != 1) return;
+  PausaMenu();
+  playMenuClick();
+}
+
+void torretaN::Atras() {
+  PausaMenu();
+  mandoGiro = settings().getInt(keys::kSaveMando);
+  const bool sonidoApagado = settings().getInt(keys::kSaveAudio) != 0;
+  btnAudioOnOff = sonidoApagado ? 0 : 1;
+  audio().setMasterVolume(sonidoApagado ? 0.0f : 1.0f);
+  playMenuClick();
+  startSequence(RetardoAtras());
+}
+
+Sequence torretaN::RetardoAtras() {
+  btnDisparoOn = 1;
+  co_await engine::wait(0.3f);
+  btnDisparoOn = 0;
+}
+
+// Runs before the controls menu stores the toggled "SaveAudio", so the value read here is the
+// state the switch is leaving: 1 (was off) turns the sound on, 0 (was on) turns it off.
+void torretaN::Audio() {
+  const int guardado = settings().getInt(keys::kSaveAudio);
+  audio().setMasterVolume(static_cast<float>(guardado));
+  btnAudioOnOff = guardado;
+  startSequence(RetardoAtras());
+}
+
+void torretaN::SelecMando() { mandoGiro = settings().getInt(keys::kSaveMando); }
+
+void torretaN::Invertir() {
+  invertir = settings().getInt(keys::kSaveInvert);
+  direccion = settings().getInt(keys::kSaveMando) != 0 ? invertir : -1;
+}
+
+// The tilt calibration itself belongs to the aiming component; this button has nothing to add.
+void torretaN::Calibrar() {}
+
+void torretaN::BtnFinJuego() {
+  if (scrComun->puntos < scrComun->record) {
+    scrComun->ReiniciarJuego();
+    return;
+  }
+  btnFinOnOff = 1;
+  if (scrComun->btnFinJuego) scrComun->btnFinJuego->setActive(false);
+  object().setEuler({0, 0, 0});
+  scrComun->TecladoOn();
+}
+
+void torretaN::BtnExit() { engine().loadScene("inicio"); }
+
+void torretaN::ReinicioMenu() {
+  const int estado = settings().getInt(keys::kPublicidad);
+  if (estado == kShown) {
+    scrComun->ReiniciarJuego();
+    settings().setInt(keys::kPublicidad, kActed);
+  } else if (estado == kIdle) {
+    settings().setInt(keys::kPublicidad, kRequested);
+  }
+}
+
+void torretaN::Reinicio() {
+  const int estado = settings().getInt(keys::kPublicidad);
+  if (estado == kShown) {
+    setFrame(marco, 0, false);
+    scrComun->fondoFin->setActive(true);
+    startSequence(ReinicioRetardo());
+    settings().setInt(keys::kPublicidad, kActed);
+  } else if (estado == kIdle) {
+    setFrame(marco, 0, true);
+    publicidad = 1;
+    settings().setInt(keys::kPublicidad, kRequested);
+  }
+}
+
+Sequence torretaN::ReinicioRetardo() {
+  co_await engine::wait(2.0f);
+  engine().loadScene("juego");
+}
+
+void torretaN::Practicas() {
+  setFrame(marco, 1, true);
+  scrComun->fondoFin->setActive(true);
+  if (auto* animador = scrComun->fondoFin->get<engine::Animator>()) animador->speed = 1.5f;
+  startSequence(PracticasRetardo());
+}
+
+Sequence torretaN::PracticasRetardo() {
+  co_await engine::wait(0.6f);
+  engine().loadScene("inicio");
+}
+
+}  // namespace torreta
