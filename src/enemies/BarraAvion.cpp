@@ -1,0 +1,22 @@
+#include "enemies/BarraAvion.h"
+
+namespace torreta {
+
+void BarraAvion::onStart() {
+  if (energia) energia->object().setActive(false);
+  target_ = find("Main Camera");
+}
+
+void BarraAvion::onUpdate() {
+  if (!target_) return;
+  const engine::Vec3 toCamera = target_->position() - object().position();
+  if (glm::dot(toCamera, toCamera) > 0) object().setRotation(engine::lookRotation(toCamera));
+}
+
+void BarraAvion::BarraEnergia(float valor) {
+  if (!energia) return;
+  if (!energia->object().activeSelf()) energia->object().setActive(true);
+  energia->setValue(valor);
+}
+
+}  // namespace torreta

@@ -1,0 +1,187 @@
+// Enemigo: set-up, the order of one frame, and the flight of the entry, return and attack states.
+
+#include "enemies/Enemigo.h"
+
+#include "enemies/BarraAvion.h"
+#include "enemies/Rayo.h"
+#include "game/ComunJuego.h"
+#include "menus/SettingsKeys.h"
+#include "platform/animation/Animation.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/store/SettingsStore.h"
+#include "turret/torretaN.h"
+
+namespace torreta {
+
+namespace {
+constexpr float kRadarScale = 1.6f;
+constexpr float kRadarRange = 155.0f;
+constexpr float kPropellerRange = 150.0f;
+constexpr float kPropellerSpeed = 1000.0f;  // degrees per second
+constexpr float kAttackEnd = 0.5f;
+}  // namespace
+
+void Enemigo::onStart() {
+  if (!audioSource) audioSource = object().get<engine::AudioSource>();
+  if (audioSource) audioSource->setVolume(settings().getFloat(keys::kAudioAvionMotor));
+  if (fuego) fuego->setActive(false);
+  engine::Random& draw = random();
+  posiInicio = draw.range(0, 9);
+  posiZ = static_cast<float>(draw.range(78, 199));
+  posiX = static_cast<float>(draw.range(60, 199));
+  posiY = static_cast<float>(draw.range(23, 39));
+  // Four spawns in ten come from the opposite corner, keeping the template's heading.
+  if (posiInicio > 5) {
+    posiX = -posiX;
+    posiZ = -posiZ;
+  }
+  object().setPosition({posiX, posiY, posiZ});
+  lookUpReferences();
+  seatRadarPoint();
+  energiaCoun = kHitPoints;
+  inteligencia = 0;
+  energiaBarra = 1.0f;
+  para = 0;
+  paraImpulso = 0;
+  alaAoB = draw.range(0, 9);
+  balaRetardo = 0;
+  pausaInteli = 0;
+  spidGiro = 20;
+  disparoOnOff = 1;
+  balaOnOff = 1;
+}
+
+void Enemigo::lookUpReferences() {
+  if (!cuerpo) cuerpo = object().get<engine::RigidBody>();
+  if (SceneObject* sensor = object().findChild("rayo")) scrRayo = sensor->get<Rayo>();
+  if (SceneObject* canvas = object().findChild("CanvasAvion")) scrBarraEner = canvas->get<BarraAvion>();
+  comun = find("comunJuego");
+  torretaPausa = find("torreta");
+  if (torretaPausa) scrTorreta = torretaPausa->get<torretaN>();
+  if (comun) scrComunJuego = comun->get<ComunJuego>();
+  objetivo2 = find("objetivo2");
+  puntoRojoPadre = find("PuntosRadarPadre");
+}
+
+// The radar point leaves the plane for the radar; every path that removes the plane removes it.
+void Enemigo::seatRadarPoint() {
+  if (!puntoRojo) return;
+  if (SceneObject* blip = puntoRojo->child(0)) blip->setActive(false);
+  if (!puntoRojoPadre) return;
+  puntoRojo->setParentKeepLocal(puntoRojoPadre.get());
+  puntoRojo->setLocalPosition({0, 0, 0});
+  puntoRojo->setLocalScale({1, 1, 1});
+  puntoRojo->setLocalRotation(engine::Quat{1, 0, 0, 0});
+}
+
+void Enemigo::onUpdate() {
+  moveRadarPoint();
+  MoverUpdate();
+  if (inteligencia == 3) Intelijencia_3();
+  if (!scrComunJuego || scrComunJuego->terminaJuego != 1) {
+    removeRadarPoint();
+    object().remove();
+  } else if (para == 0 && !paused()) {
+    runState();
+  }
+  const float distance = torretaPausa ? glm::distance(object().position(), torretaPausa->position()) : 1e9f;
+  if (elice && distance < kPropellerRange) elice->rotate({0, 0, kPropellerSpeed * time().deltaTime()});
+  gunWindow(distance);
+}
+
+void Enemigo::moveRadarPoint() {
+  if (!puntoRojo) return;
+  const engine::Vec3 at = object().position();
+  puntoRojo->setLocalPosition({kRadarScale * at.x, kRadarScale * at.z, 0});
+  if (SceneObject* blip = puntoRojo->child(0)) {
+    const bool near = puntoRojoPadre && glm::distance(puntoRojoPadre->position(), at) < kRadarRange;
+    blip->setActive(near);
+  }
+}
+
+void Enemigo::MoverUpdate() {
+  if (para != 1 || paraImpulso != 0) return;
+  if (cuerpo) cuerpo->addImpulse(object().forward() * kFallImpulse);
+  paraImpulso = 1;
+}
+
+void Enemigo::runState() {
+  switch (inteligencia) {
+    case 0: Intelijencia_0(); break;
+    case 1: Intelijencia_1(); break;
+    case 2: Intelijencia_2(); break;
+    case 4: Intelijencia_4(); break;
+    case 5: Intelijencia_5(); break;
+    default: break;
+  }
+}
+
+bool Enemigo::paused() const { return scrTorreta && scrTorreta->btnPausaOnOff != 0; }
+
+void Enemigo::Intelijencia_0() { object().translateAhead(kEntrySpeed * time().deltaTime()); }
+void Enemigo::Intelijencia_1() { returnFlight(0.7f); }
+void Enemigo::Intelijencia_4() { returnFlight(0.7f); }
+void Enemigo::Intelijencia_5() { returnFlight(0.6f); }
+
+void Enemigo::returnFlight(float turnFactor) {
+  if (!comun) return;
+  const float dt = time().deltaTime();
+  const engine::Vec3 toTurret = comun->position() - object().position();
+  if (glm::dot(toTurret, toTurret) > 0) {
+    const engine::Quat wanted = engine::lookRotation(toTurret);
+    object().setRotation(engine::nlerp(object().rotation(), wanted, dt * turnFactor));
+  }
+  if (spidGiro == 30) {
+    object().homeIn(comun->position(), kReturnSpeed * dt);
+  } else {
+    object().translateAhead(kReturnSpeed * dt);
+  }
+}
+
+void Enemigo::Intelijencia_2() {
+  if (!objetivo2) return;
+  const float dt = time().deltaTime();
+  const engine::Vec3 aim = objetivo2->position();
+  const engine::Vec3 toAim = aim - object().position();
+  if (glm::dot(toAim, toAim) > 0)
+    object().setRotation(engine::slerp(object().rotation(), engine::lookRotation(toAim), dt * 0.9f));
+  object().homeIn(aim, kAttackSpeed * dt);
+  if (glm::distance(object().position(), aim) < kAttackEnd) endAttackRun();
+}
+
+// The run ends climbing gently (a loop to come) or steeply, into the break-away.
+void Enemigo::endAttackRun() {
+  disparoOnOff = 0;
+  engine::Vec3 angles = object().localEuler();
+  angles.x = aleatorio == 3 ? -3.0f : -15.0f;
+  object().setLocalEuler(angles);
+  balaOnOff = 0;
+  inteligencia = 3;
+  pausaInteli = 0;
+}
+
+void Enemigo::playClip(const char* clip, float speed) {
+  if (!animaAvion) return;
+  auto* player = animaAvion->get<engine::Animation>();
+  if (!player) return;
+  if (speed >= 0) player->setClipSpeed(clip, speed);
+  player->play(clip);
+}
+
+void Enemigo::onTriggerEnter(engine::Collider& other) {
+  const SceneObject& volume = other.object();
+  if (volume.hasTag("destruirFin") || volume.hasTag("destruirNivel")) DestruirAvion();
+}
+
+void Enemigo::onTriggerExit(engine::Collider& other) {
+  if (other.object().hasTag("centro")) direccion = random().range(0, 2);
+}
+
+void Enemigo::onCollisionEnter(const engine::Collision& collision) {
+  if (collision.other && collision.other->hasTag("bala")) RestaVidas();
+}
+
+}  // namespace torreta

@@ -1,0 +1,61 @@
+#include "enemies/Rayo.h"
+
+#include "enemies/AnimacionesN.h"
+#include "enemies/Enemigo.h"
+#include "menus/SettingsKeys.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/store/SettingsStore.h"
+
+namespace torreta {
+
+void Rayo::onStart() {
+  limiteOnOff = 1;
+  if (!audioSource) audioSource = object().get<engine::AudioSource>();
+  if (SceneObject* plane = object().parent()) {
+    scrEnemigo_ = plane->get<Enemigo>();
+    scrAnimacion_ = plane->get<AnimacionesN>();
+  }
+}
+
+void Rayo::onTriggerEnter(engine::Collider& other) {
+  if (!scrEnemigo_) return;
+  const SceneObject& volume = other.object();
+  if (volume.name() == "centroTorre") attackRun();
+  if (volume.hasTag("limiteAvion") && scrEnemigo_->para == 0) boundary();
+}
+
+void Rayo::attackRun() {
+  scrEnemigo_->inteligencia = 2;
+  if (!audioSource) return;
+  audioSource->setVolume(settings().getFloat(keys::kAudioBalaEnemigo));
+  if (!audioSource->isPlaying()) audioSource->play();
+}
+
+// The return state comes from the manoeuvre of the latest break-away (or the template's value).
+void Rayo::boundary() {
+  Enemigo& plane = *scrEnemigo_;
+  if (plane.aleatorio <= 1) {
+    plane.inteligencia = 1;
+    plane.playClip("derecha");
+  } else if (plane.aleatorio == 3) {
+    plane.inteligencia = 5;
+    plane.playClip("derecha");
+  } else if (plane.aleatorio == 2) {
+    plane.inteligencia = 4;
+  }
+  plane.spidGiro = 5;
+  plane.disparoOnOff = 1;
+  startSequence(Retardo());
+}
+
+Sequence Rayo::Retardo() {
+  co_await engine::wait(kHomingDelay);
+  if (!scrEnemigo_) co_return;
+  Enemigo& plane = *scrEnemigo_;
+  plane.spidGiro = 30;
+  if (plane.aleatorio <= 3) plane.playClip("dereCentro");
+  plane.pausaInteli = 0;
+}
+
+}  // namespace torreta

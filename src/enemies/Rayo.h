@@ -1,0 +1,39 @@
+#pragma once
+// The plane's forward sensor, on its child "rayo": a trigger volume reaching ahead. Meeting
+// "centroTorre" starts the attack run (with the attack sound); meeting the boundary sends the
+// plane back toward the turret, and four seconds later it homes in on it.
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace torreta {
+
+using engine::Ref;
+using engine::Sequence;
+
+class AnimacionesN;
+class Enemigo;
+
+class Rayo : public engine::Component {
+ public:
+  static constexpr float kHomingDelay = 4.0f;
+
+  int limiteOnOff = 0;  // no behaviour reads it
+  // The attack sound on this object.
+  Ref<engine::AudioSource> audioSource;
+
+  void onStart() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  Ref<Enemigo> scrEnemigo() const { return scrEnemigo_; }
+
+ private:
+  void attackRun();
+  void boundary();
+  Sequence Retardo();
+
+  Ref<Enemigo> scrEnemigo_;
+  Ref<AnimacionesN> scrAnimacion_;  // no behaviour reads it
+};
+
+}  // namespace torreta
