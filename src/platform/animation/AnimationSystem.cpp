@@ -1,38 +1,57 @@
 #include "platform/animation/AnimationSystem.h"
 
+#include <algorithm>
+
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
 
-void AnimationClip::apply(SceneObject&, float) const {}
-void AnimationSystem::add(Animator&) {}
-void AnimationSystem::remove(Animator&) {}
-void AnimationSystem::add(Animation&) {}
-void AnimationSystem::remove(Animation&) {}
-void AnimationSystem::advance(float) {}
+void AnimationSystem::add(Animator& a) { insert({&a, &a, nullptr}); }
+void AnimationSystem::remove(Animator& a) { erase(a); }
+void AnimationSystem::add(Animation& a) { insert({&a, nullptr, &a}); }
+void AnimationSystem::remove(Animation& a) { erase(a); }
 
-void Animator::addState(State s) { states_.push_back(std::move(s)); }
-void Animator::addTransition(Transition t) { transitions_.push_back(std::move(t)); }
-void Animator::bindEvent(std::string f, std::function<void()> h) { handlers_[std::move(f)] = std::move(h); }
-void Animator::setBool(std::string_view n, bool v) { bools_[std::string(n)] = v; }
-bool Animator::getBool(std::string_view n) const { auto it = bools_.find(n); return it != bools_.end() && it->second; }
-void Animator::setInt(std::string_view n, int v) { ints_[std::string(n)] = v; }
-int Animator::getInt(std::string_view n) const { auto it = ints_.find(n); return it != ints_.end() ? it->second : 0; }
-void Animator::onEnable() {}
-void Animator::onDisable() {}
-void Animator::advance(float) {}
+std::size_t AnimationSystem::size() const {
+  return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.component; }) +
+         joining_.size();
+}
 
-void Animation::addClip(ClipRef c) { clips_[c->name] = c; }
-void Animation::setClipSpeed(std::string_view c, float s) { speeds_[std::string(c)] = s; }
-float Animation::clipSpeed(std::string_view c) const { auto it = speeds_.find(c); return it != speeds_.end() ? it->second : 1.0f; }
-bool Animation::play(std::string_view c) { if (!clips_.count(std::string(c))) return false; playing_ = std::string(c); time_ = 0; return true; }
-void Animation::stop() { playing_.clear(); }
-bool Animation::isPlaying() const { return !playing_.empty(); }
-bool Animation::isPlaying(std::string_view c) const { return playing_ == c; }
-void Animation::onEnable() {}
-void Animation::onDisable() {}
-void Animation::advance(float) {}
+bool AnimationSystem::before(const Entry& a, const Entry& b) {
+  return a.component->object().id() < b.component->object().id();
+}
+
+void AnimationSystem::insert(Entry entry) {
+  erase(*entry.component);
+  if (advancing_) {
+    joining_.push_back(entry);
+    return;
+  }
+  // After every entry of the same object or an earlier one: build order, then join order.
+  entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry, before), entry);
+}
+
+void AnimationSystem::erase(const Component& component) {
+  std::erase_if(joining_, [&](const Entry& e) { return e.component == &component; });
+  for (Entry& e : entries_)
+    if (e.component == &component) e.component = nullptr;
+  if (!advancing_) std::erase_if(entries_, [](const Entry& e) { return !e.component; });
+}
+
+void AnimationSystem::advance(float dt) {
+  advancing_ = true;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry e = entries_[i];
+    if (!e.component || !e.component->started() || !e.component->isActiveAndEnabled()) continue;
+    if (e.animator) e.animator->advance(dt);
+    if (e.player) e.player->advance(dt);
+  }
+  advancing_ = false;
+  std::erase_if(entries_, [](const Entry& e) { return !e.component; });
+  std::vector<Entry> joined;
+  joined.swap(joining_);
+  for (const Entry& e : joined) insert(e);
+}
 
 }  // namespace engine
