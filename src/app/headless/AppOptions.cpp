@@ -118,6 +118,7 @@ ParseResult parseArguments(int argc, char** argv) {
       arg = arg.substr(0, eq);
     }
     const OptionSpec* spec = findOption(arg);
+    if (!spec && !arg.starts_with("-")) return failure(result, "unexpected argument '" + std::string(arg) + "'");
     if (!spec) return failure(result, "unknown option '" + std::string(argv[i]) + "'");
     const std::string name(arg);
     if (spec->valueName.empty()) {

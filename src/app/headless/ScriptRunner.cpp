@@ -214,8 +214,9 @@ void ScriptRunner::pressButton(const std::string& name) {
 
 void ScriptRunner::releaseButton(const std::string& name) {
   engine::Button& button = buttonNamed(engine_, name);
-  // The pointer that pressed a button always gets its release, hidden or not.
-  if (button.pressed()) button.release(true);
+  // The pointer that pressed a button always gets its release, hidden or not; it counts as a
+  // click only where the button can still be touched.
+  if (button.pressed()) button.release(whyNotTouchable(button).empty());
   else warn("button '" + name + "' is not held; the release does nothing");
 }
 

@@ -1,0 +1,273 @@
+// The script runner played against a small fixture scene that stands in for the game's HUD:
+// a fire button, a hidden pause button, the joystick area with its knob, labels, an image,
+// tagged objects and a parent with children.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless/ScriptRunner.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Widgets.h"
+#include "scenario/JsonReader.h"
+
+namespace {
+
+using scenario::JsonReader;
+using scenario::JsonValue;
+
+// Starts are recorded so that a test can see that `scene` runs the first frame.
+class StartProbe : public engine::Component {
+ public:
+  explicit StartProbe(std::vector<std::string>& log) : log_(log) {}
+  void onStart() override { log_.push_back("start"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  ScriptRunnerTest() {
+    engine_.registerScene("hud", [this](engine::Scene& scene) { buildHud(scene); });
+    engine_.registerScene("empty", [](engine::Scene& scene) { scene.create("nothing"); });
+  }
+
+  void buildHud(engine::Scene& scene) {
+    engine::SceneObject& canvas = scene.create("Canvas");
+    canvas.add<engine::Canvas>();
+    canvas.add<StartProbe>(log_);
+    addButton(scene, canvas, torreta::kFireButtonName);
+    addButton(scene, canvas, "BtnPausa").object().setActive(false);
+
+    engine::SceneObject& area = scene.create(torreta::kJoystickAreaName, &canvas);
+    engine::SceneObject& knob = scene.create("jostick", &area);
+    auto& drag = area.add<engine::DragArea>();
+    drag.knob = engine::Ref<engine::SceneObject>(&knob);
+    drag.onPress = [this] { log_.push_back("joystick press"); };
+    drag.onRelease = [this] { log_.push_back("joystick release"); };
+
+    addText(scene, canvas, "TexMunicion", "100");
+    addText(scene, canvas, "Dup", "first");
+    addText(scene, canvas, "Dup", "second");
+    addText(scene, canvas, "Oculto", "hidden").object().setActive(false);
+    addText(scene, canvas, "Raro", "say \"hi\"\\ \n\tcañón €");
+    engine::SceneObject& life = scene.create("VidaImg", &canvas);
+    life.add<engine::Image>().fillAmount = 0.25f;
+
+    engine::SceneObject& glass = scene.create("CristalBalas");
+    glass.setPosition({1, 2, 3});
+    glass.setEuler({0, 90, 0});
+    for (int i = 0; i < 3; ++i) scene.create("hole", &glass).setActive(i != 1);
+    for (int i = 0; i < 3; ++i) {
+      engine::SceneObject& plane = scene.create("plane");
+      plane.setTag("enemigo");
+      plane.setActive(i != 2);
+    }
+  }
+
+  engine::Button& addButton(engine::Scene& scene, engine::SceneObject& canvas, const std::string& name) {
+    auto& button = scene.create(name, &canvas).add<engine::Button>();
+    button.onPress = [this, name] { log_.push_back(name + " press"); };
+    button.onRelease = [this, name] { log_.push_back(name + " release"); };
+    button.onClick = [this, name] { log_.push_back(name + " click"); };
+    return button;
+  }
+  engine::Text& addText(engine::Scene& scene, engine::SceneObject& canvas, const std::string& name,
+                        const std::string& text) {
+    auto& label = scene.create(name, &canvas).add<engine::Text>();
+    label.text = text;
+    return label;
+  }
+
+  // Runs the script; returns its error message ("" when it ran to the end).
+  std::string run(const std::string& script) {
+    std::istringstream in(script);
+    const auto error = runner_.run(in);
+    return error ? error->describe() : "";
+  }
+  JsonValue lastDump() const {
+    std::istringstream lines(out_.str());
+    std::string line, last;
+    while (std::getline(lines, line)) last = line;
+    return JsonReader::parse(last);
+  }
+  engine::SceneObject& object(const char* name) { return *engine_.scene().find(name); }
+
+  engine::Engine engine_;
+  std::ostringstream out_, diagnostics_;
+  torreta::ScriptRunner runner_{engine_, out_, diagnostics_};
+  std::vector<std::string> log_;
+};
+
+TEST_F(ScriptRunnerTest, SceneLoadsAndStartsTheScene) {
+  EXPECT_EQ(run("# a comment\n\n   \nscene hud\n"), "");
+  EXPECT_EQ(engine_.activeSceneName(), "hud");
+  EXPECT_EQ(log_, std::vector<std::string>{"start"});
+  EXPECT_EQ(engine_.time().frameCount(), 1);
+}
+
+TEST_F(ScriptRunnerTest, ButtonsActAsAPointerWould) {
+  ASSERT_EQ(run("scene hud\npress BtnDisparo\nrelease BtnDisparo\nclick BtnDisparo\n"
+                "fire on\nfire on\nfire off\nfire off\n"),
+            "");
+  EXPECT_EQ(log_, (std::vector<std::string>{"start", "BtnDisparo press", "BtnDisparo release", "BtnDisparo click",
+                                            "BtnDisparo press", "BtnDisparo release", "BtnDisparo click",
+                                            "BtnDisparo press", "BtnDisparo release", "BtnDisparo click"}));
+  // The second "fire on" and the second "fire off" had nothing to do.
+  EXPECT_NE(diagnostics_.str().find("script:6: warning: button 'BtnDisparo' is already held"), std::string::npos);
+  EXPECT_NE(diagnostics_.str().find("script:8: warning: button 'BtnDisparo' is not held"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, AHiddenButtonCannotBePressedButAHeldOneIsAlwaysReleased) {
+  ASSERT_EQ(run("scene hud\nclick BtnPausa\n"), "");
+  EXPECT_EQ(log_, std::vector<std::string>{"start"});
+  EXPECT_NE(diagnostics_.str().find("script:2: warning: button 'BtnPausa' is hidden"), std::string::npos);
+
+  ASSERT_EQ(run("press BtnDisparo\n"), "");
+  object(torreta::kFireButtonName).setActive(false);
+  ASSERT_EQ(run("release BtnDisparo\n"), "");
+  EXPECT_EQ(log_.back(), "BtnDisparo release") << "a release where the button is hidden is no click";
+}
+
+TEST_F(ScriptRunnerTest, JoystickHoldsTheKnobAndLetsGo) {
+  ASSERT_EQ(run("scene hud\njoystick 0.5 -1\njoystick -0.25 0\n"), "");
+  EXPECT_EQ(object("jostick").localPosition(), engine::Vec3(-0.25f, 0, 0));
+  ASSERT_EQ(run("joystick off\n"), "");
+  EXPECT_EQ(log_, (std::vector<std::string>{"start", "joystick press", "joystick release"}));
+}
+
+TEST_F(ScriptRunnerTest, WaitAndFramesAdvanceWholeFrames) {
+  ASSERT_EQ(run("scene hud\nwait 0.5\nframes 30\nwait 0\n"), "");
+  EXPECT_EQ(engine_.time().frameCount(), 61);
+  EXPECT_NEAR(engine_.time().now(), 61.0 / 60, 1e-5);
+}
+
+TEST_F(ScriptRunnerTest, SetWritesTheStoreAndDumpShowsItTyped) {
+  ASSERT_EQ(run("set int SaveNivel -3\nset float AudioTotal 0.5\nset float Entero 2\n"
+                "set string SaveNombreSave   Ana # María  \nset string Vacio\ndump\n"),
+            "");
+  EXPECT_EQ(engine_.settings().getString("SaveNombreSave"), "Ana # María");
+  const JsonValue settings = lastDump().at("settings");
+  EXPECT_EQ(settings.keys(), (std::vector<std::string>{"AudioTotal", "Entero", "SaveNivel", "SaveNombreSave", "Vacio"}));
+  EXPECT_TRUE(settings.at("SaveNivel").integral);
+  EXPECT_EQ(settings.at("SaveNivel").number, -3);
+  EXPECT_FALSE(settings.at("Entero").integral) << "a float must not read back as an integer";
+  EXPECT_EQ(settings.at("AudioTotal").number, 0.5);
+  EXPECT_EQ(settings.at("SaveNombreSave").text, "Ana # María");
+  EXPECT_EQ(settings.at("Vacio").text, "");
+}
+
+TEST_F(ScriptRunnerTest, RandomForcesTheNextDraws) {
+  ASSERT_EQ(run("random 3 7.5 -1\n"), "");
+  EXPECT_EQ(engine_.random().range(0, 10), 3);
+  EXPECT_EQ(engine_.random().range(0.0f, 10.0f), 7.5f);
+  EXPECT_EQ(engine_.random().range(-5, 5), -1);
+  EXPECT_EQ(engine_.random().forcedLeft(), 0u);
+}
+
+TEST_F(ScriptRunnerTest, LangSetsTheSystemLanguage) {
+  ASSERT_EQ(run("lang Portuguese\n"), "");
+  EXPECT_EQ(engine_.app().systemLanguage(), "Portuguese");
+}
+
+TEST_F(ScriptRunnerTest, DumpShowsWhatAPlayerCouldKnow) {
+  ASSERT_EQ(run("scene hud\nwatch CristalBalas VidaImg TexMunicion\nwatch \"no such\" CristalBalas\ndump\n"), "");
+  const JsonValue dump = lastDump();
+  EXPECT_EQ(dump.keys(), (std::vector<std::string>{"scene", "time", "texts", "settings", "tags", "objects"}));
+  EXPECT_EQ(dump.at("scene").text, "hud");
+  EXPECT_NEAR(dump.at("time").number, 1.0 / 60, 1e-6);
+
+  const JsonValue& texts = dump.at("texts");
+  EXPECT_EQ(texts.keys(), (std::vector<std::string>{"TexMunicion", "Dup", "Dup#2", "Raro"}));
+  EXPECT_EQ(texts.at("Dup#2").text, "second");
+  EXPECT_EQ(texts.at("Raro").text, "say \"hi\"\\ \n\tcañón €");
+
+  EXPECT_EQ(dump.at("tags").keys(), std::vector<std::string>{"enemigo"});
+  EXPECT_EQ(dump.at("tags").at("enemigo").number, 2);
+
+  const JsonValue& objects = dump.at("objects");
+  EXPECT_EQ(objects.keys(), (std::vector<std::string>{"CristalBalas", "VidaImg", "TexMunicion", "no such"}));
+  EXPECT_TRUE(objects.at("no such").isNull());
+  const JsonValue& glass = objects.at("CristalBalas");
+  EXPECT_EQ(glass.keys(), (std::vector<std::string>{"active", "pos", "euler", "activeChildren"}));
+  EXPECT_TRUE(glass.at("active").boolean);
+  ASSERT_EQ(glass.at("pos").items.size(), 3u);
+  EXPECT_EQ(glass.at("pos").items[2].number, 3);
+  EXPECT_NEAR(glass.at("euler").items[1].number, 90, 1e-3);
+  EXPECT_EQ(glass.at("activeChildren").number, 2);
+  EXPECT_EQ(objects.at("VidaImg").at("fill").number, 0.25);
+  EXPECT_TRUE(objects.at("VidaImg").at("enabled").boolean);
+  EXPECT_EQ(objects.at("TexMunicion").at("text").text, "100");
+}
+
+TEST_F(ScriptRunnerTest, AWatchedObjectFollowsTheScene) {
+  ASSERT_EQ(run("scene hud\nwatch VidaImg\n"), "");
+  object("VidaImg").get<engine::Image>()->setEnabled(false);
+  object("VidaImg").get<engine::Image>()->fillAmount = 0.75f;
+  ASSERT_EQ(run("dump\nscene empty\ndump\n"), "");
+  std::istringstream lines(out_.str());
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  const JsonValue before = JsonReader::parse(first);
+  EXPECT_FALSE(before.at("objects").at("VidaImg").at("enabled").boolean);
+  EXPECT_EQ(before.at("objects").at("VidaImg").at("fill").number, 0.75);
+  EXPECT_TRUE(JsonReader::parse(second).at("objects").at("VidaImg").isNull());
+}
+
+TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithItsNumber) {
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"jump", "unknown command 'jump'"},
+      {"Dump", "unknown command 'Dump'"},
+      {"scene nowhere", "no scene named 'nowhere'"},
+      {"scene", "'scene' needs a scene name"},
+      {"wait", "'wait' needs a number of seconds"},
+      {"wait soon", "'soon' is not a number of seconds"},
+      {"wait -1", "wait takes 0 to 86400 seconds"},
+      {"wait nan", "not a finite number"},
+      {"wait 1 2", "'wait' takes no more values, not '2'"},
+      {"frames 1.5", "'1.5' is not a whole number of frames"},
+      {"press", "'press' needs a button name"},
+      {"press Nadie", "no object named 'Nadie' in scene 'hud'"},
+      {"click TexMunicion", "object 'TexMunicion' has no button"},
+      {"release \"BtnDisparo", "no closing '\"'"},
+      {"fire maybe", "fire takes on or off, not 'maybe'"},
+      {"joystick 1", "'joystick' needs X and Y"},
+      {"joystick up 1", "'up' is not a number"},
+      {"set bool k 1", "set takes int, float or string, not 'bool'"},
+      {"set int k", "'set' needs a value"},
+      {"set int k 1.5", "'1.5' is not a whole number that fits an int"},
+      {"set int k 99999999999", "fits an int"},
+      {"set float k inf", "not a finite number"},
+      {"random", "random needs one or more values"},
+      {"random 1 two", "'two' is not a number"},
+      {"watch", "watch needs one or more object names"},
+      {"dump now", "'dump' takes no more values"},
+  };
+  for (const Case& c : cases) {
+    const auto error = runner_.runLine("scene hud", 1);
+    ASSERT_FALSE(error);
+    std::istringstream script("frames 1\n# fine so far\n" + c.line + "\ndump\n");
+    out_.str("");
+    const auto failure = runner_.run(script);
+    ASSERT_TRUE(failure) << c.line;
+    EXPECT_EQ(failure->line, 3) << c.line;
+    EXPECT_NE(failure->message.find(c.message), std::string::npos) << c.line << " -> " << failure->message;
+    EXPECT_EQ(failure->describe().rfind("script:3: ", 0), 0u) << failure->describe();
+    EXPECT_EQ(out_.str(), "") << "the lines after a bad one must not run: " << c.line;
+  }
+}
+
+TEST_F(ScriptRunnerTest, TheJoystickAndTheFireButtonMustExist) {
+  EXPECT_EQ(run("scene empty\nfire on\n"), "script:2: no object named 'BtnDisparo' in scene 'empty'");
+  EXPECT_EQ(run("joystick off\n"), "script:1: no object named 'scrol' in scene 'empty'");
+}
+
+}  // namespace
