@@ -1,33 +1,88 @@
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
+
 #include "platform/core/Scene.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine {
+namespace {
 
-void UiSystem::dispatch(const PointerEvent&) {}
-UiElement* UiSystem::hitTest(Vec2) const { return nullptr; }
-
-Canvas* UiElement::canvas() const { return object().getInParents<Canvas>(); }
-UiElement::Rect UiElement::canvasRect() const { return {}; }
-void Button::pointerDown(int id, Vec2) { pressedBy_ = id; if (onPress) onPress(); }
-void Button::pointerUp(int, Vec2, bool over) { pressedBy_ = -1; if (onRelease) onRelease(); if (over && onClick) onClick(); }
-void Button::press() { pointerDown(0, {}); }
-void Button::release(bool over) { pointerUp(0, {}, over); }
-void Slider::setValue(float v) { value_ = v; }
-void Slider::setValueFromUser(float v) { value_ = v; if (onValueChanged) onValueChanged(v); }
-void Slider::pointerDown(int, Vec2) {}
-void Slider::pointerMove(int, Vec2) {}
-void Slider::pointerUp(int, Vec2, bool) {}
-float Slider::valueAt(Vec2) const { return value_; }
-void DragArea::pointerDown(int, Vec2) {}
-void DragArea::pointerMove(int, Vec2) {}
-void DragArea::pointerUp(int, Vec2, bool) {}
-void DragArea::hold(Vec2 local) {
-  if (knob) knob->setLocalPosition({local.x, local.y, 0});
-  if (!held()) { scripted_ = true; if (onPress) onPress(); }
+void collectElements(const SceneObject& o, const Canvas& canvas, std::vector<UiElement*>& out) {
+  if (!o.activeInHierarchy()) return;
+  if (const Canvas* own = o.get<Canvas>(); own && own != &canvas) return;  // a nested canvas draws its own
+  for (UiElement* e : o.getAll<UiElement>())
+    if (e->enabled()) out.push_back(e);
+  for (const SceneObject* child : o.children()) collectElements(*child, canvas, out);
 }
-void DragArea::letGo() { if (scripted_) { scripted_ = false; if (onRelease) onRelease(); } }
-void DragArea::moveKnob(Vec2) {}
+
+}  // namespace
+
+void UiSystem::dispatch(const PointerEvent& event) {
+  switch (event.kind) {
+    case PointerEvent::Kind::Down:
+      press(event);
+      break;
+    case PointerEvent::Kind::Move:
+      if (UiElement* e = captured(event.id)) e->pointerMove(event.id, event.position);
+      break;
+    case PointerEvent::Kind::Up:
+      release(event);
+      break;
+  }
+}
+
+void UiSystem::press(const PointerEvent& event) {
+  // A down without an up (a lost event) ends the old press first.
+  if (captured_.count(event.id)) release({PointerEvent::Kind::Up, event.id, event.position});
+  UiElement* hit = hitTest(event.position);
+  if (!hit) return;
+  captured_[event.id] = Ref<UiElement>(hit);
+  hit->pointerDown(event.id, event.position);
+}
+
+void UiSystem::release(const PointerEvent& event) {
+  auto it = captured_.find(event.id);
+  if (it == captured_.end()) return;
+  const Ref<UiElement> element = it->second;
+  captured_.erase(it);
+  if (!element) return;
+  const bool over = hitTest(event.position) == element.get();
+  element->pointerUp(event.id, event.position, over);
+}
+
+UiElement* UiSystem::captured(int id) const {
+  auto it = captured_.find(id);
+  return it != captured_.end() ? it->second.get() : nullptr;
+}
+
+UiElement* UiSystem::hitTest(Vec2 canvasPos) const {
+  const std::vector<Canvas*> canvases = canvasesInDrawOrder();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    if ((*c)->worldSpace) continue;
+    const std::vector<UiElement*> elements = elementsInDrawOrder(**c);
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e)
+      if ((*e)->receivesPointer() && (*e)->canvasRect().contains(canvasPos)) return *e;
+  }
+  return nullptr;
+}
+
+std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
+  std::vector<Canvas*> out;
+  for (const auto& o : scene_.objects()) {
+    if (o->removed() || !o->activeInHierarchy()) continue;
+    for (Canvas* c : o->getAll<Canvas>())
+      if (c->enabled()) out.push_back(c);
+  }
+  // Objects are kept in build order, so a stable sort by order keeps build order within one.
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  return out;
+}
+
+std::vector<UiElement*> UiSystem::elementsInDrawOrder(const Canvas& canvas) {
+  std::vector<UiElement*> out;
+  collectElements(canvas.object(), canvas, out);
+  return out;
+}
 
 }  // namespace engine

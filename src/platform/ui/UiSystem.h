@@ -2,9 +2,13 @@
 // Pointer dispatch for a scene's screen canvases. A press goes to the topmost active element
 // under the pointer that takes pointers (the last one drawn: later in the hierarchy, higher
 // canvas sort order); the element a pointer pressed gets that pointer's moves and its release,
-// even if it was hidden or moved meanwhile. Several pointers at once.
+// even if it was hidden or moved meanwhile (a removed one gets nothing). Several pointers at
+// once. Disabled, hidden and non-interactable elements are passed over; world-space canvases
+// are never hit. Pointer positions are in the screen canvases' units (they share one
+// reference resolution).
 
 #include <map>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/ui/Pointer.h"
@@ -12,6 +16,7 @@
 namespace engine {
 
 class Scene;
+class Canvas;
 class UiElement;
 
 class UiSystem {
@@ -20,8 +25,20 @@ class UiSystem {
   void dispatch(const PointerEvent& event);
   // Topmost active element taking pointers at a canvas position, or null.
   UiElement* hitTest(Vec2 canvasPos) const;
+  // The element pointer `id` is holding, or null.
+  UiElement* captured(int id) const;
+
+  // Active, enabled canvases, screen and world-space alike, in draw order: sort order, then
+  // build order.
+  std::vector<Canvas*> canvasesInDrawOrder() const;
+  // The active, enabled elements of one canvas in draw order (depth first through its object's
+  // tree, each object's elements in component order), without those of canvases nested in it.
+  static std::vector<UiElement*> elementsInDrawOrder(const Canvas& canvas);
 
  private:
+  void press(const PointerEvent& event);
+  void release(const PointerEvent& event);
+
   Scene& scene_;
   std::map<int, Ref<UiElement>> captured_;
 };
