@@ -1,0 +1,218 @@
+#include "app/desktop/Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+#include "app/desktop/FocusPause.h"
+#include "app/desktop/ImGuiLayer.h"
+#include "app/desktop/InputMapper.h"
+#include "app/desktop/OpenAlBackend.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/UiPainter.h"
+#include "app/desktop/Window.h"
+#include "app/headless/AppOptions.h"
+#include "platform/core/Log.h"
+#include "scenes/Scenes.h"
+
+namespace torreta {
+namespace {
+
+using desktop::Window;
+
+constexpr float kMaxFrameTime = 0.1f;  // a longer hitch is played as 0.1 s, not skipped over
+constexpr float kCaptureFrameTime = 1.0f / 60.0f;
+
+engine::EngineConfig engineConfig(const AppOptions& options) {
+  engine::EngineConfig config;
+  config.settingsPath = settingsPath(options);
+  config.seed = options.seed ? *options.seed : std::random_device{}();
+  config.language = options.lang;
+  return config;
+}
+
+// The frames per second to hold to when the driver does not pace the swaps itself.
+int frameRateCap(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30)
+    return std::min(mode.refresh_rate, 240);
+  return 60;
+}
+
+class DesktopGame {
+ public:
+  DesktopGame(const AppOptions& options, engine::Engine& engine, Window& window)
+      : options_(options), engine_(engine), window_(window), painter_(imgui_), input_(engine),
+        onFocusLost_(desktop::pauseRunningGame) {
+    capture_ = !options.screenshot.empty() || options.frames > 0;
+    framesToDraw_ = options.frames > 0 ? options.frames : (capture_ ? 1 : 0);
+    cap_ = frameRateCap(window.handle());
+  }
+
+  int run() {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    Uint64 last = started;
+    while (running_) {
+      const Uint64 frameStart = SDL_GetPerformanceCounter();
+      pollEvents();
+      if (minimised_ && !capture_) {
+        SDL_Delay(50);  // nothing to draw: give the machine back
+        last = SDL_GetPerformanceCounter();
+        continue;
+      }
+      const float real = static_cast<float>(frameStart - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+      last = frameStart;
+      step(capture_ ? kCaptureFrameTime : std::clamp(real, 0.0f, kMaxFrameTime));
+      if (!capture_) holdFrameRate(frameStart);
+    }
+    if (capture_) reportSpeed(started);
+    return exitCode_;
+  }
+
+ private:
+  void pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) running_ = false;
+      if (event.type == SDL_WINDOWEVENT) windowEvent(event.window);
+      if (event.type == SDL_KEYDOWN && !event.key.repeat && isFullscreenToggle(event.key.keysym)) {
+        window_.toggleFullscreen();
+        continue;
+      }
+      input_.handle(event);
+    }
+  }
+
+  static bool isFullscreenToggle(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT));
+  }
+
+  void windowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimised_ = true;
+        focusLost();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: focusLost(); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+      default: break;
+    }
+  }
+
+  void focusLost() {
+    if (capture_) return;  // a scripted capture is not a player walking away
+    input_.releaseAll();
+    if (onFocusLost_) onFocusLost_(engine_);
+  }
+
+  void step(float dt) {
+    int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
+    window_.drawableSize(width, height);
+    window_.windowSize(windowWidth, windowHeight);
+    view_.gather(engine_.scene());
+    input_.setGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+                       {static_cast<float>(width), static_cast<float>(height)}, desktop::pointerReference(view_));
+    input_.update(dt);
+    engine_.frame(dt);
+    draw(width, height, dt);
+    ++framesDrawn_;
+    if (capture_ && framesDrawn_ >= framesToDraw_) {
+      if (!options_.screenshot.empty() && !desktop::saveScreenshot(options_.screenshot, width, height)) exitCode_ = 1;
+      running_ = false;
+    }
+    window_.swap();
+  }
+
+  void draw(int width, int height, float dt) {
+    // The scene may have changed during the frame (removals, a load): gather it again.
+    view_.gather(engine_.scene());
+    stats_ = renderer_.draw(view_, width, height);
+    ImDrawList& list = imgui_.beginFrame(width, height, dt);
+    painter_.paint(view_, list, {static_cast<float>(width), static_cast<float>(height)}, renderer_.viewProjection());
+    imgui_.endFrame();
+  }
+
+  void holdFrameRate(Uint64 frameStart) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    const double budget = 1.0 / cap_;
+    if (spent < budget - 0.001) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+
+  void reportSpeed(Uint64 started) {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    engine::logInfo("drew " + std::to_string(framesDrawn_) + " frames in " + std::to_string(seconds) + " s (" +
+                    std::to_string(seconds > 0 ? framesDrawn_ / seconds : 0) + " per second), " +
+                    std::to_string(stats_.drawCalls) + " draw calls and " + std::to_string(stats_.particles) +
+                    " particles in the last");
+  }
+
+  const AppOptions& options_;
+  engine::Engine& engine_;
+  Window& window_;
+  desktop::SceneRenderer renderer_;
+  desktop::ImGuiLayer imgui_;
+  desktop::UiPainter painter_;
+  desktop::InputMapper input_;
+  desktop::SceneView view_;
+  desktop::FrameStats stats_;
+  desktop::FocusLostHook onFocusLost_;
+  bool capture_ = false;
+  int framesToDraw_ = 0;
+  int framesDrawn_ = 0;
+  int cap_ = 60;
+  bool running_ = true;
+  bool minimised_ = false;
+  int exitCode_ = 0;
+};
+
+// SDL for the lifetime of one run.
+struct SdlSession {
+  bool ok;
+  SdlSession() {
+    // Each finger is its own pointer; no mouse events made up from touches, nor the reverse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
+    if (!ok) engine::logError(std::string("cannot start SDL (is there a display?): ") + SDL_GetError());
+  }
+  ~SdlSession() { SDL_Quit(); }
+};
+
+std::string startingScene(const AppOptions& options) { return options.scene.empty() ? startScene() : options.scene; }
+
+}  // namespace
+
+int runDesktop(const AppOptions& options) {
+  engine::Engine engine(engineConfig(options));
+  registerScenes(engine);
+  const std::string scene = startingScene(options);
+  if (!engine.hasScene(scene)) {
+    engine::logError("there is no scene named \"" + scene + "\"");
+    if (!options.scene.empty()) return 2;
+  }
+  SdlSession sdl;
+  if (!sdl.ok) return 1;
+  if (!options.noAudio) engine.audio().setBackend(std::make_unique<desktop::OpenAlBackend>());
+  Window window;
+  const bool capture = !options.screenshot.empty() || options.frames > 0;
+  const desktop::WindowSettings settings{.width = options.width,
+                                         .height = options.height,
+                                         .fullscreen = options.fullscreen && !options.windowed,
+                                         .vsync = !capture};
+  if (!window.open(settings)) return 1;
+  if (engine.hasScene(scene)) engine.loadSceneNow(scene);
+  DesktopGame game(options, engine, window);
+  return game.run();
+}
+
+}  // namespace torreta

@@ -1,0 +1,230 @@
+#include "app/desktop/InputMapper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/SceneView.h"
+#include "platform/core/Log.h"
+
+namespace torreta::desktop {
+namespace {
+
+constexpr float kStickDeadZone = 0.2f;
+constexpr float kTriggerOn = 0.5f, kTriggerOff = 0.3f;
+constexpr float kTiltPerUnit = 0.5f;
+
+template <class T>
+T* shownComponent(engine::Engine& engine, const char* name) {
+  engine::SceneObject* object = engine.scene().find(name);
+  if (!object || !visible(*object)) return nullptr;
+  T* component = object->get<T>();
+  return component && component->enabled() ? component : nullptr;
+}
+
+float axis(SDL_GameController* pad, SDL_GameControllerAxis which) {
+  return static_cast<float>(SDL_GameControllerGetAxis(pad, which)) / 32767.0f;
+}
+
+}  // namespace
+
+InputMapper::~InputMapper() {
+  for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+}
+
+void InputMapper::setGeometry(engine::Vec2 windowSize, engine::Vec2 drawableSize, engine::Vec2 reference) {
+  windowSize_ = windowSize;
+  windowToPixels_ = {windowSize.x > 0 ? drawableSize.x / windowSize.x : 1, windowSize.y > 0 ? drawableSize.y / windowSize.y : 1};
+  mapping_ = CanvasMapping::fit(reference, drawableSize.x, drawableSize.y);
+}
+
+void InputMapper::queue(engine::PointerEvent::Kind kind, int id, engine::Vec2 windowPoint) {
+  const engine::Vec2 pixels = windowPoint * windowToPixels_;
+  engine_.queuePointer({kind, id, mapping_.toCanvas(pixels)});
+}
+
+void InputMapper::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: mouse(event); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: finger(event); break;
+    case SDL_KEYDOWN: key(event.key, true); break;
+    case SDL_KEYUP: key(event.key, false); break;
+    case SDL_CONTROLLERBUTTONDOWN: controllerButton(event.cbutton, true); break;
+    case SDL_CONTROLLERBUTTONUP: controllerButton(event.cbutton, false); break;
+    case SDL_CONTROLLERDEVICEADDED: controllerAdded(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(event.cdevice.which); break;
+    default: break;
+  }
+}
+
+void InputMapper::mouse(const SDL_Event& event) {
+  using Kind = engine::PointerEvent::Kind;
+  if (event.type == SDL_MOUSEMOTION) {
+    if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
+    queue(Kind::Move, kMousePointer, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+    return;
+  }
+  const SDL_MouseButtonEvent& b = event.button;
+  if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+  const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  if (down == mouseDown_) return;
+  mouseDown_ = down;
+  queue(down ? Kind::Down : Kind::Up, kMousePointer, {static_cast<float>(b.x), static_cast<float>(b.y)});
+}
+
+void InputMapper::finger(const SDL_Event& event) {
+  using Kind = engine::PointerEvent::Kind;
+  const SDL_TouchFingerEvent& f = event.tfinger;
+  const engine::Vec2 point{f.x * windowSize_.x, f.y * windowSize_.y};
+  if (event.type == SDL_FINGERDOWN) {
+    // The lowest pointer id not in use, so ids stay small and stable per finger.
+    int id = kFirstFingerPointer;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& e) { return e.second == id; })) ++id;
+    fingers_[f.fingerId] = id;
+    queue(Kind::Down, id, point);
+    return;
+  }
+  auto it = fingers_.find(f.fingerId);
+  if (it == fingers_.end()) return;
+  queue(event.type == SDL_FINGERUP ? Kind::Up : Kind::Move, it->second, point);
+  if (event.type == SDL_FINGERUP) fingers_.erase(it);
+}
+
+void InputMapper::key(const SDL_KeyboardEvent& event, bool down) {
+  switch (event.keysym.sym) {
+    case SDLK_LEFT:
+    case SDLK_a: left_ = down; break;
+    case SDLK_RIGHT:
+    case SDLK_d: right_ = down; break;
+    case SDLK_UP:
+    case SDLK_w: up_ = down; break;
+    case SDLK_DOWN:
+    case SDLK_s: down_ = down; break;
+    case SDLK_SPACE: fireKey_ = down; break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      // Alt+Enter belongs to the window (fullscreen).
+      if (!(event.keysym.mod & KMOD_ALT)) fireEnter_ = down;
+      break;
+    case SDLK_ESCAPE:
+    case SDLK_p:
+      if (down && !event.repeat) pressPause();
+      break;
+    default: break;
+  }
+}
+
+void InputMapper::controllerButton(const SDL_ControllerButtonEvent& event, bool down) {
+  if (event.button == SDL_CONTROLLER_BUTTON_A) firePad_ = down;
+  if (event.button == SDL_CONTROLLER_BUTTON_START && down) pressPause();
+}
+
+void InputMapper::controllerAdded(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad) return;
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (controllers_.count(id)) {
+    SDL_GameControllerClose(pad);
+    return;
+  }
+  controllers_[id] = pad;
+  const char* name = SDL_GameControllerName(pad);
+  engine::logInfo(std::string("gamepad connected: ") + (name ? name : "unnamed"));
+}
+
+void InputMapper::controllerRemoved(SDL_JoystickID id) {
+  auto it = controllers_.find(id);
+  if (it == controllers_.end()) return;
+  SDL_GameControllerClose(it->second);
+  controllers_.erase(it);
+  firePad_ = fireTrigger_ = false;
+  engine::logInfo("gamepad disconnected");
+}
+
+engine::Vec2 InputMapper::aim() const {
+  for (const auto& [id, pad] : controllers_) {
+    engine::Vec2 stick{axis(pad, SDL_CONTROLLER_AXIS_LEFTX), -axis(pad, SDL_CONTROLLER_AXIS_LEFTY)};
+    const float length = glm::length(stick);
+    if (length > kStickDeadZone) return stick / length * std::min(1.0f, (length - kStickDeadZone) / (1 - kStickDeadZone));
+  }
+  engine::Vec2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+  for (const auto& [id, pad] : controllers_) {
+    keys.x += SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    keys.y += SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP) - SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  }
+  keys = glm::clamp(keys, engine::Vec2(-1), engine::Vec2(1));
+  if (keys == engine::Vec2(0)) return keys;
+  // A tap turns slowly for fine aiming; holding the key speeds up to full deflection.
+  return glm::normalize(keys) * std::min(1.0f, 0.35f + keyHeld_ * 1.6f);
+}
+
+void InputMapper::applyAim(float dt) {
+  const bool keys = left_ || right_ || up_ || down_;
+  keyHeld_ = keys ? keyHeld_ + dt : 0;
+  const engine::Vec2 v = aim();
+  engine::DragArea* area = shownComponent<engine::DragArea>(engine_, "scrol");
+  if (v != engine::Vec2(0) && area) {
+    area->hold(v * area->range);
+    holding_ = area;
+    return;
+  }
+  if (holding_) holding_->letGo();
+  holding_.reset();
+  if (v != engine::Vec2(0)) {
+    if (!tilting_) restAcceleration_ = engine_.device().acceleration;
+    tilting_ = true;
+    engine_.device().acceleration = restAcceleration_ + engine::Vec3(v.x, v.y, 0) * kTiltPerUnit;
+  } else if (tilting_) {
+    engine_.device().acceleration = restAcceleration_;
+    tilting_ = false;
+  }
+}
+
+void InputMapper::applyFire() {
+  for (const auto& [id, pad] : controllers_) {
+    const float t = axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    if (t > kTriggerOn) fireTrigger_ = true;
+    if (t < kTriggerOff) fireTrigger_ = false;
+  }
+  if (controllers_.empty()) fireTrigger_ = false;
+  const bool want = fireKey_ || fireEnter_ || firePad_ || fireTrigger_;
+  if (want && !firing_) {
+    engine::Button* button = shownComponent<engine::Button>(engine_, "BtnDisparo");
+    if (button && button->interactable && !button->pressed()) {
+      button->press();
+      firing_ = button;
+    }
+  } else if (!want && firing_) {
+    // The button that was pressed gets its release, even if it was hidden meanwhile.
+    firing_->release(true);
+    firing_.reset();
+  }
+}
+
+void InputMapper::pressPause() {
+  engine::Button* button = shownComponent<engine::Button>(engine_, "BtnPausa");
+  if (button && button->interactable) button->click();
+}
+
+void InputMapper::update(float dt) {
+  applyAim(dt);
+  applyFire();
+}
+
+void InputMapper::releaseAll() {
+  left_ = right_ = up_ = down_ = false;
+  fireKey_ = fireEnter_ = firePad_ = fireTrigger_ = false;
+  if (mouseDown_) {
+    mouseDown_ = false;
+    engine_.queuePointer({engine::PointerEvent::Kind::Up, kMousePointer, {1e6f, 1e6f}});
+  }
+  for (const auto& [finger, id] : fingers_) engine_.queuePointer({engine::PointerEvent::Kind::Up, id, {1e6f, 1e6f}});
+  fingers_.clear();
+  update(0);
+}
+
+}  // namespace torreta::desktop

@@ -1,0 +1,70 @@
+#pragma once
+// Turns SDL input into what a player does on the phone: pointer events for the UI model
+// (mouse as pointer 1, each finger its own pointer from 10 on), and for the keyboard and
+// gamepads the same operations the on-screen controls perform: holding the joystick's knob
+// ("scrol"), holding the fire button ("BtnDisparo") and pressing pause ("BtnPausa"). When the
+// joystick is hidden (the tilt control scheme) the keys and the stick tilt the accelerometer
+// reading instead.
+
+#include <SDL.h>
+
+#include <map>
+
+#include "app/desktop/CanvasMapping.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta::desktop {
+
+class InputMapper {
+ public:
+  static constexpr int kMousePointer = 1;
+  static constexpr int kFirstFingerPointer = 10;
+
+  explicit InputMapper(engine::Engine& engine) : engine_(engine) {}
+  ~InputMapper();
+  InputMapper(const InputMapper&) = delete;
+  InputMapper& operator=(const InputMapper&) = delete;
+
+  // Window-to-canvas mapping for this frame: window points, drawable pixels, canvas reference.
+  void setGeometry(engine::Vec2 windowSize, engine::Vec2 drawableSize, engine::Vec2 reference);
+  void handle(const SDL_Event& event);
+  // Applies the keyboard and gamepad state once a frame, before the engine's frame.
+  void update(float dt);
+  // Lets go of everything held (focus lost, scene changed).
+  void releaseAll();
+
+ private:
+  void mouse(const SDL_Event& event);
+  void finger(const SDL_Event& event);
+  void key(const SDL_KeyboardEvent& event, bool down);
+  void controllerButton(const SDL_ControllerButtonEvent& event, bool down);
+  void controllerAdded(int deviceIndex);
+  void controllerRemoved(SDL_JoystickID id);
+  void queue(engine::PointerEvent::Kind kind, int id, engine::Vec2 windowPoint);
+  engine::Vec2 aim() const;
+  void applyAim(float dt);
+  void applyFire();
+  void pressPause();
+
+  engine::Engine& engine_;
+  engine::Vec2 windowToPixels_{1, 1};
+  CanvasMapping mapping_;
+  bool mouseDown_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  // Keyboard aim: held directions and how long a direction has been held (for fine aiming).
+  bool left_ = false, right_ = false, up_ = false, down_ = false;
+  float keyHeld_ = 0;
+  bool aimHeld_ = false;
+  bool tilting_ = false;
+  // Fire sources: Space, Enter, the gamepad's A and its right trigger.
+  bool fireKey_ = false, fireEnter_ = false, firePad_ = false, fireTrigger_ = false;
+  engine::Ref<engine::Button> firing_;
+  engine::Ref<engine::DragArea> holding_;
+  engine::Vec3 restAcceleration_{0, 0, -1};
+  engine::Vec2 windowSize_{1280, 720};
+};
+
+}  // namespace torreta::desktop

@@ -1,0 +1,57 @@
+#pragma once
+// Draws the 3D part of a frame: the sky with the ground and its fog, the opaque meshes, the
+// transparent meshes back to front, and the particles as camera-facing billboards.
+
+#include <vector>
+
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/GpuCache.h"
+#include "app/desktop/ParticleRenderer.h"
+#include "app/desktop/SceneView.h"
+
+namespace torreta::desktop {
+
+struct FrameStats {
+  int drawCalls = 0;
+  int particles = 0;
+};
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  // Draws into the current framebuffer of `width` x `height` pixels.
+  FrameStats draw(const SceneView& view, int width, int height);
+  // The camera's view-projection of the last frame drawn (for world-space canvases).
+  const engine::Mat4& viewProjection() const { return viewProjection_; }
+  GpuCache& cache() { return cache_; }
+
+ private:
+  struct MeshUniforms {
+    GLint viewProj, model, normalMatrix, color, texture, hasTexture, offset, unlit;
+    GLint lightDir, lightColor, lightCount, ambientTop, ambientBottom, cameraPos, fogColor, fogDistance;
+  };
+  struct SkyUniforms {
+    GLint invViewProj, viewProj, cameraPos, zenith, horizon, ground, sunDir, fogDistance;
+  };
+  struct Sorted {
+    const engine::MeshRenderer* renderer;
+    float distance;
+  };
+  void drawSky(const SceneView& view);
+  void setFrameUniforms(const SceneView& view);
+  void drawRenderer(const engine::MeshRenderer& renderer, FrameStats& stats);
+
+  GlProgram meshProgram_;
+  GlProgram skyProgram_;
+  MeshUniforms mesh_{};
+  SkyUniforms skyU_{};
+  GLuint emptyVao_ = 0;
+  GpuCache cache_;
+  ParticleRenderer particles_;
+  std::vector<Sorted> transparent_;
+  engine::Mat4 viewProjection_{1};
+  engine::Vec3 horizon_{0.8f, 0.85f, 0.9f};
+  long frames_ = 0;
+};
+
+}  // namespace torreta::desktop

@@ -1,0 +1,82 @@
+#include "app/desktop/SceneView.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace torreta::desktop {
+
+engine::Mat4 ViewCamera::view() const {
+  engine::Mat4 world = glm::translate(engine::Mat4(1), position) * glm::mat4_cast(rotation);
+  return glm::scale(engine::Mat4(1), engine::Vec3(1, 1, -1)) * glm::inverse(world);
+}
+
+engine::Mat4 ViewCamera::projection(float aspect) const {
+  return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+}
+
+bool visible(const engine::SceneObject& object) { return !object.removed() && object.activeInHierarchy(); }
+
+namespace {
+
+bool hasCanvasAncestor(const engine::SceneObject& object) {
+  for (const engine::SceneObject* o = object.parent(); o; o = o->parent())
+    if (o->get<engine::Canvas>()) return true;
+  return false;
+}
+
+void useCamera(ViewCamera& out, const engine::Camera& camera) {
+  const engine::SceneObject& object = camera.object();
+  out.position = object.position();
+  out.rotation = object.rotation();
+  out.fieldOfView = camera.fieldOfView;
+  out.nearPlane = camera.nearPlane;
+  out.farPlane = camera.farPlane;
+}
+
+}  // namespace
+
+void SceneView::gather(const engine::Scene& scene) {
+  camera = ViewCamera{};
+  sky = nullptr;
+  lights.clear();
+  renderers.clear();
+  particles.clear();
+  screenCanvases.clear();
+  worldCanvases.clear();
+
+  const engine::Camera* firstCamera = nullptr;
+  const engine::Sky* anySky = nullptr;
+  for (const auto& owned : scene.objects()) {
+    const engine::SceneObject& object = *owned;
+    if (!visible(object)) continue;
+    for (const auto& component : object.components()) {
+      if (!component->enabled()) continue;
+      const engine::Component* c = component.get();
+      if (auto* r = dynamic_cast<const engine::MeshRenderer*>(c)) {
+        if (r->mesh) renderers.push_back(r);
+      } else if (auto* p = dynamic_cast<const engine::ParticleEffect*>(c)) {
+        if (!p->particles().empty()) particles.push_back(p);
+      } else if (auto* canvas = dynamic_cast<const engine::Canvas*>(c)) {
+        if (hasCanvasAncestor(object)) continue;
+        (canvas->worldSpace ? worldCanvases : screenCanvases).push_back(canvas);
+      } else if (auto* light = dynamic_cast<const engine::Light*>(c)) {
+        const engine::Vec3 rgb{light->color.r, light->color.g, light->color.b};
+        lights.push_back({glm::normalize(object.forward()), rgb * light->intensity});
+      } else if (auto* cam = dynamic_cast<const engine::Camera*>(c)) {
+        if (!firstCamera || object.name() == "Main Camera") firstCamera = cam;
+      } else if (auto* s = dynamic_cast<const engine::Sky*>(c)) {
+        if (!anySky) anySky = s;
+      }
+    }
+  }
+  if (firstCamera) {
+    useCamera(camera, *firstCamera);
+    sky = firstCamera->object().get<engine::Sky>();
+  }
+  if (!sky) sky = anySky;
+  if (sky && !sky->material) sky = nullptr;
+  std::stable_sort(screenCanvases.begin(), screenCanvases.end(),
+                   [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
+}
+
+}  // namespace torreta::desktop

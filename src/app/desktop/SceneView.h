@@ -1,0 +1,46 @@
+#pragma once
+// What one frame draws, gathered from the scene in one pass over its objects: the camera and
+// its sky, the lights, the mesh renderers, the particle effects and the canvases. The vectors
+// keep their capacity from frame to frame.
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Renderables.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta::desktop {
+
+struct ViewCamera {
+  engine::Vec3 position{0, 1.5f, 0};
+  engine::Quat rotation{1, 0, 0, 0};
+  float fieldOfView = 60;
+  float nearPlane = 0.1f;
+  float farPlane = 2000;
+  // Right-handed GL view (the camera's +z, forward, becomes -z) and projection.
+  engine::Mat4 view() const;
+  engine::Mat4 projection(float aspect) const;
+};
+
+struct ViewLight {
+  engine::Vec3 direction;  // the way the light travels
+  engine::Vec3 color;      // colour times intensity
+};
+
+struct SceneView {
+  ViewCamera camera;
+  const engine::Sky* sky = nullptr;
+  std::vector<ViewLight> lights;
+  std::vector<const engine::MeshRenderer*> renderers;
+  std::vector<const engine::ParticleEffect*> particles;
+  std::vector<const engine::Canvas*> screenCanvases;  // by sort order, then build order
+  std::vector<const engine::Canvas*> worldCanvases;
+
+  void gather(const engine::Scene& scene);
+};
+
+// The object is drawn: not removed and active with all its ancestors.
+bool visible(const engine::SceneObject& object);
+
+}  // namespace torreta::desktop
