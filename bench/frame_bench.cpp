@@ -1,0 +1,58 @@
+// One engine frame over 10,000 trivial components, beside a bare loop of virtual calls over the
+// same number of heap objects: the difference is what the frame loop itself costs per component.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+namespace {
+
+constexpr int kComponents = 10'000;
+constexpr float kFrame = engine::Time::kFixedStep;  // one physics step per frame, every frame
+
+// A component whose update does a tiny bit of work.
+class Contador : public engine::Component {
+ public:
+  void onUpdate() override { total += 1.0f + total * 1e-7f; }
+  float total = 0;
+};
+
+struct Bare {
+  virtual ~Bare() = default;
+  virtual void update() = 0;
+};
+
+struct BareContador : Bare {
+  void update() override { total += 1.0f + total * 1e-7f; }
+  float total = 0;
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+  engine::Engine eng;
+  eng.registerScene("bench", [](engine::Scene& scene) {
+    for (int i = 0; i < kComponents; ++i) scene.create("contador").add<Contador>();
+  });
+  eng.loadSceneNow("bench");
+  eng.frame(kFrame);  // starts every component
+  for (auto _ : state) eng.frame(kFrame);
+  state.SetItemsProcessed(state.iterations() * kComponents);
+  state.counters["components"] = kComponents;
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BareVirtualLoop(benchmark::State& state) {
+  std::vector<std::unique_ptr<Bare>> objects;
+  objects.reserve(kComponents);
+  for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<BareContador>());
+  for (auto _ : state) {
+    for (const auto& o : objects) o->update();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kComponents);
+  state.counters["components"] = kComponents;
+}
+BENCHMARK(BM_BareVirtualLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
