@@ -133,14 +133,13 @@ void torretaN::joystickStep() {
   aimingSounds(knob.x, knob.y);
 }
 
+// The indicator is placed after the limits so that it never shows the overshoot of one frame.
 void torretaN::limitElevation() {
-  const float q = canon->localRotation().x;
-  if (altimetro) {
-    const engine::Vec3 p = altimetro->localPosition();
-    altimetro->setLocalPosition({p.x, 100.0f * q, p.z});
-  }
   if (canon->localRotation().x >= 0) canon->setLocalEuler({0, 0, 0});
   if (canon->localRotation().x <= kElevationMaxQuatX) canon->setLocalEuler({-kElevationMax, 0, 0});
+  if (!altimetro) return;
+  const engine::Vec3 p = altimetro->localPosition();
+  altimetro->setLocalPosition({p.x, 100.0f * canon->localRotation().x, p.z});
 }
 
 void torretaN::aimingSounds(float x, float y) {
