@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -216,6 +217,18 @@ TEST_F(ScriptRunnerTest, AWatchedObjectFollowsTheScene) {
   EXPECT_FALSE(before.at("objects").at("VidaImg").at("enabled").boolean);
   EXPECT_EQ(before.at("objects").at("VidaImg").at("fill").number, 0.75);
   EXPECT_TRUE(JsonReader::parse(second).at("objects").at("VidaImg").isNull());
+}
+
+TEST_F(ScriptRunnerTest, ANonFiniteValueDumpsAsNull) {
+  ASSERT_EQ(run("scene hud\nwatch CristalBalas\n"), "");
+  object("CristalBalas").setPosition({std::nanf(""), 0, INFINITY});
+  ASSERT_EQ(run("dump\n"), "");
+  const JsonValue dump = lastDump();
+  const JsonValue& pos = dump.at("objects").at("CristalBalas").at("pos");
+  ASSERT_EQ(pos.items.size(), 3u);
+  EXPECT_TRUE(pos.items[0].isNull());
+  EXPECT_EQ(pos.items[1].number, 0);
+  EXPECT_TRUE(pos.items[2].isNull());
 }
 
 TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithItsNumber) {
