@@ -12,7 +12,9 @@ void Animation::addClip(ClipRef clip) {
   clips_.insert_or_assign(name, std::move(clip));
 }
 
-void Animation::setClipSpeed(std::string_view clip, float speed) { speeds_.insert_or_assign(std::string(clip), speed); }
+void Animation::setClipSpeed(std::string_view clip, float speed) {
+  speeds_.insert_or_assign(std::string(clip), speed);
+}
 
 float Animation::clipSpeed(std::string_view clip) const {
   auto it = speeds_.find(clip);
@@ -33,17 +35,25 @@ void Animation::stop() {
   ++plays_;
 }
 
-bool Animation::isPlaying() const { return !playing_.empty(); }
+bool Animation::isPlaying() const {
+  return !playing_.empty();
+}
 
-bool Animation::isPlaying(std::string_view clip) const { return !playing_.empty() && playing_ == clip; }
+bool Animation::isPlaying(std::string_view clip) const {
+  return !playing_.empty() && playing_ == clip;
+}
 
 void Animation::bindEvent(std::string function, std::function<void()> handler) {
   handlers_.bind(std::move(function), std::move(handler));
 }
 
-void Animation::onEnable() { scene().animation().add(*this); }
+void Animation::onEnable() {
+  scene().animation().add(*this);
+}
 
-void Animation::onDisable() { scene().animation().remove(*this); }
+void Animation::onDisable() {
+  scene().animation().remove(*this);
+}
 
 void Animation::advance(float dt) {
   if (playing_.empty()) return;

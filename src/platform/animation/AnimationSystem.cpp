@@ -8,10 +8,18 @@
 
 namespace engine {
 
-void AnimationSystem::add(Animator& a) { insert({&a, &a, nullptr}); }
-void AnimationSystem::remove(Animator& a) { erase(a); }
-void AnimationSystem::add(Animation& a) { insert({&a, nullptr, &a}); }
-void AnimationSystem::remove(Animation& a) { erase(a); }
+void AnimationSystem::add(Animator& a) {
+  insert({&a, &a, nullptr});
+}
+void AnimationSystem::remove(Animator& a) {
+  erase(a);
+}
+void AnimationSystem::add(Animation& a) {
+  insert({&a, nullptr, &a});
+}
+void AnimationSystem::remove(Animation& a) {
+  erase(a);
+}
 
 std::size_t AnimationSystem::size() const {
   return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.component; }) +

@@ -21,20 +21,26 @@ void Animator::addState(State state) {
   if (current_.empty()) enter(states_.front());
 }
 
-void Animator::addTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+void Animator::addTransition(Transition transition) {
+  transitions_.push_back(std::move(transition));
+}
 
 void Animator::bindEvent(std::string function, std::function<void()> handler) {
   handlers_.bind(std::move(function), std::move(handler));
 }
 
-void Animator::setBool(std::string_view name, bool value) { bools_.insert_or_assign(std::string(name), value); }
+void Animator::setBool(std::string_view name, bool value) {
+  bools_.insert_or_assign(std::string(name), value);
+}
 
 bool Animator::getBool(std::string_view name) const {
   auto it = bools_.find(name);
   return it != bools_.end() && it->second;
 }
 
-void Animator::setInt(std::string_view name, int value) { ints_.insert_or_assign(std::string(name), value); }
+void Animator::setInt(std::string_view name, int value) {
+  ints_.insert_or_assign(std::string(name), value);
+}
 
 int Animator::getInt(std::string_view name) const {
   auto it = ints_.find(name);
@@ -53,7 +59,9 @@ void Animator::onEnable() {
   if (!states_.empty()) enter(states_.front());
 }
 
-void Animator::onDisable() { scene().animation().remove(*this); }
+void Animator::onDisable() {
+  scene().animation().remove(*this);
+}
 
 void Animator::advance(float dt) {
   if (states_.empty()) return;
@@ -119,7 +127,8 @@ void Animator::applyRootDelta(const Track& root, const std::vector<ClipPlayback:
   Quat turned(1, 0, 0, 0);
   for (const ClipPlayback::Span& span : spans) {
     if (!root.position.empty()) moved += *root.positionAt(span.to) - *root.positionAt(span.from);
-    if (!root.rotation.empty()) turned = turned * glm::inverse(*root.rotationAt(span.from)) * *root.rotationAt(span.to);
+    if (!root.rotation.empty())
+      turned = turned * glm::inverse(*root.rotationAt(span.from)) * *root.rotationAt(span.to);
   }
   if (!root.position.empty()) object().translate(moved, Space::Self);
   if (!root.rotation.empty()) object().setLocalRotation(object().localRotation() * turned);

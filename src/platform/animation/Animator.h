@@ -40,8 +40,8 @@ class Animator : public Component {
   struct Transition {
     std::string from;  // "" = from any state (never into the state it is in)
     std::string to;
-    Condition condition;      // null: always
-    bool atClipEnd = false;   // also wait until the current clip has finished one pass
+    Condition condition;     // null: always
+    bool atClipEnd = false;  // also wait until the current clip has finished one pass
   };
   // Conditions for the usual transitions.
   static Condition ifBool(std::string parameter, bool value);

@@ -22,7 +22,8 @@ void ClipEventHandlers::fire(const AnimationClip& clip, const std::vector<ClipPl
     due.clear();
     for (const ClipEvent& e : clip.events)
       if (spanContains(span, e)) due.push_back(&e);
-    std::stable_sort(due.begin(), due.end(), [](const ClipEvent* a, const ClipEvent* b) { return a->time < b->time; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const ClipEvent* a, const ClipEvent* b) { return a->time < b->time; });
     for (const ClipEvent* e : due) {
       if (!keepGoing()) return;
       call(clip, *e);

@@ -22,6 +22,8 @@ void Button::press() {
   pointerDown(kScriptPointer, {});
 }
 
-void Button::release(bool over) { pointerUp(kScriptPointer, {}, over); }
+void Button::release(bool over) {
+  pointerUp(kScriptPointer, {}, over);
+}
 
 }  // namespace engine

@@ -36,7 +36,9 @@ void DragArea::letGo() {
   if (!held() && onRelease) onRelease();
 }
 
-void DragArea::moveKnob(Vec2 canvasPos) { placeKnob(canvasToLocal(canvasPos)); }
+void DragArea::moveKnob(Vec2 canvasPos) {
+  placeKnob(canvasToLocal(canvasPos));
+}
 
 void DragArea::placeKnob(Vec2 local) {
   if (!knob) return;

@@ -12,7 +12,9 @@ float Slider::normalizedValue() const {
   return maxValue != minValue ? clamp01((value_ - minValue) / (maxValue - minValue)) : 0.0f;
 }
 
-void Slider::setValue(float v) { value_ = clampToRange(v); }
+void Slider::setValue(float v) {
+  value_ = clampToRange(v);
+}
 
 void Slider::setValueFromUser(float v) {
   v = clampToRange(v);

@@ -75,7 +75,8 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
       if (c->enabled()) out.push_back(c);
   }
   // Objects are kept in build order, so a stable sort by order keeps build order within one.
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return out;
 }
 

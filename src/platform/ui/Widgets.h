@@ -75,7 +75,7 @@ class Image : public UiElement {
  public:
   std::string sprite = "square";  // a sprite made in code, by name
   Color color = Color::white();
-  float fillAmount = 1.0f;        // 0..1
+  float fillAmount = 1.0f;  // 0..1
   FillMethod fillMethod = FillMethod::None;
   bool raycastTarget = false;
 
@@ -98,7 +98,10 @@ class Button : public UiElement {
   // is hidden, disabled or not interactable (a release still ends a press).
   void press();
   void release(bool over = true);
-  void click() { press(); release(true); }
+  void click() {
+    press();
+    release(true);
+  }
 
  private:
   int pressedBy_ = kNoPointer;

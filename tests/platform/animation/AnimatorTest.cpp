@@ -147,6 +147,23 @@ TEST(Animator, TransitionsFollowBoolAndIntParameters) {
   EXPECT_EQ(a->currentState(), "gana");
 }
 
+TEST(Animator, TransitionAtClipEndWaitsForTheClipToFinish) {
+  SceneFixture f;
+  Animator* a = nullptr;
+  f.build([&](engine::Scene& s) {
+    auto burst = std::make_shared<AnimationClip>();
+    burst->length = 0.5f;
+    a = &s.create("panel").add<Animator>();
+    a->addState({"rafaga", burst});
+    a->addState({"quieto", nullptr});
+    a->addTransition({"rafaga", "quieto", nullptr, true});
+  });
+  f.frames(29);
+  EXPECT_EQ(a->currentState(), "rafaga");
+  f.frames(3);
+  EXPECT_EQ(a->currentState(), "quieto");
+}
+
 TEST(Animator, HiddenOrDisabledDoesNotAdvanceAndReturnsToTheEntryState) {
   SceneFixture f;
   Animator* a = nullptr;

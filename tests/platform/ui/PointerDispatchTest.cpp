@@ -161,9 +161,9 @@ TEST(PointerDispatch, TopmostLiveElementWins) {
     const char* winner;
   };
   const std::vector<Case> cases = {
-      {{}, "overlay"},                                        // higher sort order, though built first
-      {{{"overlay", "hide"}}, "hijo"},                        // a child is drawn after its parent
-      {{{"overlay", "noninteractable"}, {"hijo", "disable"}}, "hermano"},  // later sibling
+      {{}, "overlay"},                  // higher sort order, though built first
+      {{{"overlay", "hide"}}, "hijo"},  // a child is drawn after its parent
+      {{{"overlay", "noninteractable"}, {"hijo", "disable"}}, "hermano"},    // later sibling
       {{{"overlayCanvas", "disableCanvas"}, {"hermano", "hide"}}, "padre"},  // hides hijo too
   };
   for (const Case& k : cases) {

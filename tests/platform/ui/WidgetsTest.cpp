@@ -40,9 +40,9 @@ TEST(Slider, CodeSetsSilentlyWhilePointerDragsReportAlongTheWidth) {
 
   auto& ui = f.scene().ui();
   ui.dispatch({Kind::Down, 4, {50, 5}});
-  ui.dispatch({Kind::Move, 4, {150, 30}});   // off the slider vertically still drags
-  ui.dispatch({Kind::Move, 4, {500, 0}});    // past the end: the maximum
-  ui.dispatch({Kind::Move, 4, {600, 0}});    // no change, no report
+  ui.dispatch({Kind::Move, 4, {150, 30}});  // off the slider vertically still drags
+  ui.dispatch({Kind::Move, 4, {500, 0}});   // past the end: the maximum
+  ui.dispatch({Kind::Move, 4, {600, 0}});   // no change, no report
   ui.dispatch({Kind::Up, 4, {600, 0}});
   ASSERT_EQ(changed.size(), 3u);
   EXPECT_NEAR(changed[0], 0.6f, 1e-5f);
@@ -112,7 +112,7 @@ TEST(Canvas, WindowPixelsMapToCanvasUnitsForAnyWindowSize) {
   };
   for (const Case c : {Case{{1280, 720}, {0, 0}, {-640, 360}}, Case{{1920, 1080}, {960, 540}, {0, 0}},
                        Case{{1920, 1080}, {1920, 1080}, {-640 * -1, -360}},
-                       Case{{1024, 768}, {0, 0}, {-640, 480}},     // narrower: taller canvas
+                       Case{{1024, 768}, {0, 0}, {-640, 480}},      // narrower: taller canvas
                        Case{{2560, 720}, {0, 360}, {-1280, 0}}}) {  // wider: wider canvas
     const Vec2 got = canvas.windowToCanvas(c.pixel, c.window);
     EXPECT_NEAR(got.x, c.canvasPos.x, 1e-3f);
