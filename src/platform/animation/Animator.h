@@ -6,8 +6,8 @@
 //
 // Each advance: the first transition that applies (from the current state, or from "" = any
 // state, to another state) is taken and the new state starts at time 0; then the state's clip
-// moves on by dt * speed * state speed (speed 0 holds), its events fire once per pass, and the
-// pose is written.
+// moves on by dt * speed * state speed (0 or less holds), the pose is written, and the events
+// crossed fire once per pass (after the pose, so a handler that spawns at a muzzle sees it).
 //
 // Root motion. Off: every track writes its local values, the animated object's own ("" path)
 // included. On: the descendants' tracks still write their values, but the object's own
