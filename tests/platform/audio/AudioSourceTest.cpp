@@ -197,6 +197,22 @@ TEST(AudioSourcePlayOnActivation, PlaysWheneverTheSourceBecomesActiveAndEnabled)
   EXPECT_EQ(fx.engine().audio().playCount("clic"), 3);
 }
 
+TEST(AudioSourceSceneLoad, LoadingAnotherSceneSilencesTheOldOne) {
+  SceneFixture fx;
+  fx.build([](engine::Scene& s) {
+    auto& motor = s.create("avion").add<AudioSource>();
+    motor.clip = silentClip("motor", 1.0f);
+    motor.setLoop(true);
+    motor.playOnActivation = true;
+  });
+  fx.frames(2);
+  engine::HeadlessAudioBackend& backend = *fx.engine().audio().headless();
+  EXPECT_EQ(backend.voicesPlaying("motor"), 1);
+  fx.build([](engine::Scene& s) { s.create("vacio"); }, "otra");
+  EXPECT_TRUE(backend.voices().empty());
+  EXPECT_EQ(fx.engine().audio().playCount("motor"), 1);  // the history outlives the scene
+}
+
 TEST(AudioSystemTest, MasterVolumeIsClampedAndGivenToEveryBackEnd) {
   engine::AudioSystem audio;
   audio.setMasterVolume(0.4f);
