@@ -107,15 +107,22 @@ void AudioSource::rebaseAll(double now) {
 
 void AudioSource::pushParams() {
   if (playing_) audio().backend().setParams(voice_, volume_, pitch_, loop_);
-  for (const OneShot& s : oneShots_) audio().backend().setParams(s.voice, volume_ * s.volumeScale, pitch_, false);
+  for (const OneShot& s : oneShots_)
+    audio().backend().setParams(s.voice, volume_ * s.volumeScale, pitch_, false);
 }
 
 void AudioSource::onEnable() {
   if (playOnActivation) play();
 }
 
-void AudioSource::onDisable() { stop(); }
-void AudioSource::onUpdate() { settle(); }
-void AudioSource::onRemove() { stop(); }
+void AudioSource::onDisable() {
+  stop();
+}
+void AudioSource::onUpdate() {
+  settle();
+}
+void AudioSource::onRemove() {
+  stop();
+}
 
 }  // namespace engine

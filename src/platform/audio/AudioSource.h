@@ -28,7 +28,7 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   void setVolume(float volume);  // clamped to 0..1
   float pitch() const { return pitch_; }
-  void setPitch(float pitch);    // clamped to kMinPitch..kMaxPitch
+  void setPitch(float pitch);  // clamped to kMinPitch..kMaxPitch
   bool loop() const { return loop_; }
   void setLoop(bool on);
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() { setBackend(nullptr); }
+AudioSystem::AudioSystem() {
+  setBackend(nullptr);
+}
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::setMasterVolume(float volume) {
@@ -26,11 +28,13 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_->setMasterVolume(master_);
 }
 
-void AudioSystem::record(PlayRecord r) { history_.push_back(std::move(r)); }
+void AudioSystem::record(PlayRecord r) {
+  history_.push_back(std::move(r));
+}
 
 int AudioSystem::playCount(const std::string& clipName) const {
-  return static_cast<int>(
-      std::count_if(history_.begin(), history_.end(), [&](const PlayRecord& r) { return r.clip == clipName; }));
+  return static_cast<int>(std::count_if(history_.begin(), history_.end(),
+                                        [&](const PlayRecord& r) { return r.clip == clipName; }));
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class HeadlessAudioBackend;
 
 struct PlayRecord {
   std::string clip;
-  float gain;   // source volume times the one-shot scale, master volume not included
+  float gain;  // source volume times the one-shot scale, master volume not included
   float pitch;
   bool loop;
   double time;  // game clock

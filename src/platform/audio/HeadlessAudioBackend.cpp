@@ -7,7 +7,9 @@ void HeadlessAudioBackend::play(std::uint64_t voice, const AudioClipRef& clip, f
   voices_[voice] = HeadlessVoice{clip, gain, pitch, loop};
 }
 
-void HeadlessAudioBackend::stop(std::uint64_t voice) { voices_.erase(voice); }
+void HeadlessAudioBackend::stop(std::uint64_t voice) {
+  voices_.erase(voice);
+}
 
 void HeadlessAudioBackend::setParams(std::uint64_t voice, float gain, float pitch, bool loop) {
   auto it = voices_.find(voice);

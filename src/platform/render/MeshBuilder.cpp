@@ -16,7 +16,9 @@ std::uint32_t MeshBuilder::vertex(Vec3 position, Vec3 normal, Vec2 uv) {
   return static_cast<std::uint32_t>(mesh_->positions.size() - 1);
 }
 
-bool isFrontFace(Vec3 a, Vec3 b, Vec3 c, Vec3 outward) { return glm::dot(glm::cross(b - a, c - a), outward) < 0; }
+bool isFrontFace(Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
+  return glm::dot(glm::cross(b - a, c - a), outward) < 0;
+}
 
 void MeshBuilder::triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 outward) {
   const auto& p = mesh_->positions;
@@ -35,6 +37,8 @@ void MeshBuilder::face(std::initializer_list<std::pair<Vec3, Vec2>> corners, Vec
   for (std::size_t i = 1; i + 1 < ids.size(); ++i) triangle(ids[0], ids[i], ids[i + 1], normal);
 }
 
-MeshRef MeshBuilder::finish() { return mesh_; }
+MeshRef MeshBuilder::finish() {
+  return mesh_;
+}
 
 }  // namespace engine

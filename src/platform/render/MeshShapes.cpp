@@ -21,7 +21,8 @@ Vec3 ring(int i, int segments) {
 void boxFace(MeshBuilder& b, Vec3 half, Vec3 n, Vec3 up) {
   const Vec3 right = glm::cross(up, -n);  // the viewer's right, looking at the face from outside
   auto corner = [&](float r, float u) { return (n + right * r + up * u) * half; };
-  b.face({{corner(-1, 1), {0, 1}}, {corner(1, 1), {1, 1}}, {corner(1, -1), {1, 0}}, {corner(-1, -1), {0, 0}}}, n);
+  b.face({{corner(-1, 1), {0, 1}}, {corner(1, 1), {1, 1}}, {corner(1, -1), {1, 0}}, {corner(-1, -1), {0, 0}}},
+         n);
 }
 
 // A flat disc at height y facing `n` (up or down).
@@ -36,7 +37,9 @@ void disc(MeshBuilder& b, float radius, float y, Vec3 n, int segments) {
   }
 }
 
-int atLeast(int segments, int minimum) { return std::max(segments, minimum); }
+int atLeast(int segments, int minimum) {
+  return std::max(segments, minimum);
+}
 
 }  // namespace
 
@@ -104,7 +107,8 @@ MeshRef cone(float radius, float height, Color color, int segments) {
     // The slope's normal leans up by radius / height.
     auto slope = [&](Vec3 p) { return p * height + Vec3{0, radius, 0}; };
     const std::uint32_t tip = b.vertex({0, h, 0}, slope(mid), {(i + 0.5f) / slices, 1});
-    const std::uint32_t a = b.vertex(p0 * radius - Vec3{0, h, 0}, slope(p0), {static_cast<float>(i) / slices, 0});
+    const std::uint32_t a =
+        b.vertex(p0 * radius - Vec3{0, h, 0}, slope(p0), {static_cast<float>(i) / slices, 0});
     const std::uint32_t c = b.vertex(p1 * radius - Vec3{0, h, 0}, slope(p1), {(i + 1.0f) / slices, 0});
     b.triangle(tip, a, c);
   }
@@ -124,10 +128,13 @@ MeshRef wedge(Vec3 size, Color color) {
   const Vec3 s = size * 0.5f;
   // Corners of the cross-section in y-z: back-bottom, front-bottom, back-top; on each side in x.
   auto at = [&](float x, float y, float z) { return Vec3{x * s.x, y * s.y, z * s.z}; };
-  b.face({{at(-1, -1, -1), {0, 1}}, {at(1, -1, -1), {1, 1}}, {at(1, -1, 1), {1, 0}}, {at(-1, -1, 1), {0, 0}}}, -kUp);
-  b.face({{at(-1, 1, -1), {0, 1}}, {at(1, 1, -1), {1, 1}}, {at(1, -1, -1), {1, 0}}, {at(-1, -1, -1), {0, 0}}}, -kForward);
+  b.face({{at(-1, -1, -1), {0, 1}}, {at(1, -1, -1), {1, 1}}, {at(1, -1, 1), {1, 0}}, {at(-1, -1, 1), {0, 0}}},
+         -kUp);
+  b.face({{at(-1, 1, -1), {0, 1}}, {at(1, 1, -1), {1, 1}}, {at(1, -1, -1), {1, 0}}, {at(-1, -1, -1), {0, 0}}},
+         -kForward);
   const Vec3 slope = glm::normalize(Vec3{0, size.z, size.y});
-  b.face({{at(1, 1, -1), {0, 1}}, {at(-1, 1, -1), {1, 1}}, {at(-1, -1, 1), {1, 0}}, {at(1, -1, 1), {0, 0}}}, slope);
+  b.face({{at(1, 1, -1), {0, 1}}, {at(-1, 1, -1), {1, 1}}, {at(-1, -1, 1), {1, 0}}, {at(1, -1, 1), {0, 0}}},
+         slope);
   b.face({{at(1, -1, -1), {0, 0}}, {at(1, 1, -1), {0, 1}}, {at(1, -1, 1), {1, 0}}}, kRight);
   b.face({{at(-1, -1, -1), {1, 0}}, {at(-1, 1, -1), {1, 1}}, {at(-1, -1, 1), {0, 0}}}, -kRight);
   return b.finish();

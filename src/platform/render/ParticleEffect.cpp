@@ -13,14 +13,18 @@ Color mix(Color a, Color b, float t) {
 }
 }  // namespace
 
-void ParticleEffect::onAwake() { random_.reseed(0x9a27c1e5ULL ^ (object().id() * 0x100000001b3ULL)); }
+void ParticleEffect::onAwake() {
+  random_.reseed(0x9a27c1e5ULL ^ (object().id() * 0x100000001b3ULL));
+}
 
 void ParticleEffect::onEnable() {
   clear();
   emit(burst);
 }
 
-void ParticleEffect::onDisable() { clear(); }
+void ParticleEffect::onDisable() {
+  clear();
+}
 
 void ParticleEffect::onUpdate() {
   const float dt = time().deltaTime();

@@ -19,16 +19,16 @@ namespace engine {
 struct Particle {
   Vec3 position;  // world space, or the object's local space when not worldSpace
   Vec3 velocity;
-  float age;      // seconds
+  float age;  // seconds
   float lifetime;
-  float size;     // diameter, scene units
+  float size;  // diameter, scene units
   Color color;
 };
 
 class ParticleEffect : public Component {
  public:
-  int burst = 0;          // particles emitted at once when the effect becomes active
-  float rate = 0;         // particles per second while emitting
+  int burst = 0;   // particles emitted at once when the effect becomes active
+  float rate = 0;  // particles per second while emitting
   bool emitting = true;
   float lifetime = 1.0f;  // seconds
   float speed = 1.0f;     // initial speed, units per second

@@ -32,6 +32,7 @@ std::uint32_t packRgba(Color c);
 Color unpackRgba(std::uint32_t pixel);
 
 // A texture whose pixel (x, y) is `shade(x, y)`, x from the left, y from the top.
-TextureRef makeTexture(std::string name, int width, int height, const std::function<Color(int x, int y)>& shade);
+TextureRef makeTexture(std::string name, int width, int height,
+                       const std::function<Color(int x, int y)>& shade);
 
 }  // namespace engine

@@ -76,7 +76,9 @@ Samples planeFalling() {
     const float body = std::sin(kTau * phase) + 0.5f * std::sin(2 * kTau * phase);
     const float dive = whine.sine(glide(900, 300, t, kLength));
     const float fade = decay(t, 1.6f);
-    s[i] = (body * sputter.step(cough, 60) * 0.6f + dive * 0.3f + rumbleSmooth.step(rumble.step(noise.next(), 500), 500) * 1.5f) * fade;
+    s[i] = (body * sputter.step(cough, 60) * 0.6f + dive * 0.3f +
+            rumbleSmooth.step(rumble.step(noise.next(), 500), 500) * 1.5f) *
+           fade;
   }
   fadeEdges(s, 0.01f, 0.3f);
   normalise(s);

@@ -10,7 +10,8 @@ void addReport(Samples& s, float start, float level, float tone, Noise& noise) {
   LowPass body;
   BandPass bark;
   const auto first = static_cast<std::size_t>(start * kRate);
-  const std::size_t count = std::min(s.size() - std::min(first, s.size()), static_cast<std::size_t>(0.2f * kRate));
+  const std::size_t count =
+      std::min(s.size() - std::min(first, s.size()), static_cast<std::size_t>(0.2f * kRate));
   for (std::size_t j = 0; j < count; ++j) {
     const float t = at(j);
     const float n = noise.next();

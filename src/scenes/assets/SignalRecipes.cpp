@@ -1,7 +1,7 @@
 // Clicks, blips, the passing bullet, the glass and the end-of-game tune.
-#include "scenes/assets/SoundRecipes.h"
-
 #include <array>
+
+#include "scenes/assets/SoundRecipes.h"
 
 namespace torreta::sounds::recipes {
 using namespace synth;
@@ -119,13 +119,17 @@ Samples gameOver() {
     float start, hz, length;
   };
   // A falling minor phrase ending on a long low chord.
-  const std::array<Note, 5> notes{{{0.0f, 392.0f, 0.35f}, {0.4f, 311.1f, 0.35f}, {0.8f, 261.6f, 0.35f},
-                                   {1.2f, 130.8f, 1.3f}, {1.2f, 196.0f, 1.3f}}};
+  const std::array<Note, 5> notes{{{0.0f, 392.0f, 0.35f},
+                                   {0.4f, 311.1f, 0.35f},
+                                   {0.8f, 261.6f, 0.35f},
+                                   {1.2f, 130.8f, 1.3f},
+                                   {1.2f, 196.0f, 1.3f}}};
   for (const Note& n : notes) {
     const auto first = static_cast<std::size_t>(n.start * kRate);
     for (std::size_t i = first; i < s.size(); ++i) {
       const float t = at(i - first);
-      const float env = t < n.length ? hit(t, 0.01f, n.length) : decay(t - n.length, 0.05f) * decay(n.length, n.length);
+      const float env =
+          t < n.length ? hit(t, 0.01f, n.length) : decay(t - n.length, 0.05f) * decay(n.length, n.length);
       // Odd harmonics give it a hollow, reedy colour.
       const float tone = sine(n.hz, t) + 0.33f * sine(3 * n.hz, t) + 0.2f * sine(5 * n.hz, t);
       s[i] += env * tone * 0.4f;

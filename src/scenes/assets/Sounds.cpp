@@ -42,7 +42,9 @@ constexpr bool inEnumOrder() {
 }
 static_assert(inEnumOrder(), "kRecipes must list the sounds in the order of the Sound enum");
 
-const Recipe& recipe(Sound sound) { return kRecipes[static_cast<std::size_t>(sound)]; }
+const Recipe& recipe(Sound sound) {
+  return kRecipes[static_cast<std::size_t>(sound)];
+}
 
 }  // namespace
 
@@ -69,6 +71,8 @@ engine::AudioClipRef get(Sound sound) {
   return clip;
 }
 
-bool loops(Sound sound) { return recipe(sound).loops; }
+bool loops(Sound sound) {
+  return recipe(sound).loops;
+}
 
 }  // namespace torreta::sounds

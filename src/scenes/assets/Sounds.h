@@ -45,6 +45,7 @@ engine::AudioClipRef synthesise(Sound sound);
 // Whether the clip is made to loop seamlessly.
 bool loops(Sound sound);
 
+// clang-format off
 inline engine::AudioClipRef planeEngine() { return get(Sound::PlaneEngine); }
 inline engine::AudioClipRef cannonShot() { return get(Sound::CannonShot); }
 inline engine::AudioClipRef emptyClick() { return get(Sound::EmptyClick); }
@@ -61,5 +62,6 @@ inline engine::AudioClipRef gameOver() { return get(Sound::GameOver); }
 inline engine::AudioClipRef enemyGunShot() { return get(Sound::EnemyGunShot); }
 inline engine::AudioClipRef glassHit() { return get(Sound::GlassHit); }
 inline engine::AudioClipRef planeFalling() { return get(Sound::PlaneFalling); }
+// clang-format on
 
 }  // namespace torreta::sounds

@@ -5,7 +5,9 @@
 
 namespace torreta::synth {
 
-Samples silence(float seconds) { return Samples(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0f); }
+Samples silence(float seconds) {
+  return Samples(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0f);
+}
 
 float LowPass::step(float x, float cutoff) {
   const float a = 1.0f - std::exp(-kTau * std::max(cutoff, 1.0f) / kRate);
@@ -30,7 +32,9 @@ float Sweep::step(float hz) {
   return static_cast<float>(now);
 }
 
-float decay(float t, float decaySeconds) { return t < 0 ? 0.0f : std::exp(-t / decaySeconds); }
+float decay(float t, float decaySeconds) {
+  return t < 0 ? 0.0f : std::exp(-t / decaySeconds);
+}
 
 float hit(float t, float attack, float decaySeconds) {
   if (t < 0) return 0;
@@ -59,7 +63,8 @@ void fadeEdges(Samples& s, float inSeconds, float outSeconds) {
 
 void closeLoop(Samples& s, float loopSeconds, float crossfadeSeconds) {
   const auto n = static_cast<std::size_t>(std::lround(loopSeconds * kRate));
-  const std::size_t fade = std::min(static_cast<std::size_t>(crossfadeSeconds * kRate), s.size() - std::min(n, s.size()));
+  const std::size_t fade =
+      std::min(static_cast<std::size_t>(crossfadeSeconds * kRate), s.size() - std::min(n, s.size()));
   for (std::size_t i = 0; i < fade; ++i) {
     const float w = static_cast<float>(i) / fade;
     s[i] = s[i] * w + s[n + i] * (1 - w);

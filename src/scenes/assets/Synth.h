@@ -21,8 +21,12 @@ using Samples = std::vector<float>;
 // Zeroed samples for `seconds` of sound.
 Samples silence(float seconds);
 // Seconds at sample i.
-inline float at(std::size_t i) { return static_cast<float>(i) / kRate; }
-inline float sine(float hz, float t) { return std::sin(kTau * hz * t); }
+inline float at(std::size_t i) {
+  return static_cast<float>(i) / kRate;
+}
+inline float sine(float hz, float t) {
+  return std::sin(kTau * hz * t);
+}
 
 // White noise in -1..1 from a fixed seed.
 class Noise {

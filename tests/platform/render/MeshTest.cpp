@@ -24,7 +24,8 @@ const engine::Color kGreen{0.2f, 0.8f, 0.3f, 1};
 float enclosedVolume(const Mesh& m) {
   double v = 0;
   for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-    const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+    const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+               c = m.positions[m.indices[t + 2]];
     v += glm::dot(a, glm::cross(b, c)) / 6.0;
   }
   return static_cast<float>(-v);
@@ -83,12 +84,38 @@ TEST_P(ShapeTest, IsWellFormedClosedAndFacesOutward) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTest,
     ::testing::Values(
-        ShapeCase{"box", [] { return meshes::box({2, 3, 4}, kGreen); }, {2, 3, 4}, 24, 1e-5f},
-        ShapeCase{"sphere", [] { return meshes::sphere(1.5f, kGreen, 32); }, {3, 3, 3}, 4.0f / 3 * kPi * 3.375f, 0.03f},
-        ShapeCase{"cylinder", [] { return meshes::cylinder(0.5f, 2, kGreen, 32); }, {1, 2, 1}, kPi * 0.25f * 2, 0.02f},
+        ShapeCase{"box",
+                  [] {
+                    return meshes::box({2, 3, 4}, kGreen);
+                  },
+                  {2, 3, 4},
+                  24,
+                  1e-5f},
+        ShapeCase{"sphere",
+                  [] { return meshes::sphere(1.5f, kGreen, 32); },
+                  {3, 3, 3},
+                  4.0f / 3 * kPi * 3.375f,
+                  0.03f},
+        ShapeCase{"cylinder",
+                  [] { return meshes::cylinder(0.5f, 2, kGreen, 32); },
+                  {1, 2, 1},
+                  kPi * 0.25f * 2,
+                  0.02f},
         ShapeCase{"cone", [] { return meshes::cone(1, 3, kGreen, 32); }, {2, 3, 2}, kPi * 3 / 3, 0.02f},
-        ShapeCase{"wedge", [] { return meshes::wedge({2, 1, 4}, kGreen); }, {2, 1, 4}, 4, 1e-5f},
-        ShapeCase{"quad", [] { return meshes::quad({2, 1}, kGreen); }, {2, 1, 0}, 0, 0}),
+        ShapeCase{"wedge",
+                  [] {
+                    return meshes::wedge({2, 1, 4}, kGreen);
+                  },
+                  {2, 1, 4},
+                  4,
+                  1e-5f},
+        ShapeCase{"quad",
+                  [] {
+                    return meshes::quad({2, 1}, kGreen);
+                  },
+                  {2, 1, 0},
+                  0,
+                  0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MeshShapes, QuadFacesACameraLookingAlongForward) {
@@ -109,8 +136,8 @@ TEST(MeshShapes, ClampsTooFewSegments) {
 TEST(MeshMerge, PlacesEachPartByItsTransform) {
   const MeshRef cube = meshes::box({1, 1, 1}, kGreen);
   const MeshRef wing = meshes::box({4, 0.2f, 1}, engine::Color::red());
-  const MeshRef merged = meshes::merge("avion", {{cube, engine::placement({0, 0, 0})},
-                                                 {wing, engine::placement({0, 1, 0}, {0, 90, 0})}});
+  const MeshRef merged = meshes::merge(
+      "avion", {{cube, engine::placement({0, 0, 0})}, {wing, engine::placement({0, 1, 0}, {0, 90, 0})}});
   EXPECT_EQ(merged->name, "avion");
   EXPECT_EQ(merged->vertexCount(), cube->vertexCount() + wing->vertexCount());
   EXPECT_EQ(merged->triangleCount(), cube->triangleCount() + wing->triangleCount());
@@ -127,7 +154,8 @@ TEST(MeshMerge, PlacesEachPartByItsTransform) {
 
 TEST(MeshMerge, MirroredAndScaledPartsKeepFacingOutward) {
   const MeshRef ramp = meshes::wedge({1, 1, 2}, kGreen);
-  const MeshRef merged = meshes::merge("espejo", {{ramp, engine::placement({0, 0, 0}, {0, 0, 0}, {-1, 2, 1})}});
+  const MeshRef merged =
+      meshes::merge("espejo", {{ramp, engine::placement({0, 0, 0}, {0, 0, 0}, {-1, 2, 1})}});
   EXPECT_EQ(trianglesFacingInward(*merged), 0);
   EXPECT_NEAR(enclosedVolume(*merged), 2.0f, 1e-4f);
   for (const Vec3& n : merged->normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);

@@ -125,7 +125,8 @@ TEST(ParticleEffectTest, IsTheSameEveryRunAndLeavesTheGameRandomAlone) {
   b.holder->setActive(true);
   a.fx.frames(3);
   b.fx.frames(3);
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(a.effect->particles()[i].velocity, b.effect->particles()[i].velocity);
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(a.effect->particles()[i].velocity, b.effect->particles()[i].velocity);
   EXPECT_EQ(b.fx.engine().random().forcedLeft(), 1u);
   EXPECT_NE(a.effect->particles()[0].velocity, a.effect->particles()[1].velocity);
 }

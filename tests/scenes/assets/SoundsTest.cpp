@@ -18,12 +18,14 @@ struct Expected {
 
 // Lengths that suit how each sound is used (a click is short, a falling bomb long).
 const std::map<Sound, Expected> kLengths = {
-    {Sound::PlaneEngine, {1.0f, 4.0f}},   {Sound::CannonShot, {0.5f, 2.0f}},  {Sound::EmptyClick, {0.03f, 0.3f}},
-    {Sound::BulletPassing, {0.3f, 1.2f}}, {Sound::GlassCrack, {0.3f, 1.5f}},  {Sound::Explosion, {1.0f, 4.0f}},
-    {Sound::BombWhistle, {1.5f, 5.0f}},   {Sound::RadarBlip, {0.05f, 0.5f}},  {Sound::TurretMotor, {0.5f, 3.0f}},
-    {Sound::CannonMotor, {0.5f, 3.0f}},   {Sound::MenuClick, {0.02f, 0.2f}},  {Sound::MachineGun, {0.6f, 2.5f}},
-    {Sound::GameOver, {1.0f, 4.0f}},      {Sound::EnemyGunShot, {0.1f, 0.6f}}, {Sound::GlassHit, {0.1f, 0.8f}},
-    {Sound::PlaneFalling, {2.0f, 6.0f}},
+    {Sound::PlaneEngine, {1.0f, 4.0f}}, {Sound::CannonShot, {0.5f, 2.0f}},
+    {Sound::EmptyClick, {0.03f, 0.3f}}, {Sound::BulletPassing, {0.3f, 1.2f}},
+    {Sound::GlassCrack, {0.3f, 1.5f}},  {Sound::Explosion, {1.0f, 4.0f}},
+    {Sound::BombWhistle, {1.5f, 5.0f}}, {Sound::RadarBlip, {0.05f, 0.5f}},
+    {Sound::TurretMotor, {0.5f, 3.0f}}, {Sound::CannonMotor, {0.5f, 3.0f}},
+    {Sound::MenuClick, {0.02f, 0.2f}},  {Sound::MachineGun, {0.6f, 2.5f}},
+    {Sound::GameOver, {1.0f, 4.0f}},    {Sound::EnemyGunShot, {0.1f, 0.6f}},
+    {Sound::GlassHit, {0.1f, 0.8f}},    {Sound::PlaneFalling, {2.0f, 6.0f}},
 };
 
 float rms(const std::vector<float>& s) {
@@ -50,8 +52,9 @@ TEST(Sounds, EveryClipIsNamedSizedFiniteWithinRangeAndAudible) {
     const Expected e = kLengths.at(sound);
     EXPECT_GE(clip->length(), e.minSeconds) << name;
     EXPECT_LE(clip->length(), e.maxSeconds) << name;
-    EXPECT_TRUE(std::all_of(clip->samples.begin(), clip->samples.end(), [](float v) { return std::isfinite(v); }))
-        << name;
+    EXPECT_TRUE(std::all_of(clip->samples.begin(), clip->samples.end(), [](float v) {
+      return std::isfinite(v);
+    })) << name;
     const auto [low, high] = std::minmax_element(clip->samples.begin(), clip->samples.end());
     EXPECT_GE(*low, -1.0f) << name;
     EXPECT_LE(*high, 1.0f) << name;
