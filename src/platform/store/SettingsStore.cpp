@@ -1,26 +1,103 @@
 #include "platform/store/SettingsStore.h"
 
-#include <map>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 namespace engine {
+namespace fs = std::filesystem;
+
 namespace {
-class MemoryStore : public SettingsStore {
- public:
-  int getInt(std::string_view k) const override { auto it = e_.find(std::string(k)); return it != e_.end() && it->second.kind == Kind::Int ? it->second.intValue : 0; }
-  void setInt(std::string_view k, int v) override { e_[std::string(k)] = Entry{std::string(k), Kind::Int, v, 0, ""}; }
-  float getFloat(std::string_view k) const override { auto it = e_.find(std::string(k)); return it != e_.end() && it->second.kind == Kind::Float ? it->second.floatValue : 0; }
-  void setFloat(std::string_view k, float v) override { e_[std::string(k)] = Entry{std::string(k), Kind::Float, 0, v, ""}; }
-  std::string getString(std::string_view k) const override { auto it = e_.find(std::string(k)); return it != e_.end() && it->second.kind == Kind::String ? it->second.stringValue : ""; }
-  void setString(std::string_view k, std::string_view v) override { e_[std::string(k)] = Entry{std::string(k), Kind::String, 0, 0, std::string(v)}; }
-  std::vector<Entry> entries() const override { std::vector<Entry> out; for (auto& [k, v] : e_) out.push_back(v); return out; }
-  const std::string& path() const override { return path_; }
- private:
-  std::map<std::string, Entry> e_;
-  std::string path_;
-};
+
+std::string timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Renames the database and its WAL companions to `<path>.corrupt-<timestamp>`; returns the new
+// name of the database, or "" when nothing could be moved.
+std::string moveAside(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return "";
+  std::string aside = path + ".corrupt-" + timestamp();
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
+    aside = path + ".corrupt-" + timestamp() + "-" + std::to_string(n);
+  fs::rename(path, aside, ec);
+  if (ec) return "";
+  for (const char* companion : {"-wal", "-shm"}) {
+    std::error_code ignored;
+    if (fs::exists(path + companion, ignored)) fs::rename(path + companion, aside + companion, ignored);
+  }
+  return aside;
+}
+
+std::unique_ptr<SettingsStore> memoryStore() {
+  auto opened = SqliteSettingsStore::open(":memory:");
+  return std::move(opened.store);
+}
+
+std::string homeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* pw = getpwuid(getuid());
+  return pw && pw->pw_dir ? pw->pw_dir : "";
+}
+
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::open(const std::string&) { return std::make_unique<MemoryStore>(); }
-std::string SettingsStore::defaultPath() { return ""; }
+std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
+  if (path.empty() || path == ":memory:") return memoryStore();
+  std::error_code ec;
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+
+  auto opened = SqliteSettingsStore::open(path);
+  if (opened.store) return std::move(opened.store);
+  if (opened.failure == SqliteSettingsStore::Failure::Damaged) {
+    const std::string aside = moveAside(path);
+    if (!aside.empty()) {
+      logWarning("settings: " + path + " could not be read (" + opened.detail + "); kept it as " + aside +
+                 " and started a fresh store");
+      auto fresh = SqliteSettingsStore::open(path);
+      if (fresh.store) return std::move(fresh.store);
+      opened = std::move(fresh);
+    }
+  }
+  logError("settings: cannot use " + path + " (" + opened.detail +
+           "); settings are kept in memory for this run only");
+  return memoryStore();
+}
+
+std::string SettingsStore::defaultPath() {
+  fs::path base;
+  // The XDG rules ignore a relative XDG_DATA_HOME.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') {
+    base = xdg;
+  } else {
+    const std::string home = homeDirectory();
+    if (home.empty()) {
+      logWarning("settings: no home directory; settings are kept in memory for this run only");
+      return "";
+    }
+    base = fs::path(home) / ".local" / "share";
+  }
+  const fs::path dir = base / "torreta";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) logWarning("settings: cannot create " + dir.string() + ": " + ec.message());
+  return (dir / "settings.db").string();
+}
 
 }  // namespace engine

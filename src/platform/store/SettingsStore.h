@@ -2,7 +2,9 @@
 // The settings store: integers, floats and strings by key, kept in SQLite (WAL mode, one table
 // of key, kind and value). An absent key reads 0, 0.0 or "". A set is visible at once and
 // survives the process being killed right after it returns. A corrupt or unreadable file is
-// moved aside and a fresh store starts, with a log line saying so. Main-thread use only.
+// moved aside (as "<file>.corrupt-<date>-<time>") and a fresh store starts, with a log line
+// saying so; where no file can be used at all, the store lives in memory for the run and the
+// log says that too. Opening never fails. Main-thread use only.
 
 #include <memory>
 #include <string>
@@ -22,9 +24,10 @@ class SettingsStore {
     std::string stringValue;
   };
 
-  // "" or ":memory:" opens a store that lives in memory only.
+  // "" or ":memory:" opens a store that lives in memory only. A file's folder is created.
   static std::unique_ptr<SettingsStore> open(const std::string& path);
-  // $XDG_DATA_HOME/torreta/settings.db, or ~/.local/share/torreta/settings.db.
+  // $XDG_DATA_HOME/torreta/settings.db (an absolute XDG_DATA_HOME only), or
+  // ~/.local/share/torreta/settings.db; creates the folder. "" when there is no home at all.
   static std::string defaultPath();
 
   virtual ~SettingsStore() = default;
@@ -39,6 +42,7 @@ class SettingsStore {
 
   // Every stored key, sorted by key.
   virtual std::vector<Entry> entries() const = 0;
+  // The file in use; "" for a store in memory.
   virtual const std::string& path() const = 0;
 };
 

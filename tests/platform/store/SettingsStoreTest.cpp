@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+// The six operations behave the same in memory and on disk.
+class SettingsOperations : public testing::TestWithParam<bool> {
+ protected:
+  TempDir dir;
+  std::unique_ptr<SettingsStore> store = SettingsStore::open(GetParam() ? dir.file("settings.db") : "");
+};
+
+TEST_P(SettingsOperations, AbsentKeysReadZeroAndEmpty) {
+  EXPECT_EQ(store->getInt("SaveNivel"), 0);
+  EXPECT_EQ(store->getFloat("AudioTotal"), 0.0f);
+  EXPECT_EQ(store->getString("SaveNombreSave"), "");
+  EXPECT_TRUE(store->entries().empty());
+}
+
+TEST_P(SettingsOperations, ASetIsVisibleAtOnce) {
+  store->setInt("SaveNivel", 12);
+  store->setInt("SaveInvert", -1);
+  store->setFloat("AudioTotal", 0.05f);
+  store->setString("SaveNombreSave", "AÑO 'x'; DROP TABLE settings;--");
+  EXPECT_EQ(store->getInt("SaveNivel"), 12);
+  EXPECT_EQ(store->getInt("SaveInvert"), -1);
+  EXPECT_EQ(store->getFloat("AudioTotal"), 0.05f);
+  EXPECT_EQ(store->getString("SaveNombreSave"), "AÑO 'x'; DROP TABLE settings;--");
+  store->setInt("SaveNivel", 13);
+  EXPECT_EQ(store->getInt("SaveNivel"), 13);
+}
+
+TEST_P(SettingsOperations, AKeyOfAnotherKindReadsAbsentAndTheLastSetWins) {
+  store->setInt("Publicidad", 2);
+  EXPECT_EQ(store->getFloat("Publicidad"), 0.0f);
+  EXPECT_EQ(store->getString("Publicidad"), "");
+  store->setFloat("Publicidad", 1.5f);
+  EXPECT_EQ(store->getInt("Publicidad"), 0);
+  EXPECT_EQ(store->getFloat("Publicidad"), 1.5f);
+  // Keys are exact: case and spelling matter.
+  EXPECT_EQ(store->getFloat("publicidad"), 0.0f);
+}
+
+TEST_P(SettingsOperations, EntriesAreSortedByKey) {
+  store->setString("b", "x");
+  store->setInt("a", 1);
+  store->setFloat("c", 2);
+  const auto entries = store->entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].key, "a");
+  EXPECT_EQ(entries[0].kind, SettingsStore::Kind::Int);
+  EXPECT_EQ(entries[1].stringValue, "x");
+  EXPECT_EQ(entries[2].floatValue, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(MemoryAndFile, SettingsOperations, testing::Bool(),
+                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+
+TEST(SettingsStore, ValuesPersistAcrossReopening) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  {
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(store->path(), path);
+    store->setInt("SaveRecor", 2147483647);
+    store->setFloat("SaveInitAxisX", -0.3125f);
+    store->setString("SaveNombreSave", "");
+    store->setString("name", std::string("a\0b", 3));
+  }
+  auto store = SettingsStore::open(path);
+  EXPECT_EQ(store->getInt("SaveRecor"), 2147483647);
+  EXPECT_EQ(store->getFloat("SaveInitAxisX"), -0.3125f);
+  EXPECT_EQ(store->getString("name"), std::string("a\0b", 3));
+  EXPECT_EQ(store->entries().size(), 4u);  // an empty string is stored, not absent
+  EXPECT_TRUE(fs::exists(path + "-wal") || fs::file_size(path) > 0);
+}
+
+TEST(SettingsStore, MemoryStoresTouchNoFile) {
+  for (const char* name : {"", ":memory:"}) {
+    auto store = SettingsStore::open(name);
+    store->setInt("k", 1);
+    EXPECT_EQ(store->path(), "");
+    EXPECT_FALSE(fs::exists(":memory:"));
+    EXPECT_EQ(SettingsStore::open(name)->getInt("k"), 0);
+  }
+}
+
+// Forks a child that opens the store, sets values and reports through a pipe; then it is
+// killed with SIGKILL, by the parent or by itself, with no chance to close anything.
+void setThenDie(const std::string& path, bool killsItself) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(pipeFds[0]);
+    auto store = SettingsStore::open(path);
+    store->setInt("SaveNivel", 41);
+    store->setFloat("AudioTotal", 0.75f);
+    store->setString("SaveNombreSave", "ZETA");
+    store->setInt("SaveNivel", 42);
+    if (killsItself) raise(SIGKILL);
+    const char done = 1;
+    if (write(pipeFds[1], &done, 1) != 1) _exit(3);
+    pause();
+    _exit(2);
+  }
+  close(pipeFds[1]);
+  if (!killsItself) {
+    char done = 0;
+    ASSERT_EQ(read(pipeFds[0], &done, 1), 1);
+    kill(pid, SIGKILL);
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+TEST(SettingsStore, ASetSurvivesAKillRightAfterItReturns) {
+  for (bool killsItself : {false, true}) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    setThenDie(path, killsItself);
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(store->getInt("SaveNivel"), 42) << killsItself;
+    EXPECT_EQ(store->getFloat("AudioTotal"), 0.75f);
+    EXPECT_EQ(store->getString("SaveNombreSave"), "ZETA");
+  }
+}
+
+std::vector<fs::path> filesAside(const TempDir& dir) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    if (e.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) out.push_back(e.path());
+  return out;
+}
+
+void damageSecondPage(const std::string& path) {
+  {
+    auto store = SettingsStore::open(path);
+    for (int i = 0; i < 400; ++i) store->setString("key" + std::to_string(i), std::string(40, 'v'));
+  }
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(4096 + 8);
+  const std::string junk(2000, '\xA5');
+  f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+TEST(SettingsStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+  };
+  const Case cases[] = {
+      {"not a database", [](const std::string& p) { std::ofstream(p) << std::string(3000, 'x'); }},
+      {"damaged page", damageSecondPage},
+      {"a directory in its place", [](const std::string& p) { fs::create_directory(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    c.damage(path);
+    LogCapture log;
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(store->path(), path);
+    EXPECT_EQ(store->getString("key1"), "");
+    EXPECT_TRUE(log.contains("could not be read")) << (log.lines().empty() ? "" : log.lines()[0]);
+    ASSERT_EQ(filesAside(dir).size(), 1u);
+    store->setInt("SaveNivel", 3);
+    store.reset();
+    EXPECT_EQ(SettingsStore::open(path)->getInt("SaveNivel"), 3);
+  }
+}
+
+TEST(SettingsStore, AnUnusablePlaceFallsBackToMemoryAndSaysSo) {
+  TempDir dir;
+  const std::string blocker = dir.file("file");
+  std::ofstream(blocker) << "x";
+  LogCapture log;
+  auto store = SettingsStore::open(blocker + "/sub/settings.db");  // a file where a folder must be
+  store->setInt("k", 5);
+  EXPECT_EQ(store->getInt("k"), 5);
+  EXPECT_EQ(store->path(), "");
+  EXPECT_TRUE(log.contains("kept in memory"));
+}
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(SettingsStore, DefaultPathFollowsXdgDataHomeOrTheHomeFolder) {
+  TempDir dir;
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+    EXPECT_EQ(SettingsStore::defaultPath(), dir.file("torreta/settings.db"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "torreta"));
+  }
+  for (const char* xdgValue : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+    ScopedEnv xdg("XDG_DATA_HOME", xdgValue);
+    ScopedEnv home("HOME", dir.path().c_str());
+    EXPECT_EQ(SettingsStore::defaultPath(), dir.file(".local/share/torreta/settings.db"));
+  }
+  EXPECT_TRUE(fs::is_directory(dir.path() / ".local/share/torreta"));
+}
+
+}  // namespace
+}  // namespace engine
