@@ -36,6 +36,9 @@ class PhysicsWorld {
   void step(float dt);
 
   std::size_t colliderCount() const;
+  std::size_t bodyCount() const;
+  // Collider pairs touching after the last step (triggers and collisions).
+  std::size_t touchingPairCount() const;
 
   struct Impl;
   Impl& impl() { return *impl_; }

@@ -20,11 +20,15 @@ class RigidBody : public Component {
   bool isKinematic() const { return kinematic_; }
   void setKinematic(bool on);
 
-  // Impulses at the centre of mass (world space); ignored while kinematic.
+  // Impulses at the centre of mass (world space); ignored while kinematic. An impulse changes
+  // the velocity by impulse / mass; a torque impulse the angular velocity by the inverse inertia
+  // of the body's solid colliders. Given before the body joins the world, they wait for it.
   void addImpulse(Vec3 impulse);
   void addTorqueImpulse(Vec3 torque);
+  // Units per second; zero while kinematic.
   Vec3 velocity() const;
   void setVelocity(Vec3 v);
+  // Radians per second about each world axis; zero while kinematic.
   Vec3 angularVelocity() const;
 
   void onStart() override;
@@ -33,9 +37,17 @@ class RigidBody : public Component {
 
   // Physics side: Bullet's body, owned by the physics world.
   void* physicsHandle = nullptr;
+  // Physics side: motion given to a dynamic body while it has no simulated body yet.
+  struct Pending {
+    Vec3 velocity{0, 0, 0};
+    Vec3 angularVelocity{0, 0, 0};
+    Vec3 torqueImpulse{0, 0, 0};
+  };
+  Pending& pending() { return pending_; }
 
  private:
   bool kinematic_ = false;
+  Pending pending_;
 };
 
 }  // namespace engine

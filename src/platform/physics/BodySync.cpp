@@ -1,0 +1,225 @@
+// Rigid bodies in the physics world: which colliders belong to which body, the simulated Bullet
+// body of a dynamic one, and the poses going to Bullet before a step and back after it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/RigidBody.h"
+
+namespace engine {
+
+using physics::BodyProxy;
+using physics::ColliderProxy;
+
+namespace {
+
+constexpr float kMinMass = 1e-4f;
+
+int depthOf(const SceneObject& object) {
+  int depth = 0;
+  for (const SceneObject* o = object.parent(); o; o = o->parent()) ++depth;
+  return depth;
+}
+
+// Drag as a fraction of velocity lost per second, in Bullet's damping terms.
+btScalar dampingOf(float drag) { return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 0.999f); }
+
+// A body with no solid collider still turns under a torque: as a unit-diameter ball would.
+btVector3 inertiaOf(const btCompoundShape& compound, btScalar mass) {
+  if (compound.getNumChildShapes() == 0) return btVector3(1, 1, 1) * (0.1f * mass);
+  btVector3 inertia(0, 0, 0);
+  compound.calculateLocalInertia(mass, inertia);
+  return inertia;
+}
+
+}  // namespace
+
+BodyProxy* PhysicsWorld::Impl::nearestBody(const Collider& collider) const {
+  for (const SceneObject* o = &collider.object(); o; o = o->parent())
+    for (RigidBody* body : o->getAll<RigidBody>())
+      if (body->physicsHandle) return static_cast<BodyProxy*>(body->physicsHandle);
+  return nullptr;
+}
+
+void PhysicsWorld::Impl::setOwner(ColliderProxy& proxy, BodyProxy* body) {
+  BodyProxy* old = proxy.owner;
+  if (old) {
+    std::erase(old->colliders, &proxy);
+    if (old->dynamic() && !proxy.trigger) rebuildCompound(*old);
+  }
+  proxy.owner = body;
+  proxy.ownerDynamic = body && body->dynamic();
+  if (body) {
+    body->colliders.push_back(&proxy);
+    if (body->dynamic() && !proxy.trigger) rebuildCompound(*body);
+  }
+}
+
+void PhysicsWorld::Impl::resolveOwner(ColliderProxy& proxy) {
+  BodyProxy* body = nearestBody(*proxy.collider);
+  if (body == proxy.owner) return;
+  setOwner(proxy, body);
+  refilter(proxy);  // the pair filter keys on the owner
+}
+
+void PhysicsWorld::Impl::resolveOwnersBelow(SceneObject& root) {
+  for (Collider* c : root.getAll<Collider>())
+    if (c->physicsHandle) resolveOwner(*static_cast<ColliderProxy*>(c->physicsHandle));
+  for (SceneObject* child : root.children()) resolveOwnersBelow(*child);
+}
+
+void PhysicsWorld::Impl::addBody(RigidBody& body) {
+  if (body.physicsHandle) return;
+  auto owned = std::make_unique<BodyProxy>();
+  BodyProxy& proxy = *owned;
+  proxy.body = &body;
+  proxy.slot = bodies.size();
+  body.physicsHandle = &proxy;
+  bodies.push_back(std::move(owned));
+  resolveOwnersBelow(body.object());
+  if (!body.isKinematic()) makeDynamic(proxy);
+}
+
+void PhysicsWorld::Impl::removeBody(RigidBody& body) {
+  auto* proxy = static_cast<BodyProxy*>(body.physicsHandle);
+  if (!proxy) return;
+  if (proxy->dynamic()) makeKinematic(*proxy);
+  body.physicsHandle = nullptr;
+  // Its colliders fall to the next body up, or to none.
+  const std::vector<ColliderProxy*> orphans = proxy->colliders;
+  for (ColliderProxy* c : orphans) {
+    setOwner(*c, nearestBody(*c->collider));
+    refilter(*c);
+  }
+  const std::size_t slot = proxy->slot;
+  std::swap(bodies[slot], bodies.back());
+  bodies[slot]->slot = slot;
+  bodies.pop_back();
+}
+
+void PhysicsWorld::Impl::bodyModeChanged(RigidBody& body) {
+  auto* proxy = static_cast<BodyProxy*>(body.physicsHandle);
+  if (!proxy) return;
+  if (body.isKinematic() && proxy->dynamic()) makeKinematic(*proxy);
+  if (!body.isKinematic() && !proxy->dynamic()) makeDynamic(*proxy);
+}
+
+void PhysicsWorld::Impl::makeDynamic(BodyProxy& proxy) {
+  RigidBody& body = *proxy.body;
+  proxy.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(std::max(body.mass, kMinMass), nullptr, proxy.compound.get());
+  proxy.simulated = std::make_unique<btRigidBody>(info);
+  proxy.simulated->setUserPointer(&proxy);
+  proxy.simulated->setUserIndex(physics::kSimulated);
+  proxy.simulated->setFlags(proxy.simulated->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  proxy.simulated->forceActivationState(DISABLE_DEACTIVATION);
+  proxy.written = physics::objectPose(proxy.object());
+  proxy.simulated->setWorldTransform(proxy.written);
+  proxy.simulated->setInterpolationWorldTransform(proxy.written);
+  // Its colliders stop pushing bodies: the simulated body does that for them now.
+  for (ColliderProxy* c : proxy.colliders) {
+    c->ownerDynamic = true;
+    refilter(*c);
+  }
+  rebuildCompound(proxy);
+  RigidBody::Pending& pending = body.pending();
+  proxy.simulated->setLinearVelocity(physics::toBt(pending.velocity));
+  proxy.simulated->setAngularVelocity(physics::toBt(pending.angularVelocity));
+  proxy.simulated->applyTorqueImpulse(physics::toBt(pending.torqueImpulse));
+  pending = {};
+}
+
+void PhysicsWorld::Impl::makeKinematic(BodyProxy& proxy) {
+  // Motion is kept for a body that comes back to life dynamic (reactivated, re-enabled).
+  RigidBody::Pending& pending = proxy.body->pending();
+  pending.velocity = physics::toVec3(proxy.simulated->getLinearVelocity());
+  pending.angularVelocity = physics::toVec3(proxy.simulated->getAngularVelocity());
+  if (proxy.body->isKinematic()) pending = {};
+  world.removeRigidBody(proxy.simulated.get());
+  proxy.simulated.reset();
+  proxy.compound.reset();
+  proxy.compoundChildren.clear();
+  for (ColliderProxy* c : proxy.colliders) {
+    c->ownerDynamic = false;
+    refilter(*c);
+  }
+}
+
+void PhysicsWorld::Impl::rebuildCompound(BodyProxy& proxy) {
+  btRigidBody& simulated = *proxy.simulated;
+  if (simulated.isInWorld()) world.removeRigidBody(&simulated);
+  auto compound = std::make_unique<btCompoundShape>();
+  proxy.compoundChildren.clear();
+  proxy.layers = proxy.masks = 0;
+  const btTransform toBody = physics::objectPose(proxy.object()).inverse();
+  for (ColliderProxy* c : proxy.colliders) {
+    if (c->trigger) continue;
+    compound->addChildShape(toBody * physics::colliderPose(*c->collider), c->shape.get());
+    proxy.compoundChildren.push_back(c);
+    proxy.layers |= c->layer;
+    proxy.masks |= c->mask;
+  }
+  simulated.setCollisionShape(compound.get());
+  proxy.compound = std::move(compound);
+  applyMass(proxy);
+  world.addRigidBody(&simulated);
+}
+
+void PhysicsWorld::Impl::applyMass(BodyProxy& proxy) {
+  proxy.appliedMass = proxy.body->mass;
+  const btScalar mass = std::max(proxy.body->mass, kMinMass);
+  proxy.simulated->setMassProps(mass, inertiaOf(*proxy.compound, mass));
+  proxy.simulated->updateInertiaTensor();
+}
+
+void PhysicsWorld::Impl::syncBodies() {
+  for (const auto& proxy : bodies)
+    if (proxy->dynamic()) syncBody(*proxy);
+}
+
+void PhysicsWorld::Impl::syncBody(BodyProxy& proxy) {
+  RigidBody& body = *proxy.body;
+  btRigidBody& simulated = *proxy.simulated;
+  if (body.mass != proxy.appliedMass) applyMass(proxy);
+  simulated.setGravity(body.useGravity ? physics::toBt(owner.gravity) : btVector3(0, 0, 0));
+  simulated.setDamping(dampingOf(body.drag), dampingOf(body.angularDrag));
+  const btTransform pose = physics::objectPose(proxy.object());
+  // Moved by script, or by a parent that is not simulated: place it there, velocity and all.
+  if (!physics::samePose(pose, proxy.written)) {
+    simulated.setWorldTransform(pose);
+    simulated.setInterpolationWorldTransform(pose);
+    proxy.written = pose;
+  }
+  // Colliders on animated children move within the body.
+  const btTransform toBody = pose.inverse();
+  bool reshaped = false;
+  for (std::size_t i = 0; i < proxy.compoundChildren.size(); ++i) {
+    const btTransform local = toBody * proxy.compoundChildren[i]->pose;
+    if (physics::samePose(local, proxy.compound->getChildTransform(static_cast<int>(i)))) continue;
+    proxy.compound->updateChildTransform(static_cast<int>(i), local, false);
+    reshaped = true;
+  }
+  if (reshaped) proxy.compound->recalculateLocalAabb();
+}
+
+void PhysicsWorld::Impl::writeBackBodies() {
+  std::vector<BodyProxy*> dynamic;
+  for (const auto& proxy : bodies)
+    if (proxy->dynamic()) dynamic.push_back(proxy.get());
+  // Parents first, so that a child's own pose is the last word on where it is.
+  for (BodyProxy* p : dynamic) p->depth = depthOf(p->object());
+  std::stable_sort(dynamic.begin(), dynamic.end(), [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
+  for (BodyProxy* p : dynamic) {
+    SceneObject& o = p->object();
+    const btTransform& t = p->simulated->getWorldTransform();
+    o.setPosition(physics::toVec3(t.getOrigin()));
+    o.setRotation(physics::toQuat(t.getRotation()));
+    p->written = physics::objectPose(o);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The physics world's records of the colliders and rigid bodies it holds (physics internals).
+//
+// Every collider has a detector: a Bullet collision object with the collider's own shape, placed
+// where the collider is. Events come from detector pairs only, so each pair of colliders has its
+// own contact manifold. A dynamic rigid body also has a simulated Bullet body whose compound
+// shape holds its solid colliders; it does the moving and the pushing, and its colliders'
+// detectors follow it through the object's transform.
+
+#include <LinearMath/btTransform.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/ColliderShape.h"
+
+class btCollisionObject;
+class btCompoundShape;
+class btConvexShape;
+class btRigidBody;
+
+namespace engine {
+class Collider;
+class RigidBody;
+class SceneObject;
+}  // namespace engine
+
+namespace engine::physics {
+
+// Bullet user index of our collision objects, telling which record the user pointer holds.
+enum ObjectKind : int { kDetector = 1, kSimulated = 2 };
+
+struct BodyProxy;
+
+struct ColliderProxy {
+  Collider* collider = nullptr;
+  std::uint32_t id = 0;     // joining order; keys the pair records
+  std::size_t slot = 0;     // index in the world's list
+  BodyProxy* owner = nullptr;  // the nearest rigid body in the world, on this object or above
+
+  // What the pair filter last saw; a change re-adds the detector so that Bullet refilters.
+  bool trigger = false;
+  std::uint32_t layer = 0;
+  std::uint32_t mask = 0;
+  bool ownerDynamic = false;
+
+  ShapeSpec spec;
+  std::unique_ptr<btConvexShape> shape;
+  std::unique_ptr<btCollisionObject> detector;
+  btTransform pose = btTransform::getIdentity();
+  btTransform previousPose = btTransform::getIdentity();  // at the last step, for sweeps
+
+  // Colliders on one rigid body, or body-less ones on one object, never meet each other.
+  const void* ownerKey() const;
+  bool respondsToBodies() const { return !trigger && !ownerDynamic; }
+};
+
+struct BodyProxy {
+  RigidBody* body = nullptr;
+  std::size_t slot = 0;
+  std::vector<ColliderProxy*> colliders;  // owned colliders, triggers included
+
+  // Only while the body is dynamic.
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> simulated;
+  std::vector<ColliderProxy*> compoundChildren;  // in the compound's child order
+  std::uint32_t layers = 0;  // union over the compound's colliders
+  std::uint32_t masks = 0;
+  float appliedMass = 0;  // the mass Bullet has, to spot a change
+  btTransform written = btTransform::getIdentity();  // the pose last written back to the object
+  int depth = 0;  // hierarchy depth: parents are written back before their children
+
+  SceneObject& object() const;
+  bool dynamic() const { return simulated != nullptr; }
+};
+
+inline bool layersMeet(std::uint32_t layerA, std::uint32_t maskA, std::uint32_t layerB, std::uint32_t maskB) {
+  return (layerA & maskB) != 0 && (layerB & maskA) != 0;
+}
+
+// Which events a pair of colliders can give.
+enum class PairKind { None, Trigger, Collision };
+PairKind pairKind(const ColliderProxy& a, const ColliderProxy& b);
+
+ColliderProxy* detectorProxy(const btCollisionObject* object);
+BodyProxy* simulatedProxy(const btCollisionObject* object);
+
+}  // namespace engine::physics

@@ -1,0 +1,167 @@
+// Collision entries with their contact points, the compound rule (a collider on a child belongs
+// to the rigid body above it) and fast shells against thin targets.
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/PhysicsTestKit.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Scene;
+using engine::SceneObject;
+using testing_support::SceneFixture;
+
+struct GroundCase {
+  const char* name;
+  bool kinematicBody;  // the ground has a kinematic rigid body, or none
+};
+
+class Landing : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(Landing, ADynamicBallHitsTheGroundOnceAtItsTopAndRestsThere) {
+  SceneFixture fx;
+  EventList events;
+  SceneObject* ground = nullptr;
+  SceneObject* ball = nullptr;
+  fx.build([&](Scene& s) {
+    ground = &place(s, "ground", {0, -0.5f, 0});
+    addBox(*ground, {10, 1, 10}, false);
+    if (GetParam().kinematicBody) addBody(*ground, true);
+    ground->add<EventLog>(events);
+    ball = &place(s, "ball", {1, 3, 0});
+    addSphere(*ball, 0.5f, false);
+    addBody(*ball, false);
+    ball->add<EventLog>(events);
+  });
+  fx.seconds(2.0f, kStepFrame);
+
+  ASSERT_EQ(events.count("ground", "collision"), 1);
+  ASSERT_EQ(events.count("ball", "collision"), 1);
+  const Event& hit = *events.first("ground", "collision");
+  EXPECT_EQ(hit.other, "ball");
+  EXPECT_NEAR(hit.point.x, 1, 0.05f);
+  EXPECT_NEAR(hit.point.y, 0, 0.06f);
+  EXPECT_NEAR(hit.point.z, 0, 0.05f);
+  EXPECT_EQ(events.first("ball", "collision")->other, "ground");
+  // The ball rests on the ground; the ground, kinematic or static, is not pushed back.
+  EXPECT_NEAR(ball->position().y, 0.5f, 0.05f);
+  EXPECT_EQ(ground->position(), (Vec3{0, -0.5f, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, Landing,
+                         ::testing::Values(GroundCase{"StaticGround", false}, GroundCase{"KinematicGround", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A plane: the rigid body on the plane, its hit collider on a child.
+SceneObject& makePlane(Scene& s, EventList& events, Vec3 position) {
+  SceneObject& plane = place(s, "plane", position);
+  addBody(plane, true);
+  plane.add<EventLog>(events);
+  SceneObject& hit = place(s, "hit", position, &plane);
+  addBox(hit, {4, 1, 1}, false);
+  hit.add<EventLog>(events);
+  return plane;
+}
+
+// A shell: a kinematic body moved by its transform each frame at 100 units per second.
+SceneObject& makeShell(Scene& s, EventList& events, bool continuous) {
+  SceneObject& shell = place(s, "shell", {0, 0, 0});
+  addSphere(shell, 0.1f, false);
+  addBody(shell, true).continuous = continuous;
+  shell.add<EventLog>(events);
+  shell.add<Mover>(Vec3{0, 0, 100}, false);
+  return shell;
+}
+
+TEST(Compound, AHitOnAChildColliderReachesTheChildAndTheBodyAbove) {
+  SceneFixture fx;
+  EventList events;
+  fx.build([&](Scene& s) {
+    makePlane(s, events, {0, 0, 20});
+    makeShell(s, events, true);
+  });
+  fx.seconds(0.4f);
+
+  ASSERT_EQ(events.count("hit", "collision"), 1);
+  ASSERT_EQ(events.count("plane", "collision"), 1);
+  ASSERT_EQ(events.count("shell", "collision"), 1);
+  EXPECT_EQ(events.first("hit", "collision")->other, "shell");
+  EXPECT_EQ(events.first("plane", "collision")->other, "shell");
+  // The shell sees the plane's body object, and the child's collider.
+  const Event& seen = *events.first("shell", "collision");
+  EXPECT_EQ(seen.other, "plane");
+  EXPECT_EQ(seen.otherCollider, "hit");
+  EXPECT_NEAR(seen.point.z, 19.5f, 0.15f);  // the first contact, on the front face
+}
+
+TEST(Compound, ChildCollidersOfADynamicBodyFallWithItAndReportToIt) {
+  SceneFixture fx;
+  EventList events;
+  SceneObject* crate = nullptr;
+  fx.build([&](Scene& s) {
+    crate = &place(s, "crate", {0, 3, 0});
+    addBody(*crate, false);
+    crate->add<EventLog>(events);
+    SceneObject& skin = place(s, "skin", {0, 3, 0}, crate);
+    addBox(skin, {1, 1, 1}, false);
+    skin.add<EventLog>(events);
+    SceneObject& sensor = place(s, "sensor", {0, 0, 0});
+    addBox(sensor, {4, 0.5f, 4}, true);
+    sensor.add<EventLog>(events);
+  });
+  fx.seconds(1.5f, kStepFrame);
+
+  EXPECT_LT(crate->position().y, -3);  // it fell straight through the trigger
+  EXPECT_EQ(events.sequence("sensor"), (std::vector<std::string>{"enter", "exit"}));
+  EXPECT_EQ(events.first("sensor", "enter")->other, "skin");
+  EXPECT_EQ(events.sequence("skin"), (std::vector<std::string>{"enter", "exit"}));
+  EXPECT_EQ(events.sequence("crate"), (std::vector<std::string>{"enter", "exit"}));
+}
+
+struct ThinTargetCase {
+  const char* name;
+  bool continuous;
+  bool trigger;
+};
+
+class ThinTarget : public ::testing::TestWithParam<ThinTargetCase> {};
+
+// A shell at 100 units per second covers 1.7 or 3.3 units between steps; a key is 0.2 thick.
+TEST_P(ThinTarget, AShellAt100UnitsPerSecondDoesNotPassThrough) {
+  const ThinTargetCase& c = GetParam();
+  SceneFixture fx;
+  EventList events;
+  fx.build([&](Scene& s) {
+    for (const auto& [name, z] : {std::pair{"key1", 10.0f}, std::pair{"key2", 21.3f}}) {
+      SceneObject& key = place(s, name, {0, 0, z});
+      addBox(key, {1, 1, 0.2f}, c.trigger);
+      key.add<EventLog>(events);
+    }
+    makeShell(s, events, c.continuous);
+  });
+  fx.seconds(0.5f);
+
+  const char* first = c.trigger ? "enter" : "collision";
+  for (const char* key : {"key1", "key2"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(events.count(key, first), 1);
+    if (c.trigger) {
+      EXPECT_EQ(events.count(key, "exit"), 1);
+    }
+  }
+  if (!c.trigger) {
+    EXPECT_NEAR(events.first("key1", "collision")->point.z, 9.9f, 0.12f);
+  }
+  EXPECT_EQ(events.count("shell", first), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, ThinTarget,
+                         ::testing::Values(ThinTargetCase{"ContinuousSolid", true, false},
+                                           ThinTargetCase{"ContinuousTrigger", true, true},
+                                           ThinTargetCase{"FastMoverSolid", false, false},
+                                           ThinTargetCase{"FastMoverTrigger", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace physics_test
