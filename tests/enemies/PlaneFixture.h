@@ -1,0 +1,52 @@
+#pragma once
+// The combat fixture with the game's real plane template, copied at a chosen spot with forced
+// set-up draws, and the plane's parts at hand.
+
+#include <initializer_list>
+
+#include "enemies/CombatFixture.h"
+#include "enemies/Enemigo.h"
+#include "enemies/Rayo.h"
+#include "platform/animation/Animation.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collision.h"
+#include "scenes/juego/EnemyPlane.h"
+
+namespace testing_support {
+
+class PlaneFixture : public CombatFixture {
+ public:
+  // Spawns plane A (or B) and starts it with the draws posiInicio, z, x, y, alaAoB.
+  torreta::Enemigo& spawn(std::initializer_list<double> setUpDraws = {0, 100, 100, 30, 0}, bool planeB = false) {
+    static const torreta::PlaneSounds sounds{testClip("motor", 1), testClip("cae"), testClip("ataque"),
+                                             testClip("explota")};
+    const engine::Template t =
+        torreta::makePlaneTemplate(planeB ? torreta::planeTemplateB() : torreta::planeTemplateA(), sounds);
+    engine::SceneObject& root = scene().instantiate(t);
+    engine().random().force(setUpDraws);
+    frames(1);
+    plane = root.get<torreta::Enemigo>();
+    return *plane;
+  }
+
+  // Moves the started plane to `at`, facing along `heading` degrees of yaw.
+  void place(engine::Vec3 at, float heading = 0) {
+    plane->object().setPosition(at);
+    plane->object().setEuler({0, heading, 0});
+  }
+
+  torreta::Rayo& sensor() { return *plane->object().findChild("rayo")->get<torreta::Rayo>(); }
+  engine::Animation& clips() { return *plane->animaAvion->get<engine::Animation>(); }
+  // One collision with a player's shell, as the physics would report it.
+  void shellHit() {
+    engine::SceneObject& shell = scene().create("bala(Clone)");
+    shell.setTag("bala");
+    engine::Collision c;
+    c.other = &shell;
+    plane->onCollisionEnter(c);
+  }
+
+  engine::Ref<torreta::Enemigo> plane;
+};
+
+}  // namespace testing_support
