@@ -1,34 +1,21 @@
 #include "platform/services/AppServices.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <cctype>
 #include <cstdlib>
 #include <map>
 
 #include "platform/core/Log.h"
-
-extern char** environ;
+#include "platform/services/Spawn.h"
 
 namespace engine {
 
 namespace {
-void spawnXdgOpen(const std::string& url) {
-  pid_t pid = 0;
-  std::string program = "xdg-open";
-  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-  const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
-  if (rc != 0) {
-    logWarning("openUrl: could not start xdg-open for " + url);
-    return;
-  }
-  // Reap it in the background so no zombie is left: xdg-open returns quickly.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+void openWithXdgOpen(const std::string& url) {
+  if (spawnDetached({"xdg-open", url}) < 0) logWarning("openUrl: could not start xdg-open for " + url);
 }
 }  // namespace
 
-AppServices::AppServices() : opener_(spawnXdgOpen) {}
+AppServices::AppServices() : opener_(openWithXdgOpen) {}
 
 std::string AppServices::localeFromEnvironment() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -39,14 +26,20 @@ std::string AppServices::localeFromEnvironment() {
 }
 
 std::string AppServices::languageFromLocale(std::string_view locale) {
+  // ISO 639-1 codes as POSIX locales begin with them.
   static const std::map<std::string, std::string, std::less<>> names = {
-      {"es", "Spanish"},  {"en", "English"},   {"pt", "Portuguese"}, {"fr", "French"},
-      {"de", "German"},   {"it", "Italian"},   {"nl", "Dutch"},      {"ca", "Catalan"},
-      {"eu", "Basque"},   {"gl", "Galician"},  {"ru", "Russian"},    {"pl", "Polish"},
-      {"ja", "Japanese"}, {"zh", "Chinese"},   {"ko", "Korean"},     {"ar", "Arabic"},
-      {"tr", "Turkish"},  {"sv", "Swedish"},   {"da", "Danish"},     {"fi", "Finnish"},
-      {"no", "Norwegian"},{"nb", "Norwegian"}, {"cs", "Czech"},      {"el", "Greek"},
-      {"hu", "Hungarian"},{"ro", "Romanian"},  {"uk", "Ukrainian"},  {"he", "Hebrew"}};
+      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+      {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
+      {"el", "Greek"},     {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},
+      {"eu", "Basque"},    {"fi", "Finnish"},    {"fo", "Faroese"},    {"fr", "French"},
+      {"gl", "Galician"},  {"he", "Hebrew"},     {"hi", "Hindi"},      {"hr", "Croatian"},
+      {"hu", "Hungarian"}, {"id", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},
+      {"iw", "Hebrew"},    {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"},
+      {"lv", "Latvian"},   {"nb", "Norwegian"},  {"nl", "Dutch"},      {"nn", "Norwegian"},
+      {"no", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
+      {"ru", "Russian"},   {"sk", "Slovak"},     {"sl", "Slovenian"},  {"sr", "Serbian"},
+      {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
+      {"vi", "Vietnamese"}, {"zh", "Chinese"}};
   const auto end = locale.find_first_of("_.@-");
   std::string code(locale.substr(0, end));
   for (auto& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -59,8 +52,18 @@ std::string AppServices::systemLanguage() const {
   return languageFromLocale(localeFromEnvironment());
 }
 
+namespace {
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+}  // namespace
+
 bool AppServices::openUrl(const std::string& url) {
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+  // Only web addresses: a file path or another scheme could make the opener run something.
+  if (!startsWithNoCase(url, "https://") && !startsWithNoCase(url, "http://")) {
     logWarning("openUrl: refused an address that is not http or https: " + url);
     return false;
   }

@@ -7,12 +7,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
 // The six operations behave the same in memory and on disk.
@@ -198,20 +200,6 @@ TEST(SettingsStore, AnUnusablePlaceFallsBackToMemoryAndSaysSo) {
   EXPECT_EQ(store->path(), "");
   EXPECT_TRUE(log.contains("kept in memory"));
 }
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(SettingsStore, DefaultPathFollowsXdgDataHomeOrTheHomeFolder) {
   TempDir dir;

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "support/SceneFixture.h"
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Notes each step of the frame it takes part in; its destructor shows when removals happen.
+struct Stepper : Component {
+  Lines* lines = nullptr;
+  std::vector<float> fixedDeltas, updateDeltas;
+  bool removeInUpdate = false;
+  ~Stepper() override {
+    if (lines) lines->push_back("freed");
+  }
+  void onStart() override {
+    lines->push_back("start");
+    startSequence(resumeNextFrame());
+    invoke("call", 0, [this] { lines->push_back("invoke"); });
+  }
+  void onFixedUpdate() override {
+    lines->push_back("fixed");
+    fixedDeltas.push_back(time().deltaTime());
+  }
+  void onUpdate() override {
+    lines->push_back("update");
+    updateDeltas.push_back(time().deltaTime());
+    if (removeInUpdate) object().remove();
+  }
+  Sequence resumeNextFrame() {
+    co_await wait(0);
+    lines->push_back("sequence");
+  }
+};
+
+class FrameLoopTest : public testing::Test {
+ protected:
+  Lines lines;
+  testing_support::SceneFixture fixture;
+  Stepper* stepper = nullptr;
+
+  void build() {
+    fixture.build([this](Scene& s) { (stepper = &s.create("o").add<Stepper>())->lines = &lines; });
+  }
+  int fixedSteps() const { return static_cast<int>(stepper->fixedDeltas.size()); }
+};
+
+TEST_F(FrameLoopTest, OneFrameRunsItsStepsInOrder) {
+  build();
+  fixture.frames(1, 0.02f);
+  EXPECT_EQ(lines, (Lines{"start", "fixed", "update", "sequence", "invoke"}));
+  lines.clear();
+  stepper->removeInUpdate = true;
+  fixture.frames(1, 0.02f);
+  EXPECT_EQ(lines, (Lines{"fixed", "update", "freed"}));
+}
+
+TEST_F(FrameLoopTest, FixedStepsRunFiftyTimesASecondWhateverTheFrameRate) {
+  build();
+  fixture.frames(60, 1.0f / 60);
+  EXPECT_EQ(fixedSteps(), 50);
+  fixture.frames(144, 1.0f / 144);
+  EXPECT_EQ(fixedSteps(), 100);
+  for (float d : stepper->fixedDeltas) ASSERT_FLOAT_EQ(d, 0.02f);
+  for (float d : stepper->updateDeltas) ASSERT_TRUE(d == 1.0f / 60 || d == 1.0f / 144);
+}
+
+TEST_F(FrameLoopTest, TheRemainderCarriesAndCatchUpIsCapped) {
+  build();
+  fixture.frames(1, 0.05f);
+  EXPECT_EQ(fixedSteps(), 2);
+  fixture.frames(1, 0.01f);  // 0.01 left over plus 0.01
+  EXPECT_EQ(fixedSteps(), 3);
+  fixture.frames(1, 1.0f);  // fifty steps owed, eight run, the rest dropped
+  EXPECT_EQ(fixedSteps(), 11);
+  fixture.frames(1, 0.02f);
+  EXPECT_EQ(fixedSteps(), 12);
+}
+
+TEST_F(FrameLoopTest, TheClockCountsFrameTimes) {
+  build();
+  fixture.frames(3, 0.1f);
+  EXPECT_NEAR(fixture.engine().time().now(), 0.3, 1e-6);
+  EXPECT_FLOAT_EQ(fixture.engine().time().frameTime(), 0.1f);
+  EXPECT_EQ(fixture.engine().time().frameCount(), 3);
+}
+
+}  // namespace
+}  // namespace engine
