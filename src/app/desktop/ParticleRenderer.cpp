@@ -1,6 +1,5 @@
 #include "app/desktop/ParticleRenderer.h"
 
-#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/desktop/Shaders.h"
@@ -45,13 +44,9 @@ ParticleRenderer::~ParticleRenderer() {
 void ParticleRenderer::appendEffect(const engine::ParticleEffect& effect) {
   const engine::Mat4 toWorld = effect.worldSpace ? engine::Mat4(1) : effect.object().localToWorld();
   for (const engine::Particle& p : effect.particles()) {
-    const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
-    const engine::Color& a = effect.color;
-    const engine::Color& b = effect.endColor;
+    const engine::Color& c = p.color;
     const engine::Vec3 centre = effect.worldSpace ? p.position : engine::Vec3(toWorld * engine::Vec4(p.position, 1));
-    const float floats[kFloatsPerParticle] = {centre.x, centre.y, centre.z, p.size,
-                                              a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t,
-                                              a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    const float floats[kFloatsPerParticle] = {centre.x, centre.y, centre.z, p.size, c.r, c.g, c.b, c.a};
     instances_.insert(instances_.end(), floats, floats + kFloatsPerParticle);
   }
 }

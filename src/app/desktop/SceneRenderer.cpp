@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kMaxLights = 4;
 constexpr float kFogDistance = 700;
-const engine::Vec3 kDefaultZenith{0.22f, 0.45f, 0.82f};
-const engine::Vec3 kDefaultHorizon{0.78f, 0.86f, 0.94f};
 const engine::Vec3 kDefaultSun = glm::normalize(engine::Vec3(-0.4f, -0.8f, 0.45f));
 
 engine::Vec3 rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
@@ -29,15 +27,20 @@ engine::Vec3 sunDirection(const SceneView& view) {
 
 SceneRenderer::SceneRenderer()
     : meshProgram_("meshes", shaders::kMeshVertex, shaders::kMeshFragment),
-      skyProgram_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+      skyProgram_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      groundProgram_("ground", shaders::kGroundVertex, shaders::kGroundFragment) {
   GlProgram& m = meshProgram_;
   mesh_ = {m.uniform("uViewProj"),   m.uniform("uModel"),       m.uniform("uNormalMatrix"),  m.uniform("uColor"),
-           m.uniform("uTexture"),    m.uniform("uHasTexture"),  m.uniform("uOffset"),        m.uniform("uUnlit"),
+           m.uniform("uTexture"),    m.uniform("uHasTexture"),  m.uniform("uOffset"),        m.uniform("uScale"),
+           m.uniform("uUnlit"),
            m.uniform("uLightDir"),   m.uniform("uLightColor"),  m.uniform("uLightCount"),    m.uniform("uAmbientTop"),
            m.uniform("uAmbientBottom"), m.uniform("uCameraPos"), m.uniform("uFogColor"),     m.uniform("uFogDistance")};
   GlProgram& s = skyProgram_;
-  skyU_ = {s.uniform("uInvViewProj"), s.uniform("uViewProj"), s.uniform("uCameraPos"), s.uniform("uZenith"),
-           s.uniform("uHorizon"),     s.uniform("uGround"),   s.uniform("uSunDir"),    s.uniform("uFogDistance")};
+  skyU_ = {s.uniform("uInvViewProj"), s.uniform("uCameraPos"),  s.uniform("uZenith"),        s.uniform("uHorizon"),
+           s.uniform("uSunDir"),      s.uniform("uSkyTexture"), s.uniform("uHasSkyTexture"), s.uniform("uSkyTint")};
+  GlProgram& g = groundProgram_;
+  groundU_ = {g.uniform("uViewProj"), g.uniform("uCentre"),  g.uniform("uExtent"),      g.uniform("uCameraPos"),
+              g.uniform("uGround"),   g.uniform("uHorizon"), g.uniform("uFogDistance")};
   glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -45,7 +48,7 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   FrameStats stats;
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   viewProjection_ = view.camera.projection(aspect) * view.camera.view();
-  horizon_ = view.sky ? rgb(view.sky->material->secondary) : kDefaultHorizon;
+  horizon_ = view.sky ? rgb(view.sky->material->secondary) : rgb(view.camera.background);
   if (++frames_ % 300 == 0) cache_.collect();
 
   glViewport(0, 0, width, height);
@@ -54,11 +57,9 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glClear(GL_DEPTH_BUFFER_BIT);
-  drawSky(view);
-  ++stats.drawCalls;
+  glDepthFunc(GL_LEQUAL);
 
   setFrameUniforms(view);
-  glDepthFunc(GL_LEQUAL);
   transparent_.clear();
   for (const engine::MeshRenderer* r : view.renderers) {
     const engine::Material* material = r->sharedMaterial.get();
@@ -68,6 +69,9 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
     }
     drawRenderer(*r, stats);
   }
+  drawGround(view);
+  drawSky(view);
+  stats.drawCalls += 2;
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -84,22 +88,50 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   return stats;
 }
 
+engine::Vec3 SceneRenderer::zenith(const SceneView& view) const {
+  return view.sky ? rgb(view.sky->material->color) : rgb(view.camera.background);
+}
+
 void SceneRenderer::drawSky(const SceneView& view) {
-  const engine::Vec3 zenith = view.sky ? rgb(view.sky->material->color) : kDefaultZenith;
+  const engine::Vec3 zenith = this->zenith(view);
   skyProgram_.use();
   glUniformMatrix4fv(skyU_.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection_)));
-  glUniformMatrix4fv(skyU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection_));
   glUniform3fv(skyU_.cameraPos, 1, glm::value_ptr(view.camera.position));
   glUniform3fv(skyU_.zenith, 1, glm::value_ptr(zenith));
   glUniform3fv(skyU_.horizon, 1, glm::value_ptr(horizon_));
-  const engine::Vec3 ground = groundFor(horizon_);
-  glUniform3fv(skyU_.ground, 1, glm::value_ptr(ground));
   const engine::Vec3 sun = sunDirection(view);
   glUniform3fv(skyU_.sunDir, 1, glm::value_ptr(sun));
-  glUniform1f(skyU_.fogDistance, kFogDistance);
-  glDepthFunc(GL_ALWAYS);
+  const GLuint texture = view.sky ? cache_.texture(view.sky->material->mainTexture) : 0;
+  glUniform1i(skyU_.texture, 0);
+  glUniform1i(skyU_.hasTexture, texture ? 1 : 0);
+  if (texture) {
+    const engine::Color& tint = view.sky->material->color;
+    glUniform4f(skyU_.tint, 1, 1, 1, tint.a);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+  }
+  glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::drawGround(const SceneView& view) {
+  groundProgram_.use();
+  glUniformMatrix4fv(groundU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  glUniform2f(groundU_.centre, view.camera.position.x, view.camera.position.z);
+  // The square's corners stay inside the far plane.
+  glUniform1f(groundU_.extent, view.camera.farPlane * 0.7f);
+  glUniform3fv(groundU_.cameraPos, 1, glm::value_ptr(view.camera.position));
+  const engine::Vec3 ground = groundFor(horizon_);
+  glUniform3fv(groundU_.ground, 1, glm::value_ptr(ground));
+  glUniform3fv(groundU_.horizon, 1, glm::value_ptr(horizon_));
+  glUniform1f(groundU_.fogDistance, kFogDistance);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 8.0f);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SceneRenderer::setFrameUniforms(const SceneView& view) {
@@ -123,8 +155,7 @@ void SceneRenderer::setFrameUniforms(const SceneView& view) {
   glUniform3fv(mesh_.lightDir, count, glm::value_ptr(directions[0]));
   glUniform3fv(mesh_.lightColor, count, glm::value_ptr(colors[0]));
   glUniform1i(mesh_.lightCount, count);
-  const engine::Vec3 zenith = view.sky ? rgb(view.sky->material->color) : kDefaultZenith;
-  const engine::Vec3 top = glm::mix(zenith, engine::Vec3(1), 0.35f) * 0.45f;
+  const engine::Vec3 top = glm::mix(zenith(view), engine::Vec3(1), 0.35f) * 0.45f;
   const engine::Vec3 bottom = groundFor(horizon_) * 0.5f;
   glUniform3fv(mesh_.ambientTop, 1, glm::value_ptr(top));
   glUniform3fv(mesh_.ambientBottom, 1, glm::value_ptr(bottom));
@@ -151,6 +182,7 @@ void SceneRenderer::drawRenderer(const engine::MeshRenderer& renderer, FrameStat
     glBindTexture(GL_TEXTURE_2D, texture);
   }
   glUniform2f(mesh_.offset, material.textureOffset.x, material.textureOffset.y);
+  glUniform2f(mesh_.scale, material.textureScale.x, material.textureScale.y);
   glUniform1i(mesh_.unlit, material.unlit ? 1 : 0);
   glBindVertexArray(gpu->vao);
   if (gpu->indexed) glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->indexType, nullptr);

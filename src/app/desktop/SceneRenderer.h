@@ -1,6 +1,7 @@
 #pragma once
-// Draws the 3D part of a frame: the sky with the ground and its fog, the opaque meshes, the
-// transparent meshes back to front, and the particles as camera-facing billboards.
+// Draws the 3D part of a frame: the opaque meshes, the ground with its fog, the sky where
+// nothing else is (so a software renderer shades each pixel about once), then the transparent
+// meshes back to front and the particles as camera-facing billboards.
 
 #include <vector>
 
@@ -27,24 +28,31 @@ class SceneRenderer {
 
  private:
   struct MeshUniforms {
-    GLint viewProj, model, normalMatrix, color, texture, hasTexture, offset, unlit;
+    GLint viewProj, model, normalMatrix, color, texture, hasTexture, offset, scale, unlit;
     GLint lightDir, lightColor, lightCount, ambientTop, ambientBottom, cameraPos, fogColor, fogDistance;
   };
   struct SkyUniforms {
-    GLint invViewProj, viewProj, cameraPos, zenith, horizon, ground, sunDir, fogDistance;
+    GLint invViewProj, cameraPos, zenith, horizon, sunDir, texture, hasTexture, tint;
+  };
+  struct GroundUniforms {
+    GLint viewProj, centre, extent, cameraPos, ground, horizon, fogDistance;
   };
   struct Sorted {
     const engine::MeshRenderer* renderer;
     float distance;
   };
   void drawSky(const SceneView& view);
+  void drawGround(const SceneView& view);
+  engine::Vec3 zenith(const SceneView& view) const;
   void setFrameUniforms(const SceneView& view);
   void drawRenderer(const engine::MeshRenderer& renderer, FrameStats& stats);
 
   GlProgram meshProgram_;
   GlProgram skyProgram_;
+  GlProgram groundProgram_;
   MeshUniforms mesh_{};
   SkyUniforms skyU_{};
+  GroundUniforms groundU_{};
   GLuint emptyVao_ = 0;
   GpuCache cache_;
   ParticleRenderer particles_;

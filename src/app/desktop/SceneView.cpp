@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/ui/UiSystem.h"
+
 namespace torreta::desktop {
 
 engine::Mat4 ViewCamera::view() const {
@@ -18,12 +20,6 @@ bool visible(const engine::SceneObject& object) { return !object.removed() && ob
 
 namespace {
 
-bool hasCanvasAncestor(const engine::SceneObject& object) {
-  for (const engine::SceneObject* o = object.parent(); o; o = o->parent())
-    if (o->get<engine::Canvas>()) return true;
-  return false;
-}
-
 void useCamera(ViewCamera& out, const engine::Camera& camera) {
   const engine::SceneObject& object = camera.object();
   out.position = object.position();
@@ -31,6 +27,7 @@ void useCamera(ViewCamera& out, const engine::Camera& camera) {
   out.fieldOfView = camera.fieldOfView;
   out.nearPlane = camera.nearPlane;
   out.farPlane = camera.farPlane;
+  out.background = camera.background;
 }
 
 }  // namespace
@@ -56,10 +53,7 @@ void SceneView::gather(const engine::Scene& scene) {
         if (r->mesh) renderers.push_back(r);
       } else if (auto* p = dynamic_cast<const engine::ParticleEffect*>(c)) {
         if (!p->particles().empty()) particles.push_back(p);
-      } else if (auto* canvas = dynamic_cast<const engine::Canvas*>(c)) {
-        if (hasCanvasAncestor(object)) continue;
-        (canvas->worldSpace ? worldCanvases : screenCanvases).push_back(canvas);
-      } else if (auto* light = dynamic_cast<const engine::Light*>(c)) {
+      } else if (auto* light = dynamic_cast<const engine::Light*>(c); light && light->kind == engine::LightKind::Directional) {
         const engine::Vec3 rgb{light->color.r, light->color.g, light->color.b};
         lights.push_back({glm::normalize(object.forward()), rgb * light->intensity});
       } else if (auto* cam = dynamic_cast<const engine::Camera*>(c)) {
@@ -75,8 +69,9 @@ void SceneView::gather(const engine::Scene& scene) {
   }
   if (!sky) sky = anySky;
   if (sky && !sky->material) sky = nullptr;
-  std::stable_sort(screenCanvases.begin(), screenCanvases.end(),
-                   [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // The UI model's draw order is also the order its hit testing assumes.
+  for (const engine::Canvas* canvas : scene.ui().canvasesInDrawOrder())
+    (canvas->worldSpace ? worldCanvases : screenCanvases).push_back(canvas);
 }
 
 }  // namespace torreta::desktop

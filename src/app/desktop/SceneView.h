@@ -18,6 +18,7 @@ struct ViewCamera {
   float fieldOfView = 60;
   float nearPlane = 0.1f;
   float farPlane = 2000;
+  engine::Color background{0.5f, 0.7f, 0.9f, 1};
   // Right-handed GL view (the camera's +z, forward, becomes -z) and projection.
   engine::Mat4 view() const;
   engine::Mat4 projection(float aspect) const;
@@ -34,7 +35,7 @@ struct SceneView {
   std::vector<ViewLight> lights;
   std::vector<const engine::MeshRenderer*> renderers;
   std::vector<const engine::ParticleEffect*> particles;
-  std::vector<const engine::Canvas*> screenCanvases;  // by sort order, then build order
+  std::vector<const engine::Canvas*> screenCanvases;  // in the UI model's draw order
   std::vector<const engine::Canvas*> worldCanvases;
 
   void gather(const engine::Scene& scene);

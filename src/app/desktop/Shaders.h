@@ -37,6 +37,7 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uHasTexture;
 uniform vec2 uOffset;
+uniform vec2 uScale;
 uniform int uUnlit;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
@@ -49,7 +50,7 @@ uniform float uFogDistance;
 out vec4 fragColor;
 void main() {
   vec4 base = vColor * uColor;
-  if (uHasTexture == 1) base *= texture(uTexture, vUv + uOffset);
+  if (uHasTexture == 1) base *= texture(uTexture, vUv * uScale + uOffset);
   vec3 rgb = base.rgb;
   vec3 toEye = uCameraPos - vWorld;
   if (uUnlit == 0) {
@@ -71,54 +72,80 @@ void main() {
 }
 )";
 
-// Sky and ground in one full-screen triangle: a gradient from the horizon colour to the zenith
-// colour with a glow toward the sun; below the horizon the ground plane y = 0 with a field
-// pattern, fogged into the horizon. The ground writes its depth (pushed back a little so a
-// ground mesh of the scene wins over it).
+// The sky: a full-screen triangle at the far plane, drawn after the opaque surfaces so that
+// the depth test leaves only the pixels nothing covers. A gradient from the horizon colour to
+// the zenith colour with a glow toward the sun; a sky texture, when given, is laid over the
+// dome. The ray through each pixel is interpolated from the corners (it is linear in screen
+// space before the divide), which keeps the per-pixel work small for software renderers.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vFar;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform mat4 uViewProj;
+in vec4 vFar;
 uniform vec3 uCameraPos;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
-uniform vec3 uGround;
 uniform vec3 uSunDir;
+uniform sampler2D uSkyTexture;
+uniform int uHasSkyTexture;
+uniform vec4 uSkyTint;
+out vec4 fragColor;
+void main() {
+  vec3 dir = normalize(vFar.xyz / vFar.w - uCameraPos);
+  float up = clamp(dir.y, 0.0, 1.0);
+  vec3 sky = mix(uHorizon, uZenith, sqrt(up));
+  if (uHasSkyTexture == 1) {
+    vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(up) / 1.5707963);
+    vec4 tex = texture(uSkyTexture, uv) * uSkyTint;
+    sky = mix(sky, tex.rgb, tex.a);
+  }
+  float s = max(dot(dir, -uSunDir), 0.0);
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16 * s16 * s16;
+  sky += vec3(1.0, 0.95, 0.8) * (s64 * s64 * s64 * s64 * 0.8 + s8 * 0.12);
+  fragColor = vec4(sky, 1.0);
+}
+)";
+
+// The ground: the plane y = 0 as a square that follows the camera, with a pattern of fields
+// and thin field edges, fogged into the horizon colour like everything else. It is pushed back
+// a little in depth so that a ground mesh of the scene wins over it.
+inline constexpr const char* kGroundVertex = R"(#version 330 core
+uniform mat4 uViewProj;
+uniform vec2 uCentre;
+uniform float uExtent;
+out vec3 vWorld;
+void main() {
+  const vec2 corners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
+  vec2 xz = uCentre + corners[gl_VertexID] * uExtent;
+  vWorld = vec3(xz.x, 0.0, xz.y);
+  gl_Position = uViewProj * vec4(vWorld, 1.0);
+}
+)";
+
+inline constexpr const char* kGroundFragment = R"(#version 330 core
+in vec3 vWorld;
+uniform vec3 uCameraPos;
+uniform vec3 uGround;
+uniform vec3 uHorizon;
 uniform float uFogDistance;
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 void main() {
-  vec4 farPoint = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - uCameraPos);
-  float sun = max(dot(dir, -uSunDir), 0.0);
-  vec3 sky = mix(uHorizon, uZenith, pow(clamp(dir.y, 0.0, 1.0), 0.6));
-  sky += vec3(1.0, 0.95, 0.8) * (pow(sun, 256.0) * 0.8 + pow(sun, 8.0) * 0.12);
-  if (dir.y >= -0.0005 || uCameraPos.y <= 0.0) {
-    fragColor = vec4(sky, 1.0);
-    gl_FragDepth = 1.0;
-    return;
-  }
-  float t = -uCameraPos.y / dir.y;
-  vec3 hit = uCameraPos + dir * t;
-  vec2 field = floor(hit.xz / 24.0);
-  float shade = 0.85 + 0.15 * hash(field);
-  vec2 grid = abs(fract(hit.xz / 24.0) - 0.5);
-  float line = smoothstep(0.47, 0.5, max(grid.x, grid.y));
-  vec3 ground = uGround * shade * (1.0 - 0.15 * line);
-  float d = t / uFogDistance;
-  vec3 rgb = mix(ground, uHorizon, 1.0 - exp(-d * d));
-  fragColor = vec4(rgb, 1.0);
-  vec4 clip = uViewProj * vec4(uCameraPos + dir * t * 1.01, 1.0);
-  gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
+  vec2 cell = vWorld.xz / 24.0;
+  vec2 field = floor(cell);
+  float shade = 0.86 + 0.14 * fract(sin(field.x * 12.9898 + field.y * 78.233) * 43758.5453);
+  vec2 edge = abs(fract(cell) - 0.5);
+  vec2 width = fwidth(cell) * 1.2;
+  float line = 1.0 - min(min((0.5 - edge.x) / width.x, (0.5 - edge.y) / width.y), 1.0);
+  vec3 ground = uGround * shade * (1.0 - 0.2 * line);
+  float d = length(vWorld - uCameraPos) / uFogDistance;
+  fragColor = vec4(mix(ground, uHorizon, 1.0 - exp(-d * d)), 1.0);
 }
 )";
 

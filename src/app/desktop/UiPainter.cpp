@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/desktop/Sprites.h"
+#include "platform/ui/UiSystem.h"
 
 namespace torreta::desktop {
 namespace {
@@ -211,28 +212,23 @@ class CanvasPainter {
   CanvasPainter(ImDrawList& list, const ImGuiLayer& fonts, const engine::Canvas& canvas, const Projector& projector)
       : list_(list), fonts_(fonts), canvas_(canvas), projector_(projector) {}
 
-  void paintTree(const engine::SceneObject& object) {
-    if (!object.activeSelf() || object.removed()) return;
-    paintObject(object);
-    for (const engine::SceneObject* child : object.children()) paintTree(*child);
+  void paintElements() {
+    for (const engine::UiElement* element : engine::UiSystem::elementsInDrawOrder(canvas_)) paintElement(*element);
   }
 
  private:
-  template <class T>
-  const T* enabledComponent(const engine::SceneObject& object) const {
-    const T* c = object.get<T>();
-    return c && c->enabled() ? c : nullptr;
-  }
-
-  void paintObject(const engine::SceneObject& object) {
-    const auto* button = enabledComponent<engine::Button>(object);
-    if (const auto* image = enabledComponent<engine::Image>(object)) {
-      paintImage(*image, button);
-    } else if (button) {
-      paintButtonPanel(*button);
+  void paintElement(const engine::UiElement& element) {
+    const engine::SceneObject& object = element.object();
+    if (auto* image = dynamic_cast<const engine::Image*>(&element)) {
+      paintImage(*image, object.get<engine::Button>());
+    } else if (auto* button = dynamic_cast<const engine::Button*>(&element)) {
+      const engine::Image* image = object.get<engine::Image>();
+      if (!image || !image->enabled()) paintButtonPanel(*button);
+    } else if (auto* slider = dynamic_cast<const engine::Slider*>(&element)) {
+      paintSlider(*slider);
+    } else if (auto* text = dynamic_cast<const engine::Text*>(&element)) {
+      paintText(*text);
     }
-    if (const auto* slider = enabledComponent<engine::Slider>(object)) paintSlider(*slider);
-    if (const auto* text = enabledComponent<engine::Text>(object)) paintText(*text);
   }
 
   void paintImage(const engine::Image& image, const engine::Button* button) {
@@ -326,12 +322,12 @@ engine::Vec2 pointerReference(const SceneView& view) {
 void UiPainter::paint(const SceneView& view, ImDrawList& list, Viewport viewport, const engine::Mat4& viewProj) {
   for (const engine::Canvas* canvas : view.worldCanvases) {
     const Projector projector = Projector::world(viewProj * canvas->object().localToWorld(), viewport);
-    CanvasPainter(list, fonts_, *canvas, projector).paintTree(canvas->object());
+    CanvasPainter(list, fonts_, *canvas, projector).paintElements();
   }
   for (const engine::Canvas* canvas : view.screenCanvases) {
     const Projector projector =
         Projector::screen(CanvasMapping::fit(canvas->referenceResolution, viewport.width, viewport.height));
-    CanvasPainter(list, fonts_, *canvas, projector).paintTree(canvas->object());
+    CanvasPainter(list, fonts_, *canvas, projector).paintElements();
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the UI model with ImGui's draw list: world-space canvases first (projected into the
-// 3D view), then the screen canvases in sort order. Within a canvas, objects are drawn in
-// hierarchy order, parents before children; on one object the image (or the button's panel,
-// or the slider) before the label.
+// 3D view), then the screen canvases, each in the UI model's draw order (the order its hit
+// testing assumes). A button without an image of its own gets a plain panel; an image on a
+// button's object is tinted while pressed and dimmed while not interactable.
 
 #include "app/desktop/CanvasMapping.h"
 #include "app/desktop/ImGuiLayer.h"
