@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/assets/Sounds.h"
 #include "scenes/juego/EnemyPlane.h"
 #include "turret/torretaN.h"
 
@@ -114,7 +115,15 @@ struct CombatSounds {
   engine::AudioClipRef cristalRoto;
 };
 
-CombatSounds combatSounds() { return {}; }
+CombatSounds combatSounds() {
+  namespace s = sounds;
+  return {{s::planeEngine(), s::planeFalling(), s::enemyGunShot(), s::explosion()},
+          s::bulletPassing(),
+          s::gameOver(),
+          s::machineGun(),
+          s::glassHit(),
+          s::glassCrack()};
+}
 
 constexpr int kShotMarks = 30;
 constexpr int kGlassImages = 8;
@@ -187,8 +196,10 @@ void buildEndOfGameButton(Scene& scene, ComunJuego& comun, const CombatSounds& s
   auto& press = button.add<engine::Button>();
   press.size = {420, 110};
   press.onClick = [] { torretaN::instancia.ifPresent("btnFinJuego", [](torretaN& t) { t.BtnFinJuego(); }); };
+  // Switched on when the game ends with a new record: it sounds as it comes on.
   auto& buttonSound = button.add<engine::AudioSource>();
-  buttonSound.clip = sounds.finJuego;
+  buttonSound.clip = sounds::menuClick();
+  buttonSound.playOnActivation = true;
   buttonSound.setEnabled(false);
   SceneObject& label = uiChild(scene, button, "texto", {0, 0});
   auto& text = label.add<engine::Text>();
