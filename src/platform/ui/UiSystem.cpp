@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 void collectElements(const SceneObject& o, const Canvas& canvas, std::vector<UiElement*>& out) {
-  if (!o.activeInHierarchy()) return;
+  if (o.removed() || !o.activeInHierarchy()) return;  // removed objects linger until the frame ends
   if (const Canvas* own = o.get<Canvas>(); own && own != &canvas) return;  // a nested canvas draws its own
   for (UiElement* e : o.getAll<UiElement>())
     if (e->enabled()) out.push_back(e);

@@ -144,6 +144,8 @@ TEST(PointerDispatch, RemovedElementGetsNothingMore) {
   f.build([&](engine::Scene& s) { c.build(s); });
   send(f, Kind::Down, 1, {450, -200});
   c.fire->object().remove();
+  // Until the frame ends the removed button is still in the tree, but no press reaches it.
+  EXPECT_EQ(f.scene().ui().hitTest({450, -200}), nullptr);
   send(f, Kind::Move, 1, {455, -200});
   send(f, Kind::Up, 1, {450, -200});
   EXPECT_EQ(c.log, (std::vector<std::string>{"disparo"}));
