@@ -1,0 +1,207 @@
+#include "scenes/juego/Hud.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/ComunJuego.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/assets/Sounds.h"
+#include "turret/torretaN.h"
+
+namespace torreta {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Color kPanelDark{0.05f, 0.07f, 0.1f, 0.85f};
+constexpr Color kRadarGreen{0.1f, 0.45f, 0.2f, 0.8f};
+constexpr Color kFrameGold{1.0f, 0.8f, 0.2f, 1};
+constexpr int kGlassHoles = 27;
+constexpr float kJoystickScale = 110;  // canvas units per unit of knob deflection
+constexpr float kRadarPointScale = 0.22f;
+
+using TurretOp = void (torretaN::*)();
+
+// A handler that calls one operation of the turret while it exists.
+std::function<void()> call(torretaN& torre, TurretOp op, const char* what) {
+  const Ref<torretaN> t = &torre;
+  return [t, op, what] { t.ifPresent(what, [op](torretaN& x) { (x.*op)(); }); };
+}
+
+SceneObject& place(engine::Scene& scene, SceneObject& parent, const std::string& name, Vec2 at) {
+  SceneObject& o = scene.create(name, &parent);
+  o.setLocalPosition({at.x, at.y, 0});
+  return o;
+}
+
+engine::Image& addImage(SceneObject& o, Vec2 size, Color color, const char* sprite = "square") {
+  auto& image = o.add<engine::Image>();
+  image.size = size;
+  image.color = color;
+  image.sprite = sprite;
+  return image;
+}
+
+engine::Text& addText(SceneObject& o, Vec2 size, float fontSize, std::string text = "") {
+  auto& label = o.add<engine::Text>();
+  label.size = size;
+  label.fontSize = fontSize;
+  label.text = std::move(text);
+  return label;
+}
+
+engine::Button& addButton(engine::Scene& scene, SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                          const std::string& caption) {
+  SceneObject& o = place(scene, parent, name, at);
+  addImage(o, size, {0.15f, 0.2f, 0.28f, 0.9f}, "roundedSquare");
+  auto& button = o.add<engine::Button>();
+  button.size = size;
+  if (!caption.empty()) addText(place(scene, o, "texto", {0, 0}), size, 30, caption);
+  return button;
+}
+
+bool spanish(engine::Scene& scene) { return scene.engine().app().systemLanguage() == "Spanish"; }
+
+void buildJoystick(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
+  SceneObject& area = place(scene, canvas, "scrol", {-480, -210});
+  area.setLocalScale({kJoystickScale, kJoystickScale, 1});
+  addImage(area, {2, 2}, {1, 1, 1, 0.35f}, "ring");
+  SceneObject& knob = place(scene, area, "jostick", {0, 0});
+  addImage(knob, {0.8f, 0.8f}, {1, 1, 1, 0.8f}, "knob");
+  auto& drag = area.add<engine::DragArea>();
+  drag.size = {2, 2};
+  drag.knob = &knob;
+  drag.range = 1;
+  drag.onPress = call(torre, &torretaN::BtnJoistickPulsar, "scrol");
+  drag.onRelease = call(torre, &torretaN::BtnJoistickSoltar, "scrol");
+}
+
+void buildFireAndPauseButtons(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
+  SceneObject& fire = place(scene, canvas, "BtnDisparo", {500, -210});
+  addImage(fire, {180, 180}, {0.85f, 0.15f, 0.1f, 0.85f}, "circle");
+  auto& fireButton = fire.add<engine::Button>();
+  fireButton.size = {180, 180};
+  fireButton.onPress = call(torre, &torretaN::BtnDisparo, "BtnDisparo");
+  fireButton.onRelease = call(torre, &torretaN::BtnDisparoOff, "BtnDisparo");
+
+  auto& pause = addButton(scene, canvas, "BtnPausa", {595, 315}, {70, 70}, "II");
+  pause.onClick = call(torre, &torretaN::BtnPause, "BtnPausa");
+}
+
+void buildRadar(engine::Scene& scene, SceneObject& canvas) {
+  SceneObject& radar = place(scene, canvas, "Radar", {-530, 250});
+  addImage(radar, {190, 190}, kRadarGreen, "circle");
+  addImage(place(scene, radar, "Marca", {0, 0}), {190, 190}, {0.4f, 1, 0.5f, 0.7f}, "radarSweep");
+  addImage(place(scene, radar, "Ubicacion", {0, 0}), {40, 40}, {1, 1, 1, 0.9f}, "arrow");
+  place(scene, radar, "PuntosRadarPadre", {0, 0}).setLocalScale({kRadarPointScale, kRadarPointScale, 1});
+}
+
+// The marker moves down its scale as the barrels rise (100 x the quaternion's x component).
+void buildElevationIndicator(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
+  SceneObject& scale = place(scene, canvas, "AltimetroEscala", {615, 48});
+  scale.setLocalScale({4, 4, 1});
+  auto& bar = addImage(scale, {2, 28}, {1, 1, 1, 0.5f}, "bar");
+  bar.pivot = {0.5f, 1.0f};
+  SceneObject& marker = place(scene, scale, "Altimetro", {0, 0});
+  addImage(marker, {5, 3}, {1, 0.9f, 0.2f, 1}, "triangle");
+  torre.altimetro = &marker;
+}
+
+void buildCounters(engine::Scene& scene, SceneObject& canvas, ComunJuego& comun) {
+  SceneObject& lifeBack = place(scene, canvas, "VidaFondo", {0, 325});
+  addImage(lifeBack, {306, 30}, kPanelDark);
+  auto& life = addImage(place(scene, lifeBack, "VidaImg", {0, 0}), {300, 24}, {0.2f, 0.85f, 0.3f, 1}, "bar");
+  life.fillMethod = engine::FillMethod::Horizontal;
+  life.fillAmount = 1;
+  addText(place(scene, canvas, "TexEnemigo", {-330, 320}), {120, 60}, 44, "0");
+  addText(place(scene, canvas, "TexMunicion", {500, -70}), {160, 50}, 40, "100");
+  comun.textPuntos = &addText(place(scene, canvas, "TextPuntos", {440, 300}), {220, 90}, 30);
+  comun.textRecord = &addText(place(scene, canvas, "TextRecord", {-530, 80}), {240, 120}, 26);
+}
+
+void buildGlassHoles(engine::Scene& scene, SceneObject& canvas) {
+  SceneObject& glass = place(scene, canvas, "CristalBalas", {0, 0});
+  for (int i = 0; i < kGlassHoles; ++i) {
+    const float x = -480.0f + 120.0f * static_cast<float>(i % 9) + static_cast<float>((i * 37) % 40);
+    const float y = 200.0f - 160.0f * static_cast<float>(i / 9) + static_cast<float>((i * 53) % 50);
+    SceneObject& hole = place(scene, glass, "agujero" + std::to_string(i), {x, y});
+    addImage(hole, {96, 96}, {0.92f, 0.96f, 1, 0.9f}, "bulletHole");
+    auto& crack = hole.add<engine::AudioSource>();
+    crack.clip = sounds::glassHit();
+    crack.playOnActivation = true;
+  }
+}
+
+void buildNameDisplay(engine::Scene& scene, SceneObject& canvas, ComunJuego& comun) {
+  SceneObject& panel = place(scene, canvas, "NombreOnOff", {0, 210});
+  addImage(panel, {520, 90}, kPanelDark, "panel");
+  comun.nombre = &addText(place(scene, panel, "Nombre", {0, 0}), {500, 80}, 56);
+  comun.nombreOnOff = &panel;
+}
+
+// The banner panel; its controller swells the text gently (the game sets its speed).
+void buildBanner(engine::Scene& scene, SceneObject& canvas, ComunJuego& comun) {
+  SceneObject& panel = place(scene, canvas, "fondoFin", {0, 0});
+  addImage(panel, {1280, 720}, {0, 0, 0, 0.45f});
+  comun.textNivel = &addText(place(scene, panel, "TextNivel", {0, 40}), {900, 420}, 64);
+  SceneObject& practice = place(scene, panel, "TextPractica", {0, -220});
+  addText(practice, {900, 80}, 44, spanish(scene) ? "PRÁCTICA TERMINADA" : "PRACTICE COMPLETE");
+  comun.textPractica = &practice;
+  auto swell = std::make_shared<engine::AnimationClip>();
+  swell->name = "fondoFin";
+  swell->length = 1;
+  swell->loop = true;
+  swell->tracks.push_back({"TextNivel", {}, {}, {{0, {1, 1, 1}}, {0.5f, {1.08f, 1.08f, 1}}, {1, {1, 1, 1}}}});
+  auto& animator = panel.add<engine::Animator>();
+  animator.addState({"pulso", swell, 1.0f});
+  comun.fondoFin = &panel;
+}
+
+engine::Image& buildFrame(engine::Scene& scene, SceneObject& button, const char* name) {
+  auto& frame = addImage(place(scene, button, name, {0, 0}), {440, 84}, kFrameGold, "roundedSquare");
+  frame.setEnabled(false);
+  return frame;
+}
+
+void buildPausePanel(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
+  const bool es = spanish(scene);
+  SceneObject& panel = place(scene, canvas, "FondoPausa", {0, 0});
+  addImage(panel, {620, 460}, kPanelDark, "panel").raycastTarget = true;
+  addText(place(scene, panel, "Titulo", {0, 185}), {400, 60}, 40, es ? "PAUSA" : "PAUSE");
+  addButton(scene, panel, "BtnAtras", {0, 110}, {420, 70}, es ? "CONTINUAR" : "RESUME").onClick =
+      call(torre, &torretaN::Atras, "BtnAtras");
+  addButton(scene, panel, "BtnReinicioMenu", {0, 25}, {420, 70}, es ? "REPETIR NIVEL" : "RESTART LEVEL").onClick =
+      call(torre, &torretaN::ReinicioMenu, "BtnReinicioMenu");
+  auto& again = addButton(scene, panel, "BtnReinicio", {0, -60}, {420, 70}, es ? "VOLVER A EMPEZAR" : "START AGAIN");
+  again.onClick = call(torre, &torretaN::Reinicio, "BtnReinicio");
+  auto& leave = addButton(scene, panel, "BtnPracticas", {0, -145}, {420, 70}, es ? "MENÚ" : "MENU");
+  leave.onClick = call(torre, &torretaN::Practicas, "BtnPracticas");
+  addButton(scene, panel, "BtnExit", {270, 190}, {56, 56}, "X").onClick = call(torre, &torretaN::BtnExit, "BtnExit");
+  torre.marco = {&buildFrame(scene, again.object(), "MarcoReinicio"), &buildFrame(scene, leave.object(), "MarcoSalir")};
+  torre.fondoPausa = &panel;
+}
+
+}  // namespace
+
+void buildHud(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
+  SceneObject& canvas = scene.create("CanvasJuego");
+  canvas.add<engine::Canvas>().referenceResolution = {1280, 720};
+  buildGlassHoles(scene, canvas);
+  buildRadar(scene, canvas);
+  buildElevationIndicator(scene, canvas, torre);
+  buildCounters(scene, canvas, comun);
+  buildNameDisplay(scene, canvas, comun);
+  buildJoystick(scene, canvas, torre);
+  buildFireAndPauseButtons(scene, canvas, torre);
+  buildBanner(scene, canvas, comun);
+  buildPausePanel(scene, canvas, torre);
+}
+
+}  // namespace torreta

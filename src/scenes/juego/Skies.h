@@ -1,0 +1,15 @@
+#pragma once
+// The world around the cabin: five skies for the controller to choose from, the ground and the
+// sun.
+
+#include "platform/core/Scene.h"
+
+namespace torreta {
+
+class ComunJuego;
+
+// Gives the controller the camera's sky ("Main Camera" must exist) and the five materials.
+void buildSkies(engine::Scene& scene, ComunJuego& comun);
+void buildGround(engine::Scene& scene);
+
+}  // namespace torreta
