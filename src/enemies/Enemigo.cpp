@@ -96,8 +96,10 @@ void Enemigo::moveRadarPoint() {
   if (!puntoRojo) return;
   const engine::Vec3 at = object().position();
   puntoRojo->setLocalPosition({kRadarScale * at.x, kRadarScale * at.z, 0});
+  // The radar's centre stands for the turret: the points' parent lives on the HUD, whose
+  // units are not the sky's, so the range is measured from "comunJuego".
   if (SceneObject* blip = puntoRojo->child(0)) {
-    const bool near = puntoRojoPadre && glm::distance(puntoRojoPadre->position(), at) < kRadarRange;
+    const bool near = comun && glm::distance(comun->position(), at) < kRadarRange;
     blip->setActive(near);
   }
 }

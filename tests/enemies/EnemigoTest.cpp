@@ -41,6 +41,7 @@ TEST_F(EnemigoTest, SpawnDrawsPlaceThePlaneAndSixToNineMirrorIt) {
 }
 
 TEST_F(EnemigoTest, RadarPointFollowsAtOnePointSixAndItsBlipShowsWithin155) {
+  f.radar->setPosition({-530, 250, 0});  // on the HUD, as in the game: the range is the turret's
   Enemigo& plane = f.spawn({0, 100, 100, 30, 0});
   f.place({50, 30, -40});
   f.frames(1);  // the point moves first in the frame, before the flight

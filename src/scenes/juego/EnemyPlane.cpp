@@ -177,12 +177,12 @@ void buildRadarPoint(SceneObject& root, Enemigo& plane) {
   point.setTag("puntoRadar");
   auto& shape = point.add<engine::SphereCollider>();
   shape.isTrigger = true;
-  shape.radius = 6;
+  shape.radius = 20;
   shape.layer = engine::layers::kHud;
   shape.mask = engine::layers::kHud;
   SceneObject& blip = child(point, "blip");
   auto& dot = blip.add<engine::Image>();
-  dot.size = {10, 10};
+  dot.size = {36, 36};
   dot.sprite = "circle";
   dot.color = Color::red();
   plane.puntoRojo = &point;
