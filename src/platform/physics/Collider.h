@@ -1,10 +1,16 @@
 #pragma once
 // Colliders: box, sphere and capsule, each with a centre in the object's local frame, a trigger
-// switch and the component enable switch. A collider joins the physics world when it starts
-// (or later becomes active and enabled) and leaves it, without an exit event, on removal,
-// deactivation or disabling. Layers: a collider meets another only when each one's layer is in
-// the other's mask.
-
+// switch and the component enable switch. The object's lossy scale applies to the shape (a
+// sphere takes the largest axis, a capsule's radius the largest across its axis). A collider
+// joins the physics world when it starts (or later becomes active and enabled) and leaves it,
+// without an exit event, on removal, deactivation or disabling. Layers: a collider meets another
+// only when each one's layer is in the other's mask.
+//
+// A collider belongs to the nearest rigid body on its object or an ancestor (found when either
+// joins the world): its events also go to that body's object, and a dynamic body carries it.
+// Colliders of one body, or body-less ones on one object, never meet each other. A pair gives
+// trigger events when either side is a trigger, and a collision entry when both are solid and
+// at least one belongs to a body.
 #include <cstdint>
 
 #include "platform/core/Component.h"

@@ -34,11 +34,13 @@ int detectorFlags(const ColliderProxy& proxy) {
 
 namespace physics {
 
-btTransform colliderPose(const Collider& collider) {
+btTransform colliderPose(const Collider& collider, Vec3 lossyScale) {
   const SceneObject& o = collider.object();
   const Quat rotation = o.rotation();
-  return toBt(o.position() + rotation * (collider.center * o.lossyScale()), rotation);
+  return toBt(o.position() + rotation * (collider.center * lossyScale), rotation);
 }
+
+btTransform colliderPose(const Collider& collider) { return colliderPose(collider, collider.object().lossyScale()); }
 
 btTransform objectPose(const SceneObject& object) { return toBt(object.position(), object.rotation()); }
 
@@ -124,10 +126,11 @@ void PhysicsWorld::Impl::syncCollider(ColliderProxy& proxy) {
     refilter(proxy);
     if (proxy.owner && proxy.owner->dynamic()) rebuildCompound(*proxy.owner);
   }
-  const physics::ShapeSpec spec = physics::shapeSpecOf(c, c.object().lossyScale());
+  const Vec3 scale = c.object().lossyScale();
+  const physics::ShapeSpec spec = physics::shapeSpecOf(c, scale);
   if (!(spec == proxy.spec)) replaceShape(proxy, spec);
   proxy.previousPose = proxy.pose;
-  proxy.pose = physics::colliderPose(c);
+  proxy.pose = physics::colliderPose(c, scale);
   proxy.detector->setWorldTransform(proxy.pose);
   if (needsSweep(proxy)) movers.push_back(&proxy);
 }

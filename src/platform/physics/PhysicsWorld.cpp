@@ -16,11 +16,8 @@ PhysicsWorld::Impl::~Impl() {
   // Bullet's world must let go of our objects before they are freed.
   for (const auto& body : bodies)
     if (body->simulated) world.removeRigidBody(body->simulated.get());
-  for (const auto& collider : colliders) {
-    world.removeCollisionObject(collider->detector.get());
-    collider->collider->physicsHandle = nullptr;
-  }
-  for (const auto& body : bodies) body->body->physicsHandle = nullptr;
+  // The scene has brought every component down by now; only Bullet's side is left to undo.
+  for (const auto& collider : colliders) world.removeCollisionObject(collider->detector.get());
 }
 
 PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>(*this)) {}

@@ -1,10 +1,18 @@
 #pragma once
-// The scene's physics world on Bullet. One step: push static and kinematic poses, step the
-// simulation by the fixed step, write dynamic poses back, find per-pair trigger entries and
-// exits and collision entries from the overlapping pairs, buffer them and dispatch them in a
-// fixed order (pair creation order) once the step is over. Nothing changes the world during a
-// step; colliders added or removed by an event handler take effect for the next step.
-
+// The scene's physics world on Bullet. One step:
+//   1. poses in: every collider follows its transform (moves inherited from parents included);
+//      a dynamic body moved by script is placed there, keeping its velocity;
+//   2. Bullet's step: broadphase pairs and contacts at those poses, then dynamic bodies move;
+//   3. touching collider pairs: overlaps from the contact manifolds, plus the first contact of a
+//      sweep from the last pose to this one for continuous bodies and for movers that travel
+//      further than their own thickness in one step (no tunnelling through thin targets);
+//   4. poses out: dynamic bodies written back to their objects, parents first;
+//   5. the step's entries and exits, buffered, then dispatched: exits first by pair (joining
+//      order of the two colliders), then entries, earliest swept contact first, then by pair.
+// No game code runs during 1-4. Handlers called in 5 may add, remove, show and hide objects at
+// once: the dispatch walks its own list of events, and what a handler changes takes effect
+// for the next step. A swept entry into a trigger that the mover has already left gives its
+// exit on the next step.
 #include <cstddef>
 #include <memory>
 

@@ -78,6 +78,7 @@ namespace physics {
 
 // Where a collider is now: its object's world position and rotation, the centre offset scaled.
 btTransform colliderPose(const Collider& collider);
+btTransform colliderPose(const Collider& collider, Vec3 lossyScale);
 // An object's world position and rotation (scale aside), the frame of its rigid body.
 btTransform objectPose(const SceneObject& object);
 
