@@ -2,6 +2,7 @@
 // Handles to scene objects and components. A Ref reads empty from the moment its target is
 // removed (not only once it is freed), so "if it still exists" is exactly `if (ref)`.
 
+#include <cassert>
 #include <cstdlib>
 #include <memory>
 #include <string_view>

@@ -101,6 +101,8 @@ TEST_F(RemovalTest, AComponentAddedToARemovedObjectIsNeverCalled) {
 // A single-instance component: the static handle must read empty once it is gone.
 struct Single : Component {
   static inline Ref<Single> instancia;
+  static inline int made = 0;
+  int serial = ++made;  // freed memory may be reused: tell instances apart by number
   int calls = 0;
   void onAwake() override { instancia = this; }
   void hit() { ++calls; }
@@ -110,13 +112,13 @@ TEST_F(RemovalTest, StaticInstanceIsEmptyAfterRemovalAndAfterASceneLoad) {
   fixture.engine().registerScene("other", [](Scene& s) { s.create("single").add<Single>(); });
   fixture.build([](Scene& s) { s.create("single").add<Single>(); });
   ASSERT_TRUE(Single::instancia);
-  Single* first = Single::instancia.get();
+  const int first = Single::instancia->serial;
 
   fixture.engine().loadScene("other");
-  EXPECT_EQ(Single::instancia.get(), first);  // the load waits for the end of the frame
+  EXPECT_EQ(Single::instancia->serial, first);  // the load waits for the end of the frame
   fixture.frames(1);
   ASSERT_TRUE(Single::instancia);
-  EXPECT_NE(Single::instancia.get(), first);
+  EXPECT_EQ(Single::instancia->serial, first + 1);
 
   Single::instancia->object().remove();
   EXPECT_FALSE(Single::instancia);
@@ -125,9 +127,10 @@ TEST_F(RemovalTest, StaticInstanceIsEmptyAfterRemovalAndAfterASceneLoad) {
   EXPECT_TRUE(log.contains("Single.hit: the target is gone"));
 
   fixture.build([](Scene& s) { s.create("single").add<Single>(); });
+  Ref<Single> old = Single::instancia;
   fixture.engine().loadSceneNow("other");
-  // A load frees the old scene: the handle must not point into it.
-  EXPECT_NE(Single::instancia.get(), nullptr);
+  EXPECT_FALSE(old);  // a load ends every handle into the old scene
+  EXPECT_TRUE(Single::instancia);
   Single::instancia.reset();
 }
 
