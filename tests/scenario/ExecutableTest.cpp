@@ -103,9 +103,20 @@ TEST_F(Executable, StringsAreEscapedForAnyParser) {
 
 TEST_F(Executable, TheDataDirectoryIsMadeAndKeepsTheSettings) {
   const std::string nested = (process_.dir() / "a" / "b").string();
-  const ProcessResult first = process_.run({"--headless", "--script", "/dev/null", "--data-dir", nested});
+  const std::string writes = (process_.dir() / "writes.txt").string();
+  std::ofstream(writes) << "set int SaveRecor 77\nset string SaveNombreSave ANA\n";
+  const ProcessResult first = process_.run({"--headless", "--script", writes, "--data-dir", nested});
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(nested) / "settings.db"));
+
+  const std::string reads = (process_.dir() / "reads.txt").string();
+  std::ofstream(reads) << "dump\n";
+  const ProcessResult second = process_.run({"--headless", "--script", reads, "--data-dir", nested});
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  const auto dumps = second.dumps();
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0].at("settings").at("SaveRecor").number, 77);
+  EXPECT_EQ(dumps[0].at("settings").at("SaveNombreSave").text, "ANA");
 }
 
 TEST_F(Executable, HeadlessWithoutAScriptRunsTheStartSceneAndDumpsOnce) {

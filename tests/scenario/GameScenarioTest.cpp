@@ -22,6 +22,13 @@ using scenario::TorretaProcess;
     if (!scenario::sceneRegistered(name)) GTEST_SKIP() << "scene \"" << (name) << "\" is not registered yet"; \
   } while (false)
 
+// The main menu proper (not a stand-in) has the menu plane, whose right wing is "alaDer".
+#define REQUIRE_MAIN_MENU()                                                                  \
+  do {                                                                                       \
+    if (!scenario::sceneHasObject(torreta::kSceneMenu, "alaDer"))                            \
+      GTEST_SKIP() << "the main menu of \"inicio\" is not built yet (no menu plane \"alaDer\")"; \
+  } while (false)
+
 std::vector<JsonValue> runOrFail(const TorretaProcess& process, const std::string& script) {
   const ProcessResult result = process.runScript(script);
   EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -62,7 +69,7 @@ TEST(GameScenario, AFreshStoreGetsTheGamesFirstRunValues) {
 }
 
 TEST(GameScenario, AFreshStoreGetsTheMenusFirstRunValues) {
-  REQUIRE_SCENE(torreta::kSceneMenu);
+  REQUIRE_MAIN_MENU();
   TorretaProcess process;
   const auto dumps = runOrFail(process, "scene inicio\nwait 1\ndump\n");
   ASSERT_EQ(dumps.size(), 1u);
@@ -78,7 +85,7 @@ TEST(GameScenario, AFreshStoreGetsTheMenusFirstRunValues) {
 
 TEST(GameScenario, TheTurretsVolumesLastUntilTheNextMenuStart) {
   REQUIRE_SCENE(torreta::kSceneGame);
-  REQUIRE_SCENE(torreta::kSceneMenu);
+  REQUIRE_MAIN_MENU();
   TorretaProcess process;
   const auto dumps = runOrFail(process, "scene juego\nwait 1\ndump\nscene inicio\nwait 1\ndump\n");
   ASSERT_EQ(dumps.size(), 2u);

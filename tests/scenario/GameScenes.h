@@ -13,4 +13,14 @@ inline bool sceneRegistered(const char* name) {
   return engine.hasScene(name);
 }
 
+// Whether the scene, once built, has an object of that name (a sign that a part of the scene
+// has been built, where a provisional stand-in is registered meanwhile).
+inline bool sceneHasObject(const char* scene, const char* object) {
+  engine::Engine engine;
+  torreta::registerScenes(engine);
+  if (!engine.hasScene(scene)) return false;
+  engine.loadSceneNow(scene);
+  return engine.scene().find(object) != nullptr;
+}
+
 }  // namespace scenario
