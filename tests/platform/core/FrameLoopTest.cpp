@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animation.h"
 #include "support/SceneFixture.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct Stepper : Component {
   }
   void onStart() override {
     lines->push_back("start");
+    if (auto* animation = object().get<Animation>()) animation->play("clip");
     startSequence(resumeNextFrame());
     invoke("call", 0, [this] { lines->push_back("invoke"); });
   }
@@ -26,6 +28,7 @@ struct Stepper : Component {
   }
   void onUpdate() override {
     lines->push_back("update");
+    if (updateDeltas.empty()) engine().mainLoop().post([l = lines] { l->push_back("posted"); });
     updateDeltas.push_back(time().deltaTime());
     if (removeInUpdate) object().remove();
   }
@@ -41,20 +44,32 @@ class FrameLoopTest : public testing::Test {
   testing_support::SceneFixture fixture;
   Stepper* stepper = nullptr;
 
-  void build() {
-    fixture.build([this](Scene& s) { (stepper = &s.create("o").add<Stepper>())->lines = &lines; });
+  void build(bool withAnimation = false) {
+    fixture.build([this, withAnimation](Scene& s) {
+      SceneObject& o = s.create("o");
+      (stepper = &o.add<Stepper>())->lines = &lines;
+      if (!withAnimation) return;
+      auto clip = std::make_shared<AnimationClip>();
+      clip->name = "clip";
+      clip->length = 1;
+      clip->events.push_back({0.01f, "Evento"});
+      auto& animation = o.add<Animation>();
+      animation.addClip(clip);
+      animation.bindEvent("Evento", [this] { lines.push_back("animation"); });
+    });
   }
   int fixedSteps() const { return static_cast<int>(stepper->fixedDeltas.size()); }
 };
 
 TEST_F(FrameLoopTest, OneFrameRunsItsStepsInOrder) {
-  build();
+  build(true);
   fixture.frames(1, 0.02f);
-  EXPECT_EQ(lines, (Lines{"start", "fixed", "update", "sequence", "invoke"}));
+  EXPECT_EQ(lines, (Lines{"start", "fixed", "update", "animation", "sequence", "invoke"}));
   lines.clear();
   stepper->removeInUpdate = true;
   fixture.frames(1, 0.02f);
-  EXPECT_EQ(lines, (Lines{"fixed", "update", "freed"}));
+  // Actions handed to the main loop run after the starts, before physics.
+  EXPECT_EQ(lines, (Lines{"posted", "fixed", "update", "freed"}));
 }
 
 TEST_F(FrameLoopTest, FixedStepsRunFiftyTimesASecondWhateverTheFrameRate) {

@@ -100,6 +100,26 @@ TEST_F(HooksTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
             (Lines{"o:awake", "o:enable", "o:start", "o:update"}));
 }
 
+TEST_F(HooksTest, DisableStopsOneComponentHideStopsTheWholeObject) {
+  SceneObject* o = nullptr;
+  fixture.build([&](Scene& s) {
+    o = &s.create("o");
+    o->add<HookLog>(lines, "first");
+    o->add<HookLog>(lines, "second");
+    s.create("child", o).add<HookLog>(lines, "child");
+  });
+  fixture.frames(1);
+  lines.clear();
+  o->getAll<HookLog>()[0]->setEnabled(false);
+  fixture.frames(1);
+  EXPECT_EQ(only(lines, {"update", "disable"}), (Lines{"first:disable", "second:update", "child:update"}));
+  lines.clear();
+  o->setActive(false);
+  fixture.frames(1);
+  EXPECT_EQ(lines, (Lines{"second:disable", "child:disable"}));
+  EXPECT_TRUE(o->getAll<HookLog>()[1]->enabled());  // hiding leaves the enable switches alone
+}
+
 struct Configured : Component {
   int value = 0;
   int valueAtAwake = -1;
