@@ -59,7 +59,24 @@ void PhysicsWorld::Impl::setOwner(ColliderProxy& proxy, BodyProxy* body) {
   }
 }
 
+namespace physics {
+
+void recordAncestry(ColliderProxy& proxy) {
+  proxy.ancestry.clear();
+  for (const SceneObject* o = proxy.collider->object().parent(); o; o = o->parent()) proxy.ancestry.push_back(o);
+}
+
+bool ancestryChanged(const ColliderProxy& proxy) {
+  std::size_t i = 0;
+  for (const SceneObject* o = proxy.collider->object().parent(); o; o = o->parent(), ++i)
+    if (i == proxy.ancestry.size() || proxy.ancestry[i] != o) return true;
+  return i != proxy.ancestry.size();
+}
+
+}  // namespace physics
+
 void PhysicsWorld::Impl::resolveOwner(ColliderProxy& proxy) {
+  physics::recordAncestry(proxy);
   BodyProxy* body = nearestBody(*proxy.collider);
   if (body == proxy.owner) return;
   setOwner(proxy, body);

@@ -69,6 +69,7 @@ void PhysicsWorld::Impl::addCollider(Collider& collider) {
   collider.physicsHandle = &proxy;
   colliderById[proxy.id] = &proxy;
   colliders.push_back(std::move(owned));
+  physics::recordAncestry(proxy);
   setOwner(proxy, nearestBody(collider));
   insertDetector(proxy);
 }
@@ -119,6 +120,7 @@ void PhysicsWorld::Impl::syncColliders() {
 
 void PhysicsWorld::Impl::syncCollider(ColliderProxy& proxy) {
   const Collider& c = *proxy.collider;
+  if (physics::ancestryChanged(proxy)) resolveOwner(proxy);
   if (c.isTrigger != proxy.trigger || c.layer != proxy.layer || c.mask != proxy.mask) {
     proxy.trigger = c.isTrigger;
     proxy.layer = c.layer;

@@ -50,6 +50,8 @@ struct ColliderProxy {
   std::unique_ptr<btCollisionObject> detector;
   btTransform pose = btTransform::getIdentity();
   btTransform previousPose = btTransform::getIdentity();  // at the last step, for sweeps
+  // The object's parents when the owner was found: a re-parenting shows as a change here.
+  std::vector<const SceneObject*> ancestry;
 
   // Colliders on one rigid body, or body-less ones on one object, never meet each other.
   const void* ownerKey() const;

@@ -76,6 +76,10 @@ struct PhysicsWorld::Impl {
 
 namespace physics {
 
+// A collider's parents, kept to notice re-parenting (which may change its rigid body).
+void recordAncestry(ColliderProxy& proxy);
+bool ancestryChanged(const ColliderProxy& proxy);
+
 // Where a collider is now: its object's world position and rotation, the centre offset scaled.
 btTransform colliderPose(const Collider& collider);
 btTransform colliderPose(const Collider& collider, Vec3 lossyScale);

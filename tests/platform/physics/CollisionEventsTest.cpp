@@ -119,6 +119,35 @@ TEST(Compound, ChildCollidersOfADynamicBodyFallWithItAndReportToIt) {
   EXPECT_EQ(events.sequence("crate"), (std::vector<std::string>{"enter", "exit"}));
 }
 
+TEST(Compound, AColliderTakenFromUnderABodyNoLongerReportsToIt) {
+  SceneFixture fx;
+  EventList events;
+  SceneObject* carrier = nullptr;
+  SceneObject* cargo = nullptr;
+  fx.build([&](Scene& s) {
+    SceneObject& zone = place(s, "zone", {0, 0, 0});
+    addBox(zone, {2, 2, 2}, true);
+    carrier = &place(s, "carrier", {10, 0, 0});
+    addBody(*carrier, true);
+    carrier->add<EventLog>(events);
+    cargo = &place(s, "cargo", {10, 0, 0}, carrier);
+    addSphere(*cargo, 0.5f, false);
+    cargo->add<EventLog>(events);
+  });
+  fx.frames(2, kStepFrame);
+  carrier->setPosition({0, 0, 0});
+  fx.frames(2, kStepFrame);
+  carrier->setPosition({10, 0, 0});
+  fx.frames(2, kStepFrame);
+  ASSERT_EQ(events.sequence("carrier"), (std::vector<std::string>{"enter", "exit"}));
+
+  cargo->setParentKeepWorld(nullptr);
+  cargo->setPosition({0, 0, 0});
+  fx.frames(2, kStepFrame);
+  EXPECT_EQ(events.sequence("cargo"), (std::vector<std::string>{"enter", "exit", "enter"}));
+  EXPECT_EQ(events.sequence("carrier"), (std::vector<std::string>{"enter", "exit"}));
+}
+
 struct ThinTargetCase {
   const char* name;
   bool continuous;

@@ -55,6 +55,18 @@ TEST_F(TriggerEvents, MovingInAndOutGivesOneEntryAndOneExitToEachSide) {
   EXPECT_EQ(events.sequence("volume"), (std::vector<std::string>{"enter", "exit"}));
 }
 
+TEST_F(TriggerEvents, EntriesOfOneStepComeInTheCollidersJoiningOrder) {
+  SceneObject& second = place(fx.scene(), "second", {5, 3, 0});
+  addSphere(second, 0.5f, false);
+  step(1);
+  second.setPosition({0, 0.6f, 0});
+  visitor->setPosition({0, -0.6f, 0});
+  step(1);
+  ASSERT_EQ(events.count("volume", "enter"), 2);
+  EXPECT_EQ(events.all[0].other, "visitor");
+  EXPECT_EQ(events.all[2].other, "second");  // each entry goes to the volume, then the visitor
+}
+
 struct LeaveAndReturn {
   const char* name;
   std::function<void(TriggerEvents&)> leave;
