@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "menus/SettingsKeys.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "scenes/juego/JuegoPlay.h"
+#include "scenes/juego/Keyboard.h"
+
+namespace {
+
+using juego_play::Play;
+namespace keys = torreta::keys;
+
+std::vector<engine::SceneObject*> shells(Play& play) { return play.scene().findAllWithTag("bala"); }
+
+engine::Vec3 keyCentre(const std::string& name) {
+  for (const torreta::KeySpot& spot : torreta::keyboardLayout())
+    if (name == spot.name) return spot.centre;
+  throw std::runtime_error("no key " + name);
+}
+
+TEST(JuegoScene, StartsWithAFullMagazineLevelOneAndEverythingTheComponentsLookUp) {
+  Play play;
+  EXPECT_EQ(play.text("TexMunicion"), "100");
+  EXPECT_EQ(play.text("TexEnemigo"), "3");
+  EXPECT_EQ(play.comun().nivel(), 1);
+  for (const char* name : {"comunJuego", "torreta", "cañones", "Main Camera", "scrol", "jostick", "BtnDisparo",
+                           "BtnPausa", "Marca", "Ubicacion", "PuntosRadarPadre", "Magnitudes", "Target", "VidaImg",
+                           "CristalBalas", "fondoFin", "FondoPausa", "direBala", "direBala1", "Teclado", "empezar",
+                           "atras", "Ñ", "Z", "0", "9", "limiteAvion", "centroTorre", "objetivo2"})
+    EXPECT_NE(play.scene().find(name), nullptr) << name;
+  EXPECT_EQ(play.object("CristalBalas").childCount(), 27u);
+  EXPECT_EQ(play.comun().cielos.size(), 5u);
+  EXPECT_EQ(play.object("Teclado").childCount(), 39u);  // 27 letters, 10 digits, 2 commands
+  EXPECT_FALSE(play.object("Teclado").activeSelf());
+  EXPECT_FLOAT_EQ(play.object("FondoPausa").localPosition().x, 7022.0f);
+}
+
+TEST(JuegoScene, HoldingTheJoystickTurnsTheTurretAndRaisesTheCannonToItsLimit) {
+  Play play;
+  play.joystickDown();
+  play.joystickTo(1, 0);
+  play.seconds(1.0f);
+  EXPECT_NEAR(play.heading(), 35, 0.7f);
+  play.joystickTo(0, 1);
+  play.seconds(0.5f);
+  EXPECT_NEAR(play.elevation(), 12.5f, 0.5f);
+  play.seconds(1.5f);
+  EXPECT_NEAR(play.elevation(), 27.692f, 1e-3f);
+  play.joystickUp();
+  play.frames(1);
+  EXPECT_EQ(play.object("jostick").localPosition(), engine::Vec3(0, 0, 0));
+}
+
+TEST(JuegoScene, HoldingFireSendsShellsFromBothMuzzlesAtOneHundredUnitsPerSecond) {
+  Play play;
+  const engine::Vec3 right = play.object("direBala").position();
+  const engine::Vec3 left = play.object("direBala1").position();
+  play.press("BtnDisparo");
+  play.frames(1);
+  play.seconds(0.15f);
+  auto fired = shells(play);
+  ASSERT_EQ(fired.size(), 2u);
+  EXPECT_NEAR(fired[0]->position().x, right.x, 1e-3f);
+  EXPECT_NEAR(fired[1]->position().x, left.x, 1e-3f);
+  const engine::Vec3 before = fired[0]->position();
+  play.seconds(0.2f);
+  EXPECT_NEAR(fired[0]->position().z - before.z, 20.0f, 0.05f);
+
+  play.seconds(0.6f);
+  play.release("BtnDisparo");
+  play.frames(1);
+  EXPECT_EQ(play.text("TexMunicion"), "90");  // one second: five loops of two barrels
+  EXPECT_EQ(play.disparo().municionCount, 90);
+  EXPECT_FALSE(play.torre().animator->getBool("disparo"));
+  play.seconds(5.1f);
+  EXPECT_EQ(play.text("TexMunicion"), "91");
+}
+
+TEST(JuegoScene, EmptyMagazineClicksAndReloadsFiveSecondsAfterRelease) {
+  Play play;
+  play.disparo().municionCount = 1;
+  play.press("BtnDisparo");
+  play.seconds(0.5f);
+  play.release("BtnDisparo");
+  play.frames(1);
+  EXPECT_EQ(play.text("TexMunicion"), "0");
+  EXPECT_GE(play.engine().audio().playCount(play.disparo().audBalaOff->name), 1);
+  play.seconds(4.9f);
+  EXPECT_EQ(play.text("TexMunicion"), "0");
+  play.seconds(0.2f);
+  EXPECT_EQ(play.text("TexMunicion"), "1");
+}
+
+TEST(JuegoScene, AShellThatHitsAPlaneScoresOneHundred) {
+  Play play;
+  play.seconds(5.1f);  // the banner is over and the first plane is out
+  const std::vector<engine::SceneObject*> planes = play.scene().findAllWithTag("enemigo");
+  ASSERT_EQ(planes.size(), 1u);
+  play.tap("BtnPausa");  // paused planes hold still; the cannon still fires
+  ASSERT_EQ(play.torre().btnPausaOnOff, 1);
+  engine::SceneObject& plane = *planes[0];
+  plane.setPosition({0.3f, torreta::cabin::kCannonPivot.y, 40});
+  plane.setEuler({0, 90, 0});
+  play.frames(2);
+
+  play.press("BtnDisparo");
+  play.frames(1);
+  play.release("BtnDisparo");
+  play.seconds(1.0f);
+  EXPECT_EQ(play.comun().puntos, 100);
+  EXPECT_EQ(play.text("TextPuntos"), "POINTS\n100");
+  EXPECT_TRUE(shells(play).empty());
+}
+
+TEST(JuegoScene, TheNameEntryIsTypedByShootingTheKeyboard) {
+  Play play;
+  play.engine().settings().setInt(keys::kSaveRecor, 0);
+  play.comun().vida = 0;
+  play.comun().startSequence(play.comun().RestaVidas());  // the last life is gone
+  play.seconds(4.2f);
+  ASSERT_TRUE(play.object("Teclado").activeSelf());
+  ASSERT_EQ(play.torre().btnFinOnOff, 1);
+
+  auto shoot = [&](const std::string& key) {
+    ASSERT_TRUE(play.aimAt(keyCentre(key))) << key;
+    play.press("BtnDisparo");
+    play.frames(1);
+    play.release("BtnDisparo");
+    play.seconds(0.7f);
+  };
+  shoot("A");
+  shoot("Ñ");
+  EXPECT_EQ(play.text("Nombre"), "AÑ");
+  EXPECT_NE(play.scene().find("prefAgujero(Clone)2"), nullptr);
+  shoot("atras");
+  EXPECT_EQ(play.text("Nombre"), "A");
+  EXPECT_EQ(play.scene().find("prefAgujero(Clone)2"), nullptr);
+  shoot("7");
+  shoot("empezar");
+  EXPECT_EQ(play.engine().settings().getString(keys::kSaveNombreSave), "A7");
+  EXPECT_EQ(play.engine().settings().getInt(keys::kSaveRecor), 0);
+  play.seconds(6.1f);
+  EXPECT_EQ(play.engine().activeSceneName(), "inicio");
+}
+
+TEST(JuegoScene, LettersShotWithinHalfASecondAreDropped) {
+  Play play;
+  play.comun().vida = 0;
+  play.comun().startSequence(play.comun().RestaVidas());
+  play.seconds(4.2f);
+  ASSERT_TRUE(play.aimAt(keyCentre("B")));
+  play.press("BtnDisparo");
+  play.seconds(0.15f);  // both barrels hit "B" 0.1 s apart
+  play.release("BtnDisparo");
+  play.seconds(0.5f);
+  EXPECT_EQ(play.text("Nombre"), "B");
+}
+
+}  // namespace
