@@ -71,7 +71,8 @@ class Component {
   // The first object of the scene with this exact name, inactive ones included.
   SceneObject* find(std::string_view name) const;
 
-  // Timed sequences owned by this component.
+  // Timed sequences owned by this component. Starting one runs it at once up to its first wait;
+  // on an inactive or removed object it does not run at all (logged), as it would end at once.
   void startSequence(Sequence sequence);
   void stopAllSequences();
 

@@ -2,7 +2,8 @@
 // Repeating calls by name, per component: a single delayed call or a repeating one with a first
 // delay and a period. Every call adds an entry of its own (names may repeat); ticks fall at
 // delay + k * period on the game clock, at most one per entry per frame; a cancel takes effect
-// at once, also from inside a tick. Entries end with their component.
+// at once, also from inside a tick. Entries end with their component (its removal or the scene's
+// end); while it is disabled or its object inactive they keep running, as timers do.
 
 #include <functional>
 #include <memory>

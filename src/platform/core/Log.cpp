@@ -1,9 +1,11 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
+std::mutex logMutex;
 LogCapture* activeCapture = nullptr;
 bool infoLogging = true;
 
@@ -19,6 +21,7 @@ const char* prefix(LogLevel level) {
 
 void logLine(LogLevel level, std::string_view text) {
   std::string line = std::string(prefix(level)) + std::string(text);
+  const std::lock_guard lock(logMutex);
   if (activeCapture) {
     activeCapture->add(std::move(line));
     return;
@@ -29,8 +32,16 @@ void logLine(LogLevel level, std::string_view text) {
 
 void setInfoLogging(bool on) { infoLogging = on; }
 
-LogCapture::LogCapture() : previous_(activeCapture) { activeCapture = this; }
-LogCapture::~LogCapture() { activeCapture = previous_; }
+LogCapture::LogCapture() {
+  const std::lock_guard lock(logMutex);
+  previous_ = activeCapture;
+  activeCapture = this;
+}
+
+LogCapture::~LogCapture() {
+  const std::lock_guard lock(logMutex);
+  activeCapture = previous_;
+}
 
 bool LogCapture::contains(std::string_view text) const {
   for (const auto& l : lines_)

@@ -1,6 +1,7 @@
 #pragma once
 // The diagnostic log. Lines go to standard error unless a LogCapture is alive, in which case
-// they are kept for the test that made it. Main-thread use only.
+// they are kept for the test that made it. Lines may come from any thread; captures are made
+// and read on the main thread.
 
 #include <string>
 #include <string_view>

@@ -42,7 +42,9 @@ class SceneObject {
   bool activeInHierarchy() const;
   void setActive(bool active);
 
-  // Hierarchy. Child order is stable; re-parenting appends last.
+  // Hierarchy. Child order is stable; re-parenting appends last. children(), childCount() and
+  // child(i) still list a child removed this frame until the frame ends (so a loop that removes
+  // children by index sees them all); findChild and findDescendant skip it.
   SceneObject* parent() const { return parent_; }
   const std::vector<SceneObject*>& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
@@ -51,7 +53,8 @@ class SceneObject {
   // Any depth, depth first, this object excluded.
   SceneObject* findDescendant(std::string_view name) const;
   bool isDescendantOf(const SceneObject& ancestor) const;
-  // Keeps the world placement; null parent means the scene root.
+  // Keeps the world placement; null parent means the scene root. Both forms refuse, with a log
+  // line, a parent that is the object itself or one of its descendants.
   void setParentKeepWorld(SceneObject* parent);
   // Keeps the local values as they are, now relative to the new parent.
   void setParentKeepLocal(SceneObject* parent);
