@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/headless/ScriptRunner.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Widgets.h"
 #include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
 
@@ -50,6 +53,19 @@ int numberIn(const std::string& text) {
   if (end == std::string::npos) return -1;
   const auto start = text.find_last_not_of("0123456789", end);
   return std::stoi(text.substr(start == std::string::npos ? 0 : start + 1, end + 1));
+}
+
+TEST(GameScenario, TheGameHasTheFireButtonAndTheJoystickScriptsUse) {
+  REQUIRE_SCENE(torreta::kSceneGame);
+  engine::Engine engine;
+  torreta::registerScenes(engine);
+  engine.loadSceneNow(torreta::kSceneGame);
+  const engine::SceneObject* fire = engine.scene().find(torreta::kFireButtonName);
+  ASSERT_NE(fire, nullptr);
+  EXPECT_NE(fire->get<engine::Button>(), nullptr);
+  const engine::SceneObject* joystick = engine.scene().find(torreta::kJoystickAreaName);
+  ASSERT_NE(joystick, nullptr);
+  EXPECT_NE(joystick->get<engine::DragArea>(), nullptr);
 }
 
 TEST(GameScenario, AFreshStoreGetsTheGamesFirstRunValues) {

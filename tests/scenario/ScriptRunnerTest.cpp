@@ -42,6 +42,8 @@ class ScriptRunnerTest : public ::testing::Test {
     canvas.add<StartProbe>(log_);
     addButton(scene, canvas, torreta::kFireButtonName);
     addButton(scene, canvas, "BtnPausa").object().setActive(false);
+    addButton(scene, canvas, "BtnAtras").object().setLocalPosition({7022, 0, 0});
+    addButton(scene, canvas, "BtnBloqueado").interactable = false;
 
     engine::SceneObject& area = scene.create(torreta::kJoystickAreaName, &canvas);
     engine::SceneObject& knob = scene.create("jostick", &area);
@@ -122,10 +124,15 @@ TEST_F(ScriptRunnerTest, ButtonsActAsAPointerWould) {
   EXPECT_NE(diagnostics_.str().find("script:8: warning: button 'BtnDisparo' is not held"), std::string::npos);
 }
 
-TEST_F(ScriptRunnerTest, AHiddenButtonCannotBePressedButAHeldOneIsAlwaysReleased) {
+TEST_F(ScriptRunnerTest, AButtonOutOfReachCannotBePressedButAHeldOneIsAlwaysReleased) {
   ASSERT_EQ(run("scene hud\nclick BtnPausa\n"), "");
   EXPECT_EQ(log_, std::vector<std::string>{"start"});
   EXPECT_NE(diagnostics_.str().find("script:2: warning: button 'BtnPausa' is hidden"), std::string::npos);
+
+  ASSERT_EQ(run("click BtnAtras\npress BtnBloqueado\n"), "");
+  EXPECT_EQ(log_, std::vector<std::string>{"start"});
+  EXPECT_NE(diagnostics_.str().find("script:1: warning: button 'BtnAtras' is off the screen"), std::string::npos);
+  EXPECT_NE(diagnostics_.str().find("script:2: warning: button 'BtnBloqueado' is not interactable"), std::string::npos);
 
   ASSERT_EQ(run("press BtnDisparo\n"), "");
   object(torreta::kFireButtonName).setActive(false);

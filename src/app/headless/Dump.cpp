@@ -13,7 +13,8 @@ namespace {
 bool isActive(const engine::SceneObject& object) { return !object.removed() && object.activeInHierarchy(); }
 
 void writeVector(JsonWriter& json, engine::Vec3 v) {
-  json.beginArray().value(v.x).value(v.y).value(v.z).endArray();
+  // Adding 0 turns -0 into 0, which reads better and compares equal anyway.
+  json.beginArray().value(v.x + 0.0f).value(v.y + 0.0f).value(v.z + 0.0f).endArray();
 }
 
 void writeTexts(JsonWriter& json, const engine::Scene& scene) {

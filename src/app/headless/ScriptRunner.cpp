@@ -187,11 +187,24 @@ engine::Button& buttonNamed(engine::Engine& engine, const std::string& name) {
   return *button;
 }
 
-// Why a pointer could not press this element now, or "" when it could.
+// Whether any of the element's rectangle lies on its screen canvas's reference area, the
+// area the player sees. Panels put away by moving them far aside are off it.
+bool onScreen(const engine::UiElement& element) {
+  const engine::Canvas* canvas = element.canvas();
+  if (!canvas) return true;
+  const engine::Vec2 half = canvas->referenceResolution * 0.5f;
+  const engine::UiElement::Rect rect = element.canvasRect();
+  return rect.max.x >= -half.x && rect.min.x <= half.x && rect.max.y >= -half.y && rect.min.y <= half.y;
+}
+
+// Why a pointer could not press this element now, or "" when it could. Elements covering it
+// are not considered: a script names the element it means.
 std::string whyNotTouchable(const engine::UiElement& element) {
   if (!element.object().activeInHierarchy()) return "is hidden";
   if (!element.enabled()) return "is disabled";
   if (!element.receivesPointer()) return "is not interactable";
+  if (const engine::Canvas* canvas = element.canvas(); canvas && canvas->worldSpace) return "is on a world-space canvas";
+  if (!onScreen(element)) return "is off the screen";
   return "";
 }
 
