@@ -7,10 +7,16 @@
 
 namespace engine {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+  life_->alive = false;
+}
 
-Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
+Scene& Component::scene() const {
+  return object_->scene();
+}
+Engine& Component::engine() const {
+  return object_->scene().engine();
+}
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
@@ -18,26 +24,45 @@ void Component::setEnabled(bool on) {
   if (object_) scene().componentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && !object_->removed(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && object_->activeInHierarchy() && !object_->removed();
+}
 
-Time& Component::time() const { return engine().time(); }
-Random& Component::random() const { return engine().random(); }
-SettingsStore& Component::settings() const { return engine().settings(); }
-AudioSystem& Component::audio() const { return engine().audio(); }
-AppServices& Component::app() const { return engine().app(); }
-DeviceInput& Component::device() const { return engine().device(); }
-SceneObject* Component::find(std::string_view name) const { return scene().find(name); }
+Time& Component::time() const {
+  return engine().time();
+}
+Random& Component::random() const {
+  return engine().random();
+}
+SettingsStore& Component::settings() const {
+  return engine().settings();
+}
+AudioSystem& Component::audio() const {
+  return engine().audio();
+}
+AppServices& Component::app() const {
+  return engine().app();
+}
+DeviceInput& Component::device() const {
+  return engine().device();
+}
+SceneObject* Component::find(std::string_view name) const {
+  return scene().find(name);
+}
 
 void Component::startSequence(Sequence sequence) {
   if (!object_->activeInHierarchy() || object_->removed()) {
     // It would end at once: its owner is what keeps a sequence running.
-    logWarning("startSequence: \"" + object_->name() + "\" is inactive or removed; the sequence does not run");
+    logWarning("startSequence: \"" + object_->name() +
+               "\" is inactive or removed; the sequence does not run");
     return;
   }
   scene().sequences().start(*this, std::move(sequence), time().now());
 }
 
-void Component::stopAllSequences() { scene().sequences().stopOwnedBy(*this); }
+void Component::stopAllSequences() {
+  scene().sequences().stopOwnedBy(*this);
+}
 
 void Component::invoke(std::string name, float delay, std::function<void()> fn) {
   scene().invoker().add(*this, std::move(name), time().now() + delay, -1, std::move(fn));
@@ -47,8 +72,14 @@ void Component::invokeRepeating(std::string name, float delay, float period, std
   scene().invoker().add(*this, std::move(name), time().now() + delay, period, std::move(fn));
 }
 
-void Component::cancelInvoke(std::string_view name) { scene().invoker().cancel(*this, name); }
-void Component::cancelInvokes() { scene().invoker().cancelAll(*this); }
-bool Component::isInvoking(std::string_view name) const { return scene().invoker().isPending(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+  scene().invoker().cancel(*this, name);
+}
+void Component::cancelInvokes() {
+  scene().invoker().cancelAll(*this);
+}
+bool Component::isInvoking(std::string_view name) const {
+  return scene().invoker().isPending(*this, name);
+}
 
 }  // namespace engine

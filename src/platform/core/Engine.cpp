@@ -23,7 +23,9 @@ void Engine::registerScene(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
-void Engine::loadScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::loadScene(std::string name) {
+  pendingScene_ = std::move(name);
+}
 
 void Engine::loadSceneNow(const std::string& name) {
   if (inFrame_) {

@@ -28,8 +28,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 struct EngineConfig {
   std::string settingsPath;  // "" keeps the store in memory
   std::uint64_t seed = 1;
-  std::string language;      // "" reads the locale
-  int maxCatchUpSteps = 8;   // physics steps per frame at most; the rest of the backlog is dropped
+  std::string language;     // "" reads the locale
+  int maxCatchUpSteps = 8;  // physics steps per frame at most; the rest of the backlog is dropped
 };
 
 class Engine {

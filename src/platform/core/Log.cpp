@@ -11,9 +11,12 @@ bool infoLogging = true;
 
 const char* prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
   }
   return "";
 }
@@ -30,7 +33,9 @@ void logLine(LogLevel level, std::string_view text) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void setInfoLogging(bool on) { infoLogging = on; }
+void setInfoLogging(bool on) {
+  infoLogging = on;
+}
 
 LogCapture::LogCapture() {
   const std::lock_guard lock(logMutex);

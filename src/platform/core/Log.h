@@ -12,9 +12,15 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 void logLine(LogLevel level, std::string_view text);
-inline void logInfo(std::string_view text) { logLine(LogLevel::Info, text); }
-inline void logWarning(std::string_view text) { logLine(LogLevel::Warning, text); }
-inline void logError(std::string_view text) { logLine(LogLevel::Error, text); }
+inline void logInfo(std::string_view text) {
+  logLine(LogLevel::Info, text);
+}
+inline void logWarning(std::string_view text) {
+  logLine(LogLevel::Warning, text);
+}
+inline void logError(std::string_view text) {
+  logLine(LogLevel::Error, text);
+}
 // When false, info lines are dropped (warnings and errors still print). Default true.
 void setInfoLogging(bool on);
 

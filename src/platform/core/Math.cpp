@@ -65,7 +65,9 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
   return from + d / dist * maxStep;
 }
 
-float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float clamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
 
 Quat slerp(Quat a, Quat b, float t) {
   t = clamp01(t);
@@ -76,11 +78,13 @@ Quat slerp(Quat a, Quat b, float t) {
 Quat nlerp(Quat a, Quat b, float t) {
   t = clamp01(t);
   if (glm::dot(a, b) < 0) b = -b;
-  return glm::normalize(Quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                             a.z + (b.z - a.z) * t));
+  return glm::normalize(
+      Quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
 }
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * clamp01(t); }
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 
 bool sameRotation(Quat a, Quat b, float tolerance) {
   return std::abs(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))) - 1.0f) < tolerance;

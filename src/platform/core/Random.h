@@ -20,7 +20,9 @@ class Random {
   float range(float a, float b);
 
   void force(std::initializer_list<double> values) { forced_.insert(forced_.end(), values); }
-  void force(const std::vector<double>& values) { forced_.insert(forced_.end(), values.begin(), values.end()); }
+  void force(const std::vector<double>& values) {
+    forced_.insert(forced_.end(), values.begin(), values.end());
+  }
   std::size_t forcedLeft() const { return forced_.size(); }
   void clearForced() { forced_.clear(); }
 

@@ -172,17 +172,20 @@ void Scene::activeChanged(SceneObject& object, bool nowActive) {
     if (object.id_ < firstIdOfScope_) activatedDuringScope_.push_back(&object);
     return;
   }
-  forEachActiveInTree(object, [&](SceneObject& o) {
-    for (std::size_t i = 0; i < o.components_.size(); ++i) {
-      Component& c = *o.components_[i];
-      if (nowActive) {
-        bringUp(c);
-      } else {
-        bringDown(c);
-        c.stopAllSequences();
-      }
-    }
-  }, true);
+  forEachActiveInTree(
+      object,
+      [&](SceneObject& o) {
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+          Component& c = *o.components_[i];
+          if (nowActive) {
+            bringUp(c);
+          } else {
+            bringDown(c);
+            c.stopAllSequences();
+          }
+        }
+      },
+      true);
 }
 
 void Scene::componentEnabledChanged(Component& c) {

@@ -95,7 +95,7 @@ class Scene {
   int buildDepth_ = 0;
   std::uint64_t firstIdOfScope_ = 1;
   std::vector<SceneObject*> builtDuringScope_;
-  std::vector<Component*> attachedDuringScope_;      // to objects older than the scope
+  std::vector<Component*> attachedDuringScope_;     // to objects older than the scope
   std::vector<SceneObject*> activatedDuringScope_;  // objects older than the scope
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;

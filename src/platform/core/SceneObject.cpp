@@ -10,7 +10,9 @@ namespace engine {
 SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
     : scene_(&scene), name_(std::move(name)), id_(id) {}
 
-SceneObject::~SceneObject() { life_->alive = false; }
+SceneObject::~SceneObject() {
+  life_->alive = false;
+}
 
 bool SceneObject::activeInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->parent_)
@@ -88,13 +90,18 @@ void SceneObject::setParentKeepWorld(SceneObject* parent) {
   const Vec3 s = lossyScale();
   setParentKeepLocal(parent);
   const Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
-  localScale_ = Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+  localScale_ =
+      Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
   setRotation(q);
   setPosition(p);
 }
 
-Quat SceneObject::parentRotation() const { return parent_ ? parent_->rotation() : Quat(1, 0, 0, 0); }
-Mat4 SceneObject::parentMatrix() const { return parent_ ? parent_->localToWorld() : Mat4(1); }
+Quat SceneObject::parentRotation() const {
+  return parent_ ? parent_->rotation() : Quat(1, 0, 0, 0);
+}
+Mat4 SceneObject::parentMatrix() const {
+  return parent_ ? parent_->localToWorld() : Mat4(1);
+}
 
 Mat4 SceneObject::localToWorld() const {
   Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -123,7 +130,9 @@ Vec3 SceneObject::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-Vec3 SceneObject::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
+Vec3 SceneObject::transformPoint(Vec3 local) const {
+  return Vec3(localToWorld() * Vec4(local, 1));
+}
 
 Vec3 SceneObject::inverseTransformPoint(Vec3 world) const {
   return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1));
@@ -157,7 +166,9 @@ void SceneObject::rotateAround(Vec3 point, Vec3 axis, float degrees) {
   setRotation(d * rotation());
 }
 
-void SceneObject::lookAt(Vec3 worldPoint, Vec3 up) { setLookRotation(worldPoint - position(), up); }
+void SceneObject::lookAt(Vec3 worldPoint, Vec3 up) {
+  setLookRotation(worldPoint - position(), up);
+}
 
 void SceneObject::setLookRotation(Vec3 direction, Vec3 up) {
   if (glm::length(direction) < 1e-9f) return;
@@ -171,6 +182,8 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
   scene_->componentAttached(c);
 }
 
-void SceneObject::remove() { scene_->remove(*this); }
+void SceneObject::remove() {
+  scene_->remove(*this);
+}
 
 }  // namespace engine

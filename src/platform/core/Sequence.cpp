@@ -75,9 +75,8 @@ void SequenceRunner::sweep() {
 }
 
 std::size_t SequenceRunner::runningCount() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-    return !e->stopped && !e->handle.done();
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped && !e->handle.done(); }));
 }
 
 }  // namespace engine

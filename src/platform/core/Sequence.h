@@ -57,7 +57,9 @@ struct Wait {
   void await_suspend(Sequence::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
   void await_resume() const noexcept {}
 };
-inline Wait wait(float seconds) { return Wait{seconds}; }
+inline Wait wait(float seconds) {
+  return Wait{seconds};
+}
 
 // The scene's running sequences, resumed in start order.
 class SequenceRunner {

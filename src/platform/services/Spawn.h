@@ -2,8 +2,9 @@
 // Starting a helper program without a shell: the arguments reach it exactly as given, so no
 // text can become a command. The child is reaped in the background, so none is left a zombie.
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace engine {

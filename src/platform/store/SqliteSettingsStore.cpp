@@ -20,9 +20,12 @@ constexpr const char* kUpsert =
 // The kind column: stable numbers, whatever the order of the enum.
 int kindCode(SettingsStore::Kind kind) {
   switch (kind) {
-    case SettingsStore::Kind::Int: return 0;
-    case SettingsStore::Kind::Float: return 1;
-    case SettingsStore::Kind::String: return 2;
+    case SettingsStore::Kind::Int:
+      return 0;
+    case SettingsStore::Kind::Float:
+      return 1;
+    case SettingsStore::Kind::String:
+      return 2;
   }
   return 0;
 }
@@ -37,9 +40,12 @@ SettingsStore::Entry entryOf(std::string key, SettingsStore::Kind kind) {
 bool sameValue(const SettingsStore::Entry& a, const SettingsStore::Entry& b) {
   if (a.kind != b.kind) return false;
   switch (a.kind) {
-    case SettingsStore::Kind::Int: return a.intValue == b.intValue;
-    case SettingsStore::Kind::Float: return a.floatValue == b.floatValue;
-    case SettingsStore::Kind::String: return a.stringValue == b.stringValue;
+    case SettingsStore::Kind::Int:
+      return a.intValue == b.intValue;
+    case SettingsStore::Kind::Float:
+      return a.floatValue == b.floatValue;
+    case SettingsStore::Kind::String:
+      return a.stringValue == b.stringValue;
   }
   return false;
 }
@@ -49,8 +55,10 @@ SqliteSettingsStore::Failure classify(int rc) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
     case SQLITE_NOMEM:
-    case SQLITE_INTERRUPT: return SqliteSettingsStore::Failure::Unavailable;
-    default: return SqliteSettingsStore::Failure::Damaged;
+    case SQLITE_INTERRUPT:
+      return SqliteSettingsStore::Failure::Unavailable;
+    default:
+      return SqliteSettingsStore::Failure::Damaged;
   }
 }
 
@@ -110,7 +118,8 @@ int SqliteSettingsStore::prepareAndLoad() {
   }
   if (rc == SQLITE_OK) rc = runFixed(db_, kSchema);
   if (rc == SQLITE_OK) rc = loadAll();
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   return rc;
 }
 
@@ -123,7 +132,9 @@ int SqliteSettingsStore::loadAll() {
     if (!key) continue;
     Entry e = entryOf(key, Kind::Int);
     switch (sqlite3_column_int(stmt, 1)) {
-      case 0: e.intValue = sqlite3_column_int(stmt, 2); break;
+      case 0:
+        e.intValue = sqlite3_column_int(stmt, 2);
+        break;
       case 1:
         e.kind = Kind::Float;
         e.floatValue = static_cast<float>(sqlite3_column_double(stmt, 2));
@@ -195,10 +206,15 @@ void SqliteSettingsStore::write(const Entry& e) {
   sqlite3_bind_text(upsert_, 1, e.key.data(), static_cast<int>(e.key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, kindCode(e.kind));
   switch (e.kind) {
-    case Kind::Int: sqlite3_bind_int(upsert_, 3, e.intValue); break;
-    case Kind::Float: sqlite3_bind_double(upsert_, 3, e.floatValue); break;
+    case Kind::Int:
+      sqlite3_bind_int(upsert_, 3, e.intValue);
+      break;
+    case Kind::Float:
+      sqlite3_bind_double(upsert_, 3, e.floatValue);
+      break;
     case Kind::String:
-      sqlite3_bind_text(upsert_, 3, e.stringValue.data(), static_cast<int>(e.stringValue.size()), SQLITE_STATIC);
+      sqlite3_bind_text(upsert_, 3, e.stringValue.data(), static_cast<int>(e.stringValue.size()),
+                        SQLITE_STATIC);
       break;
   }
   const int rc = sqlite3_step(upsert_);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Template.h"
 #include "platform/core/HookLog.h"
+#include "platform/core/Template.h"
 #include "support/SceneFixture.h"
 
 namespace engine {

@@ -27,7 +27,9 @@ class InvokerTest : public testing::Test {
       frames.push_back(fixture.engine().time().frameCount());
     };
   }
-  int count(const std::string& what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }
+  int count(const std::string& what) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), what));
+  }
 };
 
 TEST_F(InvokerTest, ASingleCallRunsOnceAfterItsDelay) {

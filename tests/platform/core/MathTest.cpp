@@ -18,7 +18,8 @@ TEST(MathEuler, PositiveTurnsFollowTheStandardMatrices) {
   expectNear(fromEuler({0, 0, 90}) * kRight, {0, 1, 0});     // roll left wing up
   // Raising the barrels is a negative x angle, and the quaternion's x is negative then.
   EXPECT_LT(fromEuler({-20, 0, 0}).x, 0.0f);
-  expectNear(fromEuler({-20, 0, 0}) * kForward, {0, std::sin(glm::radians(20.0f)), std::cos(glm::radians(20.0f))});
+  expectNear(fromEuler({-20, 0, 0}) * kForward,
+             {0, std::sin(glm::radians(20.0f)), std::cos(glm::radians(20.0f))});
 }
 
 TEST(MathEuler, ComposesZThenXThenYAboutTheParentAxes) {
@@ -37,9 +38,12 @@ TEST(MathEuler, ReadsBackEachAngleIn0To360) {
     Vec3 in, out;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 0}},          {{-30, 200, 10}, {330, 200, 10}},
-      {{10, -45, -170}, {10, 315, 190}}, {{0, 360, 0}, {0, 0, 0}},
-      {{45, 90, 180}, {45, 90, 180}},  {{-89, 0, 0}, {271, 0, 0}},
+      {{0, 0, 0}, {0, 0, 0}},
+      {{-30, 200, 10}, {330, 200, 10}},
+      {{10, -45, -170}, {10, 315, 190}},
+      {{0, 360, 0}, {0, 0, 0}},
+      {{45, 90, 180}, {45, 90, 180}},
+      {{-89, 0, 0}, {271, 0, 0}},
       {{0, -1e-5f, 0}, {0, 360 - 1e-5f, 0}},
   };
   for (const Case& c : cases) {
@@ -57,7 +61,8 @@ TEST(MathEuler, ReadsBackEachAngleIn0To360) {
 TEST(MathEuler, ReadBackRebuildsAnyRotationIncludingGimbalLock) {
   Random random(7);
   for (int i = 0; i < 500; ++i) {
-    const Vec3 in{random.range(-400.0f, 400.0f), random.range(-400.0f, 400.0f), random.range(-400.0f, 400.0f)};
+    const Vec3 in{random.range(-400.0f, 400.0f), random.range(-400.0f, 400.0f),
+                  random.range(-400.0f, 400.0f)};
     const Quat q = fromEuler(in);
     EXPECT_TRUE(sameRotation(fromEuler(toEuler(q)), q, 1e-4f)) << in.x << " " << in.y << " " << in.z;
   }

@@ -22,8 +22,8 @@ TEST_F(TransformTest, RotateActsInTheOwnFrameAndWorldRotateInWorldSpace) {
   SceneObject& self = scene().create("self");
   SceneObject& world = scene().create("world");
   for (SceneObject* o : {&self, &world}) o->setEuler({0, 0, 90});  // rolled onto its side
-  self.rotate({0, 90, 0}, Space::Self);    // about its own up, which is world -x now
-  world.rotate({0, 90, 0}, Space::World);  // about world up
+  self.rotate({0, 90, 0}, Space::Self);                            // about its own up, which is world -x now
+  world.rotate({0, 90, 0}, Space::World);                          // about world up
   expectNear(self.forward(), {0, 1, 0});
   expectNear(world.forward(), {1, 0, 0});
   EXPECT_TRUE(sameRotation(self.rotation(), fromEuler({0, 0, 90}) * fromEuler({0, 90, 0})));

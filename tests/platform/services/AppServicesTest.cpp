@@ -18,12 +18,25 @@ using testing_support::ScopedEnv;
 
 TEST(AppServicesLanguage, LocaleNamesTheLanguageInEnglish) {
   const std::pair<const char*, const char*> cases[] = {
-      {"es_ES.UTF-8", "Spanish"}, {"es", "Spanish"},      {"en_US", "English"}, {"en_GB.UTF-8", "English"},
-      {"pt_BR", "Portuguese"},    {"pt_PT.UTF-8", "Portuguese"}, {"fr", "French"}, {"fr_CA.UTF-8@euro", "French"},
-      {"de_DE.UTF-8", "German"},  {"it_IT", "Italian"},   {"ja_JP.UTF-8", "Japanese"}, {"C", "English"},
-      {"POSIX", "English"},       {"C.UTF-8", "English"}, {"", "English"},     {"xx_YY", "English"},
+      {"es_ES.UTF-8", "Spanish"},
+      {"es", "Spanish"},
+      {"en_US", "English"},
+      {"en_GB.UTF-8", "English"},
+      {"pt_BR", "Portuguese"},
+      {"pt_PT.UTF-8", "Portuguese"},
+      {"fr", "French"},
+      {"fr_CA.UTF-8@euro", "French"},
+      {"de_DE.UTF-8", "German"},
+      {"it_IT", "Italian"},
+      {"ja_JP.UTF-8", "Japanese"},
+      {"C", "English"},
+      {"POSIX", "English"},
+      {"C.UTF-8", "English"},
+      {"", "English"},
+      {"xx_YY", "English"},
   };
-  for (const auto& [locale, language] : cases) EXPECT_EQ(AppServices::languageFromLocale(locale), language) << locale;
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(AppServices::languageFromLocale(locale), language) << locale;
 }
 
 TEST(AppServicesLanguage, LcAllThenLcMessagesThenLang) {
@@ -56,11 +69,14 @@ TEST(AppServicesUrl, OnlyWebAddressesReachTheOpener) {
   for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "-h", "", "ftp://x", "/usr/bin/xterm",
                           " https://example.org"})
     EXPECT_FALSE(app.openUrl(bad)) << bad;
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/torreta?a=1&b=$(reboot)", "HTTP://example.org"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"https://example.org/torreta?a=1&b=$(reboot)", "HTTP://example.org"}));
   EXPECT_TRUE(log.contains("refused"));
 }
 
-bool reaped(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+bool reaped(pid_t pid) {
+  return kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 bool becomesTrue(const std::function<bool()>& condition) {
   for (int i = 0; i < 500; ++i) {
@@ -78,7 +94,9 @@ TEST(AppServicesSpawn, TheArgumentsArriveVerbatimAndTheChildIsReaped) {
   ASSERT_GT(pid, 0);
   EXPECT_TRUE(becomesTrue([&] { return reaped(pid); })) << "the child was left a zombie";
   EXPECT_TRUE(std::filesystem::exists(tricky));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+      1);
 }
 
 TEST(AppServicesSpawn, AMissingProgramIsReportedNotFatal) {
