@@ -110,6 +110,23 @@ TEST_F(Bodies, MovingADynamicBodyByScriptKeepsItsVelocity) {
   EXPECT_NEAR(body->velocity().x, 2, 1e-4f);
 }
 
+TEST_F(Bodies, ADynamicChildMovesByItsOwnSimulationNotWithItsFallingParent) {
+  SceneObject* piece = nullptr;
+  fx.build([&](Scene& s) {
+    ball = &place(s, "plane", {0, 50, 0});
+    addSphere(*ball, 0.5f, false);
+    addBody(*ball, false, true);
+    piece = &place(s, "piece", {3, 50, 0}, ball);
+    addBox(*piece, {1, 1, 1}, false);
+    addBody(*piece, false, false).addImpulse({0, 0, 2});
+  });
+  seconds(1.0f);
+  EXPECT_LT(ball->position().y, 45);
+  EXPECT_NEAR(piece->position().y, 50, 1e-3f);
+  EXPECT_NEAR(piece->position().z, 2, 0.05f);
+  EXPECT_NEAR(piece->position().x, 3, 1e-3f);
+}
+
 TEST_F(Bodies, ADeactivatedBodyLeavesTheWorldAndItsCollidersStay) {
   makeBall(false, false);
   auto& world = fx.scene().physics();

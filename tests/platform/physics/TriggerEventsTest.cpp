@@ -187,6 +187,32 @@ INSTANTIATE_TEST_SUITE_P(Physics, Layers,
                                            LayerCase{"HudMeetsHud", kHud, kHud, kHud, kHud, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The radar: a long trigger box turning about the vertical with its parent meets a fixed point
+// once per turn, on the head-up display's own layer.
+class Spinner : public engine::Component {
+ public:
+  void onUpdate() override { object().rotateAbout(engine::kUp, 360 * time().deltaTime(), engine::Space::World); }
+};
+
+TEST(RadarSweep, ATurningVolumeMeetsAPointOncePerTurn) {
+  SceneFixture fx;
+  EventList events;
+  fx.build([&](Scene& s) {
+    SceneObject& marca = place(s, "Marca", {0, 0, 0});
+    marca.add<Spinner>();
+    SceneObject& luz = place(s, "RadarLuz", {0, 0, 0}, &marca);
+    auto& beam = addBox(luz, {0.2f, 0.2f, 10}, true, {0, 0, 5});
+    beam.layer = beam.mask = engine::layers::kHud;
+    luz.add<EventLog>(events);
+    SceneObject& point = place(s, "puntoRojo", {2, 0, 3.5f});
+    auto& dot = addSphere(point, 0.3f, true);
+    dot.layer = dot.mask = engine::layers::kHud;
+  });
+  fx.seconds(3.0f);
+  EXPECT_EQ(events.sequence("RadarLuz"),
+            (std::vector<std::string>{"enter", "exit", "enter", "exit", "enter", "exit"}));
+}
+
 // The cabin: an outer trigger sphere and an inner trigger box on one object; an enemy bullet
 // is a trigger capsule flying at 50 units per second, moved in each physics step.
 class CabinVolume : public ::testing::Test {
