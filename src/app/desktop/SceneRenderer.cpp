@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "app/desktop/Shaders.h"
 
@@ -15,32 +16,50 @@ const engine::Vec3 kDefaultSun = glm::normalize(engine::Vec3(-0.4f, -0.8f, 0.45f
 engine::Vec3 rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
 
 // The ground takes a little of the sky's colour so that every sky has a ground that suits it.
-engine::Vec3 groundFor(engine::Vec3 horizon) {
-  return glm::mix(engine::Vec3(0.30f, 0.38f, 0.20f), horizon * 0.55f, 0.35f);
-}
+engine::Vec3 groundFor(engine::Vec3 horizon) { return glm::mix(engine::Vec3(0.30f, 0.38f, 0.20f), horizon * 0.55f, 0.35f); }
 
 engine::Vec3 sunDirection(const SceneView& view) {
   return view.lights.empty() ? kDefaultSun : view.lights.front().direction;
 }
 
+GlProgram build(const char* name, const char* vertex, const char* fragment, bool textured) {
+  if (!textured) return GlProgram(name, vertex, fragment);
+  const std::string variant = shaders::variant(fragment, "TEXTURED");
+  return GlProgram(name, vertex, variant.c_str());
+}
+
 }  // namespace
 
+SceneRenderer::MeshProgram::MeshProgram(GlProgram p) : program(std::move(p)) {
+  GlProgram& m = program;
+  viewProj = m.uniform("uViewProj"), model = m.uniform("uModel"), normalMatrix = m.uniform("uNormalMatrix");
+  color = m.uniform("uColor"), texture = m.uniform("uTexture"), offset = m.uniform("uOffset");
+  scale = m.uniform("uScale"), unlit = m.uniform("uUnlit"), lightDir = m.uniform("uLightDir");
+  lightColor = m.uniform("uLightColor"), lightCount = m.uniform("uLightCount");
+  ambientTop = m.uniform("uAmbientTop"), ambientBottom = m.uniform("uAmbientBottom");
+  cameraPos = m.uniform("uCameraPos"), fogColor = m.uniform("uFogColor"), fogDistance = m.uniform("uFogDistance");
+}
+
+SceneRenderer::SkyProgram::SkyProgram(GlProgram p) : program(std::move(p)) {
+  GlProgram& s = program;
+  invViewProj = s.uniform("uInvViewProj"), cameraPos = s.uniform("uCameraPos"), zenith = s.uniform("uZenith");
+  horizon = s.uniform("uHorizon"), sunDir = s.uniform("uSunDir"), texture = s.uniform("uSkyTexture");
+  tint = s.uniform("uSkyTint");
+}
+
+SceneRenderer::GroundProgram::GroundProgram(GlProgram p) : program(std::move(p)) {
+  GlProgram& g = program;
+  viewProj = g.uniform("uViewProj"), centre = g.uniform("uCentre"), extent = g.uniform("uExtent");
+  cameraPos = g.uniform("uCameraPos"), ground = g.uniform("uGround"), horizon = g.uniform("uHorizon");
+  fogDistance = g.uniform("uFogDistance");
+}
+
 SceneRenderer::SceneRenderer()
-    : meshProgram_("meshes", shaders::kMeshVertex, shaders::kMeshFragment),
-      skyProgram_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
-      groundProgram_("ground", shaders::kGroundVertex, shaders::kGroundFragment) {
-  GlProgram& m = meshProgram_;
-  mesh_ = {m.uniform("uViewProj"),   m.uniform("uModel"),       m.uniform("uNormalMatrix"),  m.uniform("uColor"),
-           m.uniform("uTexture"),    m.uniform("uHasTexture"),  m.uniform("uOffset"),        m.uniform("uScale"),
-           m.uniform("uUnlit"),
-           m.uniform("uLightDir"),   m.uniform("uLightColor"),  m.uniform("uLightCount"),    m.uniform("uAmbientTop"),
-           m.uniform("uAmbientBottom"), m.uniform("uCameraPos"), m.uniform("uFogColor"),     m.uniform("uFogDistance")};
-  GlProgram& s = skyProgram_;
-  skyU_ = {s.uniform("uInvViewProj"), s.uniform("uCameraPos"),  s.uniform("uZenith"),        s.uniform("uHorizon"),
-           s.uniform("uSunDir"),      s.uniform("uSkyTexture"), s.uniform("uHasSkyTexture"), s.uniform("uSkyTint")};
-  GlProgram& g = groundProgram_;
-  groundU_ = {g.uniform("uViewProj"), g.uniform("uCentre"),  g.uniform("uExtent"),      g.uniform("uCameraPos"),
-              g.uniform("uGround"),   g.uniform("uHorizon"), g.uniform("uFogDistance")};
+    : plainMeshes_(build("meshes", shaders::kMeshVertex, shaders::kMeshFragment, false)),
+      texturedMeshes_(build("textured meshes", shaders::kMeshVertex, shaders::kMeshFragment, true)),
+      plainSky_(build("sky", shaders::kSkyVertex, shaders::kSkyFragment, false)),
+      texturedSky_(build("textured sky", shaders::kSkyVertex, shaders::kSkyFragment, true)),
+      ground_(build("ground", shaders::kGroundVertex, shaders::kGroundFragment, false)) {
   glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -54,21 +73,16 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDepthFunc(GL_LEQUAL);
 
-  setFrameUniforms(view);
-  transparent_.clear();
-  for (const engine::MeshRenderer* r : view.renderers) {
-    const engine::Material* material = r->sharedMaterial.get();
-    if (material && (material->transparent || material->color.a < 0.999f)) {
-      transparent_.push_back({r, glm::length(r->object().position() - view.camera.position)});
-      continue;
-    }
-    drawRenderer(*r, stats);
-  }
+  setFrameUniforms(plainMeshes_, view);
+  setFrameUniforms(texturedMeshes_, view);
+  current_ = nullptr;
+  sortRenderers(view);
+  for (const Sorted& s : opaque_) drawRenderer(*s.renderer, stats);
   drawGround(view);
   drawSky(view);
   stats.drawCalls += 2;
@@ -76,7 +90,7 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  std::sort(transparent_.begin(), transparent_.end(), [](const Sorted& a, const Sorted& b) { return a.distance > b.distance; });
+  current_ = nullptr;
   for (const Sorted& s : transparent_) drawRenderer(*s.renderer, stats);
 
   const glm::mat3 camera = glm::mat3_cast(view.camera.rotation);
@@ -88,25 +102,39 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   return stats;
 }
 
+void SceneRenderer::sortRenderers(const SceneView& view) {
+  opaque_.clear();
+  transparent_.clear();
+  for (const engine::MeshRenderer* r : view.renderers) {
+    const engine::Material* material = r->sharedMaterial.get();
+    const bool blended = material && (material->transparent || material->color.a < 0.999f);
+    (blended ? transparent_ : opaque_).push_back({r, glm::length(r->object().position() - view.camera.position)});
+  }
+  // Opaque near to far, so that the depth test spares the shading of what is hidden;
+  // transparent far to near, so that blending layers them right.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Sorted& a, const Sorted& b) { return a.distance < b.distance; });
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const Sorted& a, const Sorted& b) { return a.distance > b.distance; });
+}
+
 engine::Vec3 SceneRenderer::zenith(const SceneView& view) const {
   return view.sky ? rgb(view.sky->material->color) : rgb(view.camera.background);
 }
 
 void SceneRenderer::drawSky(const SceneView& view) {
-  const engine::Vec3 zenith = this->zenith(view);
-  skyProgram_.use();
-  glUniformMatrix4fv(skyU_.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection_)));
-  glUniform3fv(skyU_.cameraPos, 1, glm::value_ptr(view.camera.position));
-  glUniform3fv(skyU_.zenith, 1, glm::value_ptr(zenith));
-  glUniform3fv(skyU_.horizon, 1, glm::value_ptr(horizon_));
-  const engine::Vec3 sun = sunDirection(view);
-  glUniform3fv(skyU_.sunDir, 1, glm::value_ptr(sun));
   const GLuint texture = view.sky ? cache_.texture(view.sky->material->mainTexture) : 0;
-  glUniform1i(skyU_.texture, 0);
-  glUniform1i(skyU_.hasTexture, texture ? 1 : 0);
+  SkyProgram& sky = texture ? texturedSky_ : plainSky_;
+  sky.program.use();
+  glUniformMatrix4fv(sky.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection_)));
+  glUniform3fv(sky.cameraPos, 1, glm::value_ptr(view.camera.position));
+  const engine::Vec3 top = zenith(view);
+  glUniform3fv(sky.zenith, 1, glm::value_ptr(top));
+  glUniform3fv(sky.horizon, 1, glm::value_ptr(horizon_));
+  const engine::Vec3 sun = sunDirection(view);
+  glUniform3fv(sky.sunDir, 1, glm::value_ptr(sun));
   if (texture) {
-    const engine::Color& tint = view.sky->material->color;
-    glUniform4f(skyU_.tint, 1, 1, 1, tint.a);
+    glUniform1i(sky.texture, 0);
+    glUniform4f(sky.tint, 1, 1, 1, view.sky->material->color.a);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
   }
@@ -117,16 +145,17 @@ void SceneRenderer::drawSky(const SceneView& view) {
 }
 
 void SceneRenderer::drawGround(const SceneView& view) {
-  groundProgram_.use();
-  glUniformMatrix4fv(groundU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection_));
-  glUniform2f(groundU_.centre, view.camera.position.x, view.camera.position.z);
+  GroundProgram& g = ground_;
+  g.program.use();
+  glUniformMatrix4fv(g.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  glUniform2f(g.centre, view.camera.position.x, view.camera.position.z);
   // The square's corners stay inside the far plane.
-  glUniform1f(groundU_.extent, view.camera.farPlane * 0.7f);
-  glUniform3fv(groundU_.cameraPos, 1, glm::value_ptr(view.camera.position));
+  glUniform1f(g.extent, view.camera.farPlane * 0.7f);
+  glUniform3fv(g.cameraPos, 1, glm::value_ptr(view.camera.position));
   const engine::Vec3 ground = groundFor(horizon_);
-  glUniform3fv(groundU_.ground, 1, glm::value_ptr(ground));
-  glUniform3fv(groundU_.horizon, 1, glm::value_ptr(horizon_));
-  glUniform1f(groundU_.fogDistance, kFogDistance);
+  glUniform3fv(g.ground, 1, glm::value_ptr(ground));
+  glUniform3fv(g.horizon, 1, glm::value_ptr(horizon_));
+  glUniform1f(g.fogDistance, kFogDistance);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 8.0f);
   glBindVertexArray(emptyVao_);
@@ -134,10 +163,10 @@ void SceneRenderer::drawGround(const SceneView& view) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::setFrameUniforms(const SceneView& view) {
-  meshProgram_.use();
-  glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection_));
-  glUniform1i(mesh_.texture, 0);
+void SceneRenderer::setFrameUniforms(MeshProgram& p, const SceneView& view) {
+  p.program.use();
+  glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  glUniform1i(p.texture, 0);
   engine::Vec3 directions[kMaxLights];
   engine::Vec3 colors[kMaxLights];
   int count = 0;
@@ -152,16 +181,16 @@ void SceneRenderer::setFrameUniforms(const SceneView& view) {
     colors[0] = engine::Vec3(0.85f, 0.82f, 0.75f);
     count = 1;
   }
-  glUniform3fv(mesh_.lightDir, count, glm::value_ptr(directions[0]));
-  glUniform3fv(mesh_.lightColor, count, glm::value_ptr(colors[0]));
-  glUniform1i(mesh_.lightCount, count);
+  glUniform3fv(p.lightDir, count, glm::value_ptr(directions[0]));
+  glUniform3fv(p.lightColor, count, glm::value_ptr(colors[0]));
+  glUniform1i(p.lightCount, count);
   const engine::Vec3 top = glm::mix(zenith(view), engine::Vec3(1), 0.35f) * 0.45f;
   const engine::Vec3 bottom = groundFor(horizon_) * 0.5f;
-  glUniform3fv(mesh_.ambientTop, 1, glm::value_ptr(top));
-  glUniform3fv(mesh_.ambientBottom, 1, glm::value_ptr(bottom));
-  glUniform3fv(mesh_.cameraPos, 1, glm::value_ptr(view.camera.position));
-  glUniform3fv(mesh_.fogColor, 1, glm::value_ptr(horizon_));
-  glUniform1f(mesh_.fogDistance, kFogDistance);
+  glUniform3fv(p.ambientTop, 1, glm::value_ptr(top));
+  glUniform3fv(p.ambientBottom, 1, glm::value_ptr(bottom));
+  glUniform3fv(p.cameraPos, 1, glm::value_ptr(view.camera.position));
+  glUniform3fv(p.fogColor, 1, glm::value_ptr(horizon_));
+  glUniform1f(p.fogDistance, kFogDistance);
 }
 
 void SceneRenderer::drawRenderer(const engine::MeshRenderer& renderer, FrameStats& stats) {
@@ -169,21 +198,25 @@ void SceneRenderer::drawRenderer(const engine::MeshRenderer& renderer, FrameStat
   if (!gpu) return;
   static const engine::Material kDefaultMaterial{};
   const engine::Material& material = renderer.sharedMaterial ? *renderer.sharedMaterial : kDefaultMaterial;
+  const GLuint texture = cache_.texture(material.mainTexture);
+  const MeshProgram& p = texture ? texturedMeshes_ : plainMeshes_;
+  if (current_ != &p) {
+    p.program.use();
+    current_ = &p;
+  }
   const engine::Mat4 model = renderer.object().localToWorld();
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   const engine::Color& c = material.color;
-  glUniform4f(mesh_.color, c.r, c.g, c.b, c.a);
-  const GLuint texture = cache_.texture(material.mainTexture);
-  glUniform1i(mesh_.hasTexture, texture ? 1 : 0);
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
   if (texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform2f(p.offset, material.textureOffset.x, material.textureOffset.y);
+    glUniform2f(p.scale, material.textureScale.x, material.textureScale.y);
   }
-  glUniform2f(mesh_.offset, material.textureOffset.x, material.textureOffset.y);
-  glUniform2f(mesh_.scale, material.textureScale.x, material.textureScale.y);
-  glUniform1i(mesh_.unlit, material.unlit ? 1 : 0);
+  glUniform1i(p.unlit, material.unlit ? 1 : 0);
   glBindVertexArray(gpu->vao);
   if (gpu->indexed) glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->indexType, nullptr);
   else glDrawArrays(GL_TRIANGLES, 0, gpu->indexCount);

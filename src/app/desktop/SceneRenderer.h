@@ -1,7 +1,7 @@
 #pragma once
-// Draws the 3D part of a frame: the opaque meshes, the ground with its fog, the sky where
-// nothing else is (so a software renderer shades each pixel about once), then the transparent
-// meshes back to front and the particles as camera-facing billboards.
+// Draws the 3D part of a frame: the opaque meshes near to far, the ground with its fog, the sky
+// where nothing else is (so a software renderer shades each pixel about once), then the
+// transparent meshes far to near and the particles as camera-facing billboards.
 
 #include <vector>
 
@@ -27,35 +27,43 @@ class SceneRenderer {
   GpuCache& cache() { return cache_; }
 
  private:
-  struct MeshUniforms {
-    GLint viewProj, model, normalMatrix, color, texture, hasTexture, offset, scale, unlit;
+  struct MeshProgram {
+    GlProgram program;
+    GLint viewProj, model, normalMatrix, color, texture, offset, scale, unlit;
     GLint lightDir, lightColor, lightCount, ambientTop, ambientBottom, cameraPos, fogColor, fogDistance;
+    explicit MeshProgram(GlProgram p);
   };
-  struct SkyUniforms {
-    GLint invViewProj, cameraPos, zenith, horizon, sunDir, texture, hasTexture, tint;
+  struct SkyProgram {
+    GlProgram program;
+    GLint invViewProj, cameraPos, zenith, horizon, sunDir, texture, tint;
+    explicit SkyProgram(GlProgram p);
   };
-  struct GroundUniforms {
+  struct GroundProgram {
+    GlProgram program;
     GLint viewProj, centre, extent, cameraPos, ground, horizon, fogDistance;
+    explicit GroundProgram(GlProgram p);
   };
   struct Sorted {
     const engine::MeshRenderer* renderer;
     float distance;
   };
+  void sortRenderers(const SceneView& view);
   void drawSky(const SceneView& view);
   void drawGround(const SceneView& view);
-  engine::Vec3 zenith(const SceneView& view) const;
-  void setFrameUniforms(const SceneView& view);
+  void setFrameUniforms(MeshProgram& program, const SceneView& view);
   void drawRenderer(const engine::MeshRenderer& renderer, FrameStats& stats);
+  engine::Vec3 zenith(const SceneView& view) const;
 
-  GlProgram meshProgram_;
-  GlProgram skyProgram_;
-  GlProgram groundProgram_;
-  MeshUniforms mesh_{};
-  SkyUniforms skyU_{};
-  GroundUniforms groundU_{};
+  MeshProgram plainMeshes_;
+  MeshProgram texturedMeshes_;
+  SkyProgram plainSky_;
+  SkyProgram texturedSky_;
+  GroundProgram ground_;
+  const MeshProgram* current_ = nullptr;
   GLuint emptyVao_ = 0;
   GpuCache cache_;
   ParticleRenderer particles_;
+  std::vector<Sorted> opaque_;
   std::vector<Sorted> transparent_;
   engine::Mat4 viewProjection_{1};
   engine::Vec3 horizon_{0.8f, 0.85f, 0.9f};

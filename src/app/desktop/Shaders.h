@@ -1,11 +1,23 @@
 #pragma once
 // GLSL sources of the renderer. Written for "#version 330 core" with nothing that OpenGL ES 3
 // lacks, so that a "#version 300 es" header with precision lines is all a phone build needs.
+// Switches that would be uniform branches are compile-time variants instead (`variant` puts
+// "#define NAME" after the version line): software renderers run both sides of a branch.
+
+#include <string>
 
 namespace torreta::desktop::shaders {
 
-// Meshes: vertex colour times material colour times texture (with its offset), lit by up to
-// four directional lights over a sky-coloured ambient, fogged toward the horizon colour.
+inline std::string variant(const char* source, const char* define) {
+  std::string text = source;
+  const std::size_t line = text.find('\n') + 1;
+  return text.insert(line, std::string("#define ") + define + "\n");
+}
+
+// Meshes: vertex colour times material colour times texture (scaled and offset), lit by up to
+// four directional lights over a sky-coloured ambient and fogged toward the horizon colour.
+// Light and fog are worked out per vertex: the game's meshes are low-poly with flat faces, where
+// that looks the same as per pixel, and it keeps software renderers fast.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,30 +26,6 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vColor = aColor;
-  vUv = aUv;
-  gl_Position = uViewProj * world;
-}
-)";
-
-inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform int uHasTexture;
-uniform vec2 uOffset;
-uniform vec2 uScale;
 uniform int uUnlit;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
@@ -45,30 +33,52 @@ uniform int uLightCount;
 uniform vec3 uAmbientTop;
 uniform vec3 uAmbientBottom;
 uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
 uniform float uFogDistance;
+out vec4 vColor;
+out vec3 vLight;
+out float vFog;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 toEye = uCameraPos - world.xyz;
+  vLight = vec3(1.0);
+  if (uUnlit == 0) {
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 v = normalize(toEye);
+    if (dot(n, v) < 0.0) n = -n;  // thin surfaces are lit on the side we see
+    vLight = mix(uAmbientBottom, uAmbientTop, n.y * 0.5 + 0.5);
+    for (int i = 0; i < uLightCount; ++i) {
+      vec3 l = -uLightDir[i];
+      vLight += uLightColor[i] * max(dot(n, l), 0.0);
+      vec3 h = normalize(l + v);
+      vLight += uLightColor[i] * 0.2 * pow(max(dot(n, h), 0.0), 16.0);
+    }
+  }
+  float d = length(toEye) / uFogDistance;
+  vFog = 1.0 - exp(-d * d);
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec2 uOffset;
+uniform vec2 uScale;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
   vec4 base = vColor * uColor;
-  if (uHasTexture == 1) base *= texture(uTexture, vUv * uScale + uOffset);
-  vec3 rgb = base.rgb;
-  vec3 toEye = uCameraPos - vWorld;
-  if (uUnlit == 0) {
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(toEye);
-    if (dot(n, v) < 0.0) n = -n;  // thin surfaces are lit on the side we see
-    vec3 light = mix(uAmbientBottom, uAmbientTop, n.y * 0.5 + 0.5);
-    for (int i = 0; i < uLightCount; ++i) {
-      vec3 l = -uLightDir[i];
-      light += uLightColor[i] * max(dot(n, l), 0.0);
-      vec3 h = normalize(l + v);
-      light += uLightColor[i] * 0.25 * pow(max(dot(n, h), 0.0), 24.0);
-    }
-    rgb *= light;
-  }
-  float d = length(toEye) / uFogDistance;
-  rgb = mix(rgb, uFogColor, 1.0 - exp(-d * d));
-  fragColor = vec4(rgb, base.a);
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv * uScale + uOffset);
+#endif
+  fragColor = vec4(mix(base.rgb * vLight, uFogColor, vFog), base.a);
 }
 )";
 
@@ -94,18 +104,19 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform sampler2D uSkyTexture;
-uniform int uHasSkyTexture;
 uniform vec4 uSkyTint;
 out vec4 fragColor;
 void main() {
   vec3 dir = normalize(vFar.xyz / vFar.w - uCameraPos);
   float up = clamp(dir.y, 0.0, 1.0);
   vec3 sky = mix(uHorizon, uZenith, sqrt(up));
-  if (uHasSkyTexture == 1) {
+#ifdef TEXTURED
+  {
     vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(up) / 1.5707963);
     vec4 tex = texture(uSkyTexture, uv) * uSkyTint;
     sky = mix(sky, tex.rgb, tex.a);
   }
+#endif
   float s = max(dot(dir, -uSunDir), 0.0);
   float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16 * s16 * s16;
   sky += vec3(1.0, 0.95, 0.8) * (s64 * s64 * s64 * s64 * 0.8 + s8 * 0.12);
