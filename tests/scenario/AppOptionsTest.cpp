@@ -30,9 +30,10 @@ TEST(AppOptions, NoArgumentsGiveTheDefaults) {
 }
 
 TEST(AppOptions, ReadsEveryOptionInBothForms) {
-  const auto result = parse({"--headless", "--script", "s.txt", "--data-dir=/tmp/d", "--seed", "18446744073709551615",
-                             "--lang", "Spanish", "--seconds=2.5", "--fullscreen", "--size", "640x480", "--scene",
-                             "juego", "--noaudio", "--screenshot", "shot.png", "--frames", "3"});
+  const auto result =
+      parse({"--headless", "--script", "s.txt", "--data-dir=/tmp/d", "--seed", "18446744073709551615",
+             "--lang", "Spanish", "--seconds=2.5", "--fullscreen", "--size", "640x480", "--scene", "juego",
+             "--noaudio", "--screenshot", "shot.png", "--frames", "3"});
   ASSERT_TRUE(result.ok()) << result.error;
   const torreta::AppOptions& o = result.options;
   EXPECT_TRUE(o.headless);
@@ -58,11 +59,23 @@ TEST(AppOptions, AScriptRunsHeadless) {
 
 TEST(AppOptions, RefusesWhatItCannotRead) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},       {"stray"},           {"--seed"},           {"--seed", "-1"},
-      {"--seed", "1x"},  {"--seed", "99999999999999999999"},    {"--seconds", "-1"},
-      {"--seconds", "nan"}, {"--seconds", "inf"}, {"--size", "1280"}, {"--size", "0x720"},
-      {"--size", "x"},   {"--frames", "-2"},  {"--frames", "1.5"},  {"--lang="},
-      {"--headless=1"},  {"--fullscreen", "--windowed"},
+      {"--bogus"},
+      {"stray"},
+      {"--seed"},
+      {"--seed", "-1"},
+      {"--seed", "1x"},
+      {"--seed", "99999999999999999999"},
+      {"--seconds", "-1"},
+      {"--seconds", "nan"},
+      {"--seconds", "inf"},
+      {"--size", "1280"},
+      {"--size", "0x720"},
+      {"--size", "x"},
+      {"--frames", "-2"},
+      {"--frames", "1.5"},
+      {"--lang="},
+      {"--headless=1"},
+      {"--fullscreen", "--windowed"},
   };
   for (const auto& args : bad) {
     const auto result = parse(args);
@@ -74,9 +87,9 @@ TEST(AppOptions, RefusesWhatItCannotRead) {
 
 TEST(AppOptions, HelpListsEveryOption) {
   const std::string help = torreta::usageText();
-  for (const char* option : {"--headless", "--script", "--data-dir", "--seed", "--lang", "--seconds", "--fullscreen",
-                             "--windowed", "--size", "--scene", "--noaudio", "--version", "--help", "--screenshot",
-                             "--frames"})
+  for (const char* option :
+       {"--headless", "--script", "--data-dir", "--seed", "--lang", "--seconds", "--fullscreen", "--windowed",
+        "--size", "--scene", "--noaudio", "--version", "--help", "--screenshot", "--frames"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

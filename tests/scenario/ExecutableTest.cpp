@@ -17,7 +17,8 @@ using scenario::TorretaProcess;
 class Executable : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (TorretaProcess::binary().empty()) GTEST_FAIL() << "TORRETA_BINARY is not set; run the tests through ctest";
+    if (TorretaProcess::binary().empty())
+      GTEST_FAIL() << "TORRETA_BINARY is not set; run the tests through ctest";
   }
   TorretaProcess process_;
 };
@@ -62,11 +63,13 @@ TEST_F(Executable, ABadValueAndAMissingButtonAreErrorsWithTheirLines) {
 
   const ProcessResult missingButton = process_.runScript("frames 1\n\nclick BtnNada\n");
   EXPECT_EQ(missingButton.exitCode, 2);
-  EXPECT_NE(missingButton.err.find("script:3: no object named 'BtnNada'"), std::string::npos) << missingButton.err;
+  EXPECT_NE(missingButton.err.find("script:3: no object named 'BtnNada'"), std::string::npos)
+      << missingButton.err;
 }
 
 TEST_F(Executable, AMissingScriptFileIsAnError) {
-  const ProcessResult result = process_.run({"--headless", "--script", (process_.dir() / "none.txt").string()});
+  const ProcessResult result =
+      process_.run({"--headless", "--script", (process_.dir() / "none.txt").string()});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("cannot read the script"), std::string::npos) << result.err;
 }
@@ -89,8 +92,8 @@ TEST_F(Executable, StringsAreEscapedForAnyParser) {
   // A tab, quotes, backslashes, letters outside ASCII, a byte that is not UTF-8 and a key
   // with a quote in it.
   const std::string tricky = "a\t\"b\" \\c\\\\ cañón ÑANDÚ € 😀 \x01 end";
-  const ProcessResult result =
-      process_.runScript("set string nombre " + tricky + "\nset string bad \xff\xc3(\nset int \"k\\\" 1\ndump\n");
+  const ProcessResult result = process_.runScript("set string nombre " + tricky +
+                                                  "\nset string bad \xff\xc3(\nset int \"k\\\" 1\ndump\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   ASSERT_EQ(result.outLines().size(), 1u);
   EXPECT_EQ(result.out.find('\t'), std::string::npos) << "control characters are escaped";
@@ -120,7 +123,8 @@ TEST_F(Executable, TheDataDirectoryIsMadeAndKeepsTheSettings) {
 }
 
 TEST_F(Executable, HeadlessWithoutAScriptRunsTheStartSceneAndDumpsOnce) {
-  const ProcessResult result = process_.run({"--headless", "--seconds", "0.5", "--data-dir", process_.dataDir()});
+  const ProcessResult result =
+      process_.run({"--headless", "--seconds", "0.5", "--data-dir", process_.dataDir()});
   if (!scenario::sceneRegistered(torreta::startScene())) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("no scene named"), std::string::npos) << result.err;

@@ -20,15 +20,16 @@ using scenario::JsonValue;
 using scenario::ProcessResult;
 using scenario::TorretaProcess;
 
-#define REQUIRE_SCENE(name)                                                                      \
-  do {                                                                                           \
-    if (!scenario::sceneRegistered(name)) GTEST_SKIP() << "scene \"" << (name) << "\" is not registered yet"; \
+#define REQUIRE_SCENE(name)                                               \
+  do {                                                                    \
+    if (!scenario::sceneRegistered(name))                                 \
+      GTEST_SKIP() << "scene \"" << (name) << "\" is not registered yet"; \
   } while (false)
 
 // The main menu proper (not a stand-in) has the menu plane, whose right wing is "alaDer".
-#define REQUIRE_MAIN_MENU()                                                                  \
-  do {                                                                                       \
-    if (!scenario::sceneHasObject(torreta::kSceneMenu, "alaDer"))                            \
+#define REQUIRE_MAIN_MENU()                                                                      \
+  do {                                                                                           \
+    if (!scenario::sceneHasObject(torreta::kSceneMenu, "alaDer"))                                \
       GTEST_SKIP() << "the main menu of \"inicio\" is not built yet (no menu plane \"alaDer\")"; \
   } while (false)
 
@@ -75,8 +76,11 @@ TEST(GameScenario, AFreshStoreGetsTheGamesFirstRunValues) {
   ASSERT_EQ(dumps.size(), 1u);
   const JsonValue& settings = dumps[0].at("settings");
   // The turret writes its joystick speeds and its own two volumes; the controller the boss level.
-  expectFloats(settings, {{"SaveSpeedJoiInicio", 1.0}, {"SaveSpeedBtn", 0.5}, {"SaveSpeedBtnCanon", 0.5},
-                          {"AudioTorreta", 0.2}, {"AudioCanon", 0.15}});
+  expectFloats(settings, {{"SaveSpeedJoiInicio", 1.0},
+                          {"SaveSpeedBtn", 0.5},
+                          {"SaveSpeedBtnCanon", 0.5},
+                          {"AudioTorreta", 0.2},
+                          {"AudioCanon", 0.15}});
   ASSERT_NE(settings.find("SaveNivelJefe"), nullptr);
   EXPECT_TRUE(settings.at("SaveNivelJefe").integral);
   EXPECT_EQ(settings.at("SaveNivelJefe").number, 10);
@@ -90,9 +94,15 @@ TEST(GameScenario, AFreshStoreGetsTheMenusFirstRunValues) {
   const auto dumps = runOrFail(process, "scene inicio\nwait 1\ndump\n");
   ASSERT_EQ(dumps.size(), 1u);
   const JsonValue& settings = dumps[0].at("settings");
-  expectFloats(settings, {{"AudioTorreta", 0.1}, {"AudioCanon", 0.1}, {"AudioBalaCanon", 0.05},
-                          {"AudioBalaEnemigo", 0.05}, {"AudioTorreImpacto", 0.05}, {"AudioTorreExplota", 0.05},
-                          {"AudioBombaCae", 0.05}, {"AudioAvionMotor", 0.05}, {"AudioTotal", 0.5},
+  expectFloats(settings, {{"AudioTorreta", 0.1},
+                          {"AudioCanon", 0.1},
+                          {"AudioBalaCanon", 0.05},
+                          {"AudioBalaEnemigo", 0.05},
+                          {"AudioTorreImpacto", 0.05},
+                          {"AudioTorreExplota", 0.05},
+                          {"AudioBombaCae", 0.05},
+                          {"AudioAvionMotor", 0.05},
+                          {"AudioTotal", 0.5},
                           {"AudioRadar", 0.05}});
   ASSERT_NE(settings.find("SaveContinua"), nullptr) << "every start of the menu writes it";
   EXPECT_EQ(settings.at("SaveContinua").number, 0);
@@ -132,7 +142,8 @@ TEST(GameScenario, FiringFromTheTurretCountsTheAmmunitionLabelDown) {
 
 TEST(GameScenario, TheSameSeedPlaysTheSameGame) {
   REQUIRE_SCENE(torreta::kSceneGame);
-  const std::string script = "scene juego\nwait 3\njoystick 1 0.5\nwait 2\njoystick off\nfire on\nwait 5\ndump\n";
+  const std::string script =
+      "scene juego\nwait 3\njoystick 1 0.5\nwait 2\njoystick off\nfire on\nwait 5\ndump\n";
   TorretaProcess first, second;
   const ProcessResult a = first.runScript(script, {"--seed", "7"});
   const ProcessResult b = second.runScript(script, {"--seed", "7"});

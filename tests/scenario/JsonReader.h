@@ -62,8 +62,11 @@ class JsonReader {
   void checkUtf8() {
     for (pos_ = 0; pos_ < text_.size();) {
       const auto lead = static_cast<unsigned char>(text_[pos_]);
-      const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+      const std::size_t length = lead < 0x80                    ? 1
+                                 : lead >= 0xC2 && lead <= 0xDF ? 2
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                : 0;
       if (length == 0 || pos_ + length > text_.size()) fault("invalid UTF-8");
       unsigned cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
       for (std::size_t k = 1; k < length; ++k) {
@@ -87,7 +90,9 @@ class JsonReader {
     ++pos_;
   }
   void skipSpace() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r')) ++pos_;
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
+      ++pos_;
   }
   bool literal(std::string_view word) {
     if (text_.substr(pos_, word.size()) != word) return false;
@@ -151,8 +156,10 @@ class JsonReader {
   void parseNumber(JsonValue& v) {
     const std::size_t start = pos_;
     if (peek() == '-') ++pos_;
-    if (peek() == '0') ++pos_;
-    else if (!digits()) fault("expected a value");
+    if (peek() == '0')
+      ++pos_;
+    else if (!digits())
+      fault("expected a value");
     v.integral = true;
     if (peek() == '.') {
       ++pos_;
@@ -189,16 +196,35 @@ class JsonReader {
       const char e = peek();
       ++pos_;
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'u': appendUtf8(out, parseEscapedCodePoint()); break;
-        default: fault("bad escape");
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'u':
+          appendUtf8(out, parseEscapedCodePoint());
+          break;
+        default:
+          fault("bad escape");
       }
     }
   }

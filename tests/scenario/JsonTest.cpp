@@ -32,13 +32,13 @@ TEST(Json, PassesValidUtf8AndReplacesEveryInvalidByte) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"cañón ÑANDÚ", "cañón ÑANDÚ"},
       {"€ 😀 \u2028", "€ 😀 \u2028"},
-      {"\xff", "\\ufffd"},                         // never a UTF-8 byte
-      {"\xc3", "\\ufffd"},                         // a lead byte cut short at the end
-      {"\xc3(", "\\ufffd("},                       // a lead byte without its continuation
-      {"\x80", "\\ufffd"},                         // a lone continuation byte
-      {"\xc0\x80", "\\ufffd\\ufffd"},              // an overlong NUL
-      {"\xe0\x80\xaf", "\\ufffd\\ufffd\\ufffd"},   // an overlong '/'
-      {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},   // a UTF-16 surrogate
+      {"\xff", "\\ufffd"},                                   // never a UTF-8 byte
+      {"\xc3", "\\ufffd"},                                   // a lead byte cut short at the end
+      {"\xc3(", "\\ufffd("},                                 // a lead byte without its continuation
+      {"\x80", "\\ufffd"},                                   // a lone continuation byte
+      {"\xc0\x80", "\\ufffd\\ufffd"},                        // an overlong NUL
+      {"\xe0\x80\xaf", "\\ufffd\\ufffd\\ufffd"},             // an overlong '/'
+      {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},             // a UTF-16 surrogate
       {"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // above U+10FFFF
   };
   for (const auto& [text, body] : cases) {
@@ -69,10 +69,24 @@ TEST(Json, NumbersKeepTheirKindAndNonFiniteOnesAreNull) {
 TEST(Json, SeparatesFieldsAndNestsInCallOrder) {
   JsonWriter json;
   json.beginObject()
-      .key("b").value(true)
-      .key("a").beginArray().endArray()
-      .key("o").beginObject().key("x").null().key("y").beginArray().value("s").beginObject().endObject().endArray().endObject()
-      .key("q\"k").value(false)
+      .key("b")
+      .value(true)
+      .key("a")
+      .beginArray()
+      .endArray()
+      .key("o")
+      .beginObject()
+      .key("x")
+      .null()
+      .key("y")
+      .beginArray()
+      .value("s")
+      .beginObject()
+      .endObject()
+      .endArray()
+      .endObject()
+      .key("q\"k")
+      .value(false)
       .endObject();
   EXPECT_EQ(json.text(), R"({"b":true,"a":[],"o":{"x":null,"y":["s",{}]},"q\"k":false})");
   const auto parsed = scenario::JsonReader::parse(json.text());

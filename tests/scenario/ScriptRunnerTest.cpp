@@ -116,11 +116,13 @@ TEST_F(ScriptRunnerTest, ButtonsActAsAPointerWould) {
   ASSERT_EQ(run("scene hud\npress BtnDisparo\nrelease BtnDisparo\nclick BtnDisparo\n"
                 "fire on\nfire on\nfire off\nfire off\n"),
             "");
-  EXPECT_EQ(log_, (std::vector<std::string>{"start", "BtnDisparo press", "BtnDisparo release", "BtnDisparo click",
-                                            "BtnDisparo press", "BtnDisparo release", "BtnDisparo click",
-                                            "BtnDisparo press", "BtnDisparo release", "BtnDisparo click"}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"start", "BtnDisparo press", "BtnDisparo release", "BtnDisparo click",
+                                      "BtnDisparo press", "BtnDisparo release", "BtnDisparo click",
+                                      "BtnDisparo press", "BtnDisparo release", "BtnDisparo click"}));
   // The second "fire on" and the second "fire off" had nothing to do.
-  EXPECT_NE(diagnostics_.str().find("script:6: warning: button 'BtnDisparo' is already held"), std::string::npos);
+  EXPECT_NE(diagnostics_.str().find("script:6: warning: button 'BtnDisparo' is already held"),
+            std::string::npos);
   EXPECT_NE(diagnostics_.str().find("script:8: warning: button 'BtnDisparo' is not held"), std::string::npos);
 }
 
@@ -131,8 +133,10 @@ TEST_F(ScriptRunnerTest, AButtonOutOfReachCannotBePressedButAHeldOneIsAlwaysRele
 
   ASSERT_EQ(run("click BtnAtras\npress BtnBloqueado\n"), "");
   EXPECT_EQ(log_, std::vector<std::string>{"start"});
-  EXPECT_NE(diagnostics_.str().find("script:1: warning: button 'BtnAtras' is off the screen"), std::string::npos);
-  EXPECT_NE(diagnostics_.str().find("script:2: warning: button 'BtnBloqueado' is not interactable"), std::string::npos);
+  EXPECT_NE(diagnostics_.str().find("script:1: warning: button 'BtnAtras' is off the screen"),
+            std::string::npos);
+  EXPECT_NE(diagnostics_.str().find("script:2: warning: button 'BtnBloqueado' is not interactable"),
+            std::string::npos);
 
   ASSERT_EQ(run("press BtnDisparo\n"), "");
   object(torreta::kFireButtonName).setActive(false);
@@ -159,7 +163,8 @@ TEST_F(ScriptRunnerTest, SetWritesTheStoreAndDumpShowsItTyped) {
             "");
   EXPECT_EQ(engine_.settings().getString("SaveNombreSave"), "Ana # María");
   const JsonValue settings = lastDump().at("settings");
-  EXPECT_EQ(settings.keys(), (std::vector<std::string>{"AudioTotal", "Entero", "SaveNivel", "SaveNombreSave", "Vacio"}));
+  EXPECT_EQ(settings.keys(),
+            (std::vector<std::string>{"AudioTotal", "Entero", "SaveNivel", "SaveNombreSave", "Vacio"}));
   EXPECT_TRUE(settings.at("SaveNivel").integral);
   EXPECT_EQ(settings.at("SaveNivel").number, -3);
   EXPECT_FALSE(settings.at("Entero").integral) << "a float must not read back as an integer";
@@ -182,7 +187,8 @@ TEST_F(ScriptRunnerTest, LangSetsTheSystemLanguage) {
 }
 
 TEST_F(ScriptRunnerTest, DumpShowsWhatAPlayerCouldKnow) {
-  ASSERT_EQ(run("scene hud\nwatch CristalBalas VidaImg TexMunicion\nwatch \"no such\" CristalBalas\ndump\n"), "");
+  ASSERT_EQ(run("scene hud\nwatch CristalBalas VidaImg TexMunicion\nwatch \"no such\" CristalBalas\ndump\n"),
+            "");
   const JsonValue dump = lastDump();
   EXPECT_EQ(dump.keys(), (std::vector<std::string>{"scene", "time", "texts", "settings", "tags", "objects"}));
   EXPECT_EQ(dump.at("scene").text, "hud");

@@ -54,8 +54,8 @@ std::string readFrames(AppOptions& o, std::string_view v) {
 std::string readSize(AppOptions& o, std::string_view v) {
   const auto x = v.find('x');
   int w = 0, h = 0;
-  if (x == std::string_view::npos || !parseNumber(v.substr(0, x), w) ||
-      !parseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+  if (x == std::string_view::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) ||
+      w <= 0 || h <= 0 || w > 16384 || h > 16384)
     return "expects WIDTHxHEIGHT in pixels, such as 1280x720";
   o.width = w;
   o.height = h;
@@ -72,14 +72,23 @@ ValueReader readText(std::string AppOptions::*field) {
 
 const std::vector<OptionSpec>& optionTable() {
   static const std::vector<OptionSpec> table = {
-      {"--headless", "", "run with no window and no audio device, at 1/60 s a frame",
-       [](AppOptions& o) { o.headless = true; }, {}},
+      {"--headless",
+       "",
+       "run with no window and no audio device, at 1/60 s a frame",
+       [](AppOptions& o) { o.headless = true; },
+       {}},
       {"--script", "FILE", "play a scenario script (implies --headless)", {}, readText(&AppOptions::script)},
       {"--data-dir", "DIR", "keep the settings store in DIR/settings.db", {}, readText(&AppOptions::dataDir)},
       {"--seed", "N", "seed the random draws (headless default 1)", {}, readSeed},
-      {"--lang", "NAME", "system language by English name: Spanish, English, ...", {},
+      {"--lang",
+       "NAME",
+       "system language by English name: Spanish, English, ...",
+       {},
        readText(&AppOptions::lang)},
-      {"--seconds", "S", "simulated seconds of a headless run without a script (default 10)", {},
+      {"--seconds",
+       "S",
+       "simulated seconds of a headless run without a script (default 10)",
+       {},
        readSeconds},
       {"--scene", "NAME", "open this scene instead of the start scene", {}, readText(&AppOptions::scene)},
       {"--fullscreen", "", "open the window full screen", [](AppOptions& o) { o.fullscreen = true; }, {}},
@@ -118,7 +127,8 @@ ParseResult parseArguments(int argc, char** argv) {
       arg = arg.substr(0, eq);
     }
     const OptionSpec* spec = findOption(arg);
-    if (!spec && !arg.starts_with("-")) return failure(result, "unexpected argument '" + std::string(arg) + "'");
+    if (!spec && !arg.starts_with("-"))
+      return failure(result, "unexpected argument '" + std::string(arg) + "'");
     if (!spec) return failure(result, "unknown option '" + std::string(argv[i]) + "'");
     const std::string name(arg);
     if (spec->valueName.empty()) {

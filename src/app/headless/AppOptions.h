@@ -11,18 +11,18 @@ namespace torreta {
 
 struct AppOptions {
   bool headless = false;
-  std::string script;                // --script FILE: a scenario script (headless only)
-  std::string dataDir;               // --data-dir DIR: holds settings.db; "" = the default place
+  std::string script;                 // --script FILE: a scenario script (headless only)
+  std::string dataDir;                // --data-dir DIR: holds settings.db; "" = the default place
   std::optional<std::uint64_t> seed;  // --seed N: random seed; absent = headless 1, desktop any
-  std::string lang;                  // --lang NAME: system language override ("Spanish", ...)
-  double seconds = 10;               // --seconds S: simulated time of a headless run without script
-  bool fullscreen = false;           // --fullscreen
-  bool windowed = false;             // --windowed
-  int width = 1280, height = 720;    // --size WxH: window size in pixels
-  std::string scene;                 // --scene NAME: open this scene instead of the start scene
-  bool noAudio = false;              // --noaudio: no audio device
-  std::string screenshot;            // --screenshot FILE: save the last drawn frame (desktop)
-  int frames = 0;                    // --frames N: draw N frames, then quit (0 = run until closed)
+  std::string lang;                   // --lang NAME: system language override ("Spanish", ...)
+  double seconds = 10;                // --seconds S: simulated time of a headless run without script
+  bool fullscreen = false;            // --fullscreen
+  bool windowed = false;              // --windowed
+  int width = 1280, height = 720;     // --size WxH: window size in pixels
+  std::string scene;                  // --scene NAME: open this scene instead of the start scene
+  bool noAudio = false;               // --noaudio: no audio device
+  std::string screenshot;             // --screenshot FILE: save the last drawn frame (desktop)
+  int frames = 0;                     // --frames N: draw N frames, then quit (0 = run until closed)
   bool help = false, version = false;
 };
 

@@ -10,7 +10,9 @@
 namespace torreta {
 namespace {
 
-bool isActive(const engine::SceneObject& object) { return !object.removed() && object.activeInHierarchy(); }
+bool isActive(const engine::SceneObject& object) {
+  return !object.removed() && object.activeInHierarchy();
+}
 
 void writeVector(JsonWriter& json, engine::Vec3 v) {
   // Adding 0 turns -0 into 0, which reads better and compares equal anyway.
@@ -38,9 +40,15 @@ void writeSettings(JsonWriter& json, const engine::SettingsStore& settings) {
   for (const auto& entry : settings.entries()) {
     json.key(entry.key);
     switch (entry.kind) {
-      case Kind::Int: json.value(entry.intValue); break;
-      case Kind::Float: json.value(entry.floatValue); break;
-      case Kind::String: json.value(entry.stringValue); break;
+      case Kind::Int:
+        json.value(entry.intValue);
+        break;
+      case Kind::Float:
+        json.value(entry.floatValue);
+        break;
+      case Kind::String:
+        json.value(entry.stringValue);
+        break;
     }
   }
   json.endObject();

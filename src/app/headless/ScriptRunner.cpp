@@ -23,9 +23,13 @@ struct ScriptFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void fail(const std::string& message) { throw ScriptFailure(message); }
+[[noreturn]] void fail(const std::string& message) {
+  throw ScriptFailure(message);
+}
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -84,7 +88,9 @@ struct ScriptRunner::Command {
   }
 };
 
-std::string ScriptError::describe() const { return "script:" + std::to_string(line) + ": " + message; }
+std::string ScriptError::describe() const {
+  return "script:" + std::to_string(line) + ": " + message;
+}
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& diagnostics)
     : engine_(engine), out_(out), diagnostics_(diagnostics) {}
@@ -113,12 +119,12 @@ std::optional<ScriptError> ScriptRunner::runLine(std::string_view line, int numb
 void ScriptRunner::execute(Command& command) {
   using Handler = void (ScriptRunner::*)(Command&);
   static const std::map<std::string, Handler, std::less<>> handlers = {
-      {"scene", &ScriptRunner::doScene},     {"lang", &ScriptRunner::doLang},
-      {"wait", &ScriptRunner::doWait},       {"frames", &ScriptRunner::doFrames},
-      {"press", &ScriptRunner::doPress},     {"release", &ScriptRunner::doRelease},
-      {"click", &ScriptRunner::doClick},     {"joystick", &ScriptRunner::doJoystick},
-      {"fire", &ScriptRunner::doFire},       {"set", &ScriptRunner::doSet},
-      {"random", &ScriptRunner::doRandom},   {"watch", &ScriptRunner::doWatch},
+      {"scene", &ScriptRunner::doScene},   {"lang", &ScriptRunner::doLang},
+      {"wait", &ScriptRunner::doWait},     {"frames", &ScriptRunner::doFrames},
+      {"press", &ScriptRunner::doPress},   {"release", &ScriptRunner::doRelease},
+      {"click", &ScriptRunner::doClick},   {"joystick", &ScriptRunner::doJoystick},
+      {"fire", &ScriptRunner::doFire},     {"set", &ScriptRunner::doSet},
+      {"random", &ScriptRunner::doRandom}, {"watch", &ScriptRunner::doWatch},
       {"dump", &ScriptRunner::doDump},
   };
   const auto it = handlers.find(command.name);
@@ -130,7 +136,9 @@ void ScriptRunner::runFrames(long count) {
   for (long i = 0; i < count; ++i) engine_.frame(kFrameTime);
 }
 
-std::string ScriptRunner::dump() const { return dumpState(engine_, watched_); }
+std::string ScriptRunner::dump() const {
+  return dumpState(engine_, watched_);
+}
 
 // --- Scenes, language and time -------------------------------------------------------------
 
@@ -165,10 +173,10 @@ void ScriptRunner::doFrames(Command& command) {
   const std::string text = command.word("a number of frames");
   command.noMore();
   const long count = parseNumber<long>(text, "a whole number of frames");
-  if (count < 0 || count > kMaxFrames) fail("frames takes 0 to " + std::to_string(kMaxFrames) + ", not " + text);
+  if (count < 0 || count > kMaxFrames)
+    fail("frames takes 0 to " + std::to_string(kMaxFrames) + ", not " + text);
   runFrames(count);
 }
-
 
 // --- Buttons, joystick and fire button -----------------------------------------------------
 
@@ -176,8 +184,7 @@ namespace {
 
 engine::SceneObject& objectNamed(engine::Engine& engine, const std::string& name) {
   engine::SceneObject* object = engine.scene().find(name);
-  if (!object)
-    fail("no object named '" + name + "' in scene '" + engine.activeSceneName() + "'");
+  if (!object) fail("no object named '" + name + "' in scene '" + engine.activeSceneName() + "'");
   return *object;
 }
 
@@ -203,7 +210,8 @@ std::string whyNotTouchable(const engine::UiElement& element) {
   if (!element.object().activeInHierarchy()) return "is hidden";
   if (!element.enabled()) return "is disabled";
   if (!element.receivesPointer()) return "is not interactable";
-  if (const engine::Canvas* canvas = element.canvas(); canvas && canvas->worldSpace) return "is on a world-space canvas";
+  if (const engine::Canvas* canvas = element.canvas(); canvas && canvas->worldSpace)
+    return "is on a world-space canvas";
   if (!onScreen(element)) return "is off the screen";
   return "";
 }
@@ -229,8 +237,10 @@ void ScriptRunner::releaseButton(const std::string& name) {
   engine::Button& button = buttonNamed(engine_, name);
   // The pointer that pressed a button always gets its release, hidden or not; it counts as a
   // click only where the button can still be touched.
-  if (button.pressed()) button.release(whyNotTouchable(button).empty());
-  else warn("button '" + name + "' is not held; the release does nothing");
+  if (button.pressed())
+    button.release(whyNotTouchable(button).empty());
+  else
+    warn("button '" + name + "' is not held; the release does nothing");
 }
 
 std::string ScriptRunner::buttonName(Command& command) {
@@ -239,9 +249,13 @@ std::string ScriptRunner::buttonName(Command& command) {
   return name;
 }
 
-void ScriptRunner::doPress(Command& command) { pressButton(buttonName(command)); }
+void ScriptRunner::doPress(Command& command) {
+  pressButton(buttonName(command));
+}
 
-void ScriptRunner::doRelease(Command& command) { releaseButton(buttonName(command)); }
+void ScriptRunner::doRelease(Command& command) {
+  releaseButton(buttonName(command));
+}
 
 void ScriptRunner::doClick(Command& command) {
   const std::string name = buttonName(command);
@@ -253,9 +267,12 @@ void ScriptRunner::doClick(Command& command) {
 void ScriptRunner::doFire(Command& command) {
   const std::string state = command.word("on or off");
   command.noMore();
-  if (state == "on") pressButton(kFireButtonName);
-  else if (state == "off") releaseButton(kFireButtonName);
-  else fail("fire takes on or off, not '" + state + "'");
+  if (state == "on")
+    pressButton(kFireButtonName);
+  else if (state == "off")
+    releaseButton(kFireButtonName);
+  else
+    fail("fire takes on or off, not '" + state + "'");
 }
 
 void ScriptRunner::doJoystick(Command& command) {
@@ -290,8 +307,10 @@ void ScriptRunner::doSet(Command& command) {
   }
   const std::string text = command.word("a value");
   command.noMore();
-  if (kind == "int") settings.setInt(key, parseNumber<int>(text, "a whole number that fits an int"));
-  else settings.setFloat(key, parseNumber<float>(text, "a number"));
+  if (kind == "int")
+    settings.setInt(key, parseNumber<int>(text, "a whole number that fits an int"));
+  else
+    settings.setFloat(key, parseNumber<float>(text, "a number"));
 }
 
 void ScriptRunner::doRandom(Command& command) {
@@ -306,7 +325,8 @@ void ScriptRunner::doWatch(Command& command) {
   while (auto word = command.nextWord()) names.push_back(*word);
   if (names.empty()) fail("watch needs one or more object names");
   for (std::string& name : names)
-    if (std::find(watched_.begin(), watched_.end(), name) == watched_.end()) watched_.push_back(std::move(name));
+    if (std::find(watched_.begin(), watched_.end(), name) == watched_.end())
+      watched_.push_back(std::move(name));
 }
 
 void ScriptRunner::doDump(Command& command) {
