@@ -31,10 +31,6 @@ constexpr float kTop = 200.0f;
 constexpr float kCeilingBottom = 100.0f;
 constexpr float kAttackRadius = 40.0f;
 constexpr Vec3 kAimPoint{11, 7, 0};
-constexpr Vec3 kCabinCentre{0, 1.5f, 0};
-constexpr float kCabinSphere = 3.5f;
-constexpr Vec3 kGlassBox{3.0f, 2.4f, 3.0f};
-constexpr float kTurretSphere = 5.0f;
 
 void slab(Scene& scene, SceneObject& parent, Vec3 centre, Vec3 size) {
   SceneObject& wall = scene.create("limiteAvion", &parent);
@@ -56,38 +52,13 @@ void buildBoundary(Scene& scene) {
   slab(scene, boundary, {0, (kTop + kCeilingBottom) / 2, 0}, {2 * outer, kTop - kCeilingBottom, 2 * outer});
 }
 
-void buildTurretVolumes(Scene& scene, SceneObject& comunObject) {
+void buildAttackVolumes(Scene& scene, SceneObject& comunObject) {
   SceneObject& attack = scene.create("centroTorre");
   attack.setPosition(comunObject.position());
   auto& sphere = attack.add<engine::SphereCollider>();
   sphere.isTrigger = true;
   sphere.radius = kAttackRadius;
   scene.create("objetivo2").setPosition(kAimPoint);
-}
-
-// The cabin counts bullets with two volumes, an outer sphere and the glass box inside it: a
-// bullet through the glass enters twice without leaving, one that passes by enters and leaves.
-void ensureCabinVolume(SceneObject& comunObject) {
-  if (comunObject.get<engine::Collider>()) return;
-  auto& outer = comunObject.add<engine::SphereCollider>();
-  outer.isTrigger = true;
-  outer.radius = kCabinSphere;
-  outer.center = kCabinCentre;
-  auto& glass = comunObject.add<engine::BoxCollider>();
-  glass.isTrigger = true;
-  glass.size = kGlassBox;
-  glass.center = kCabinCentre;
-}
-
-// Bullets leave the turret's volume after the cabin's, so it must enclose the outer sphere.
-void ensureTurretVolume(Scene& scene) {
-  SceneObject* turret = scene.find("torreta");
-  if (!turret || turret->get<engine::Collider>()) return;
-  turret->setTag("torreta");
-  auto& volume = turret->add<engine::SphereCollider>();
-  volume.isTrigger = true;
-  volume.radius = kTurretSphere;
-  volume.center = kCabinCentre;
 }
 
 // The cleanup volumes belong to the sweep of the sky; until it is there they are plain objects.
@@ -222,9 +193,7 @@ void buildEndOfGameButton(Scene& scene, ComunJuego& comun, const CombatSounds& s
 void buildCombatArea(Scene& scene, ComunJuego& comun) {
   const CombatSounds sounds = combatSounds();
   buildBoundary(scene);
-  buildTurretVolumes(scene, comun.object());
-  ensureCabinVolume(comun.object());
-  ensureTurretVolume(scene);
+  buildAttackVolumes(scene, comun.object());
   ensureCleanupObjects(scene, comun);
   comun.instanAvion = makePlaneTemplate(planeTemplateA(), sounds.avion);
   comun.instanAvion1 = makePlaneTemplate(planeTemplateB(), sounds.avion);

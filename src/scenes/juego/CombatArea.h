@@ -1,6 +1,6 @@
 #pragma once
-// The enemy side of the game scene "juego": the boundary of the play area, "centroTorre",
-// "objetivo2", the walls, the plane templates and everything they carry, the end-of-game button
+// The enemy side of the game scene "juego": the boundary of the play area (sides and ceiling),
+// "centroTorre", "objetivo2", the plane templates and everything they carry, the end-of-game button
 // with its panel. Fills the game controller's fields that refer to them.
 
 #include "platform/core/Scene.h"
