@@ -201,7 +201,7 @@ void addCabinVolume(SceneObject& comunJuego) {
   glass.center = cabin::kCentre;
 }
 
-// The frame holding the glass: floor, roof and four posts, without colliders so that the
+// The frame holding the glass: floor, posts and the roof's frame, without colliders so that the
 // player's shells pass.
 void buildCabinFrame(engine::Scene& scene) {
   SceneObject& frame = scene.create("cabina");
@@ -210,12 +210,17 @@ void buildCabinFrame(engine::Scene& scene) {
   const float bottom = cabin::kCentre.y - h / 2;
   std::vector<engine::MeshPart> parts{
       {engine::meshes::box({kGlassBox.x + 0.2f, 0.12f, kGlassBox.z + 0.2f}, kSteel), engine::placement({0, bottom, 0})},
-      {engine::meshes::box({kGlassBox.x + 0.2f, 0.1f, kGlassBox.z + 0.2f}, kSteel), engine::placement({0, bottom + h, 0})},
       {engine::meshes::cylinder(1.0f, bottom, kSteel), engine::placement({0, bottom / 2, 0})},
   };
   for (float x : {-half, half})
     for (float z : {-half, half})
       parts.push_back({engine::meshes::box({0.07f, h, 0.07f}, kSteel), engine::placement({x, cabin::kCentre.y, z})});
+  // The roof is glazed too: only its frame.
+  const float top = bottom + h;
+  for (float side : {-half, half}) {
+    parts.push_back({engine::meshes::box({kGlassBox.x, 0.08f, 0.08f}, kSteel), engine::placement({0, top, side})});
+    parts.push_back({engine::meshes::box({0.08f, 0.08f, kGlassBox.z}, kSteel), engine::placement({side, top, 0})});
+  }
   addMesh(frame, engine::meshes::merge("cabina", parts));
 }
 

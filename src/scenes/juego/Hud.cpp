@@ -140,9 +140,9 @@ void buildGlassHoles(engine::Scene& scene, SceneObject& canvas) {
 }
 
 void buildNameDisplay(engine::Scene& scene, SceneObject& canvas, ComunJuego& comun) {
-  SceneObject& panel = place(scene, canvas, "NombreOnOff", {0, 210});
-  addImage(panel, {520, 90}, kPanelDark, "panel");
-  comun.nombre = &addText(place(scene, panel, "Nombre", {0, 0}), {500, 80}, 56);
+  SceneObject& panel = place(scene, canvas, "NombreOnOff", {0, 268});
+  addImage(panel, {520, 76}, kPanelDark, "panel");
+  comun.nombre = &addText(place(scene, panel, "Nombre", {0, 0}), {500, 70}, 52);
   comun.nombreOnOff = &panel;
 }
 

@@ -90,7 +90,7 @@ void buildKey(engine::Scene& scene, SceneObject& parent, const KeySpot& spot) {
   const bool command = std::string(spot.name).size() > 2;
   look.mesh = engine::meshes::box(size, command ? kCommandColor : kKeyColor);
   look.sharedMaterial = std::make_shared<engine::Material>();
-  const std::string caption = std::string(spot.name) == "atras" ? "<" : std::string(spot.name) == "empezar" ? "OK" : spot.name;
+  const std::string caption = std::string(spot.name) == "atras" ? "DEL" : std::string(spot.name) == "empezar" ? "OK" : spot.name;
   addLabel(scene, key, caption, spot.width);
 }
 
