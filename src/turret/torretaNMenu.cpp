@@ -78,8 +78,9 @@ Sequence torretaN::RetardoAtras() {
   btnDisparoOn = 0;
 }
 
-// Runs before the controls menu stores the toggled "SaveAudio", so the value read here is the
-// state the switch is leaving: 1 (was off) turns the sound on, 0 (was on) turns it off.
+// The stored switch is taken as the volume itself: 1 gives full volume, 0 silence. The controls
+// menu's own sound handler sets the master volume too, so on a button that runs both, their
+// order decides what is heard.
 void torretaN::Audio() {
   const int guardado = settings().getInt(keys::kSaveAudio);
   audio().setMasterVolume(static_cast<float>(guardado));
