@@ -172,6 +172,7 @@ void PhysicsWorld::Impl::rebuildCompound(BodyProxy& proxy) {
   auto compound = std::make_unique<btCompoundShape>();
   proxy.compoundChildren.clear();
   proxy.layers = proxy.masks = 0;
+  proxy.thinnest = 0;
   const btTransform toBody = physics::objectPose(proxy.object()).inverse();
   for (ColliderProxy* c : proxy.colliders) {
     if (c->trigger) continue;
@@ -179,6 +180,8 @@ void PhysicsWorld::Impl::rebuildCompound(BodyProxy& proxy) {
     proxy.compoundChildren.push_back(c);
     proxy.layers |= c->layer;
     proxy.masks |= c->mask;
+    const float thickness = c->spec.thinnestHalfExtent();
+    proxy.thinnest = proxy.thinnest == 0 ? thickness : std::min(proxy.thinnest, thickness);
   }
   simulated.setCollisionShape(compound.get());
   proxy.compound = std::move(compound);
@@ -221,6 +224,40 @@ void PhysicsWorld::Impl::syncBody(BodyProxy& proxy) {
     reshaped = true;
   }
   if (reshaped) proxy.compound->recalculateLocalAabb();
+}
+
+namespace {
+
+// The nearest solid that would push the body, along the sweep of a ball inside it.
+struct BlockerSweep : btCollisionWorld::ClosestConvexResultCallback {
+  BlockerSweep(const btRigidBody& body, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), body(body) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return other != &body && other->hasContactResponse() && physics::objectsMayPair(&body, other);
+  }
+  const btRigidBody& body;
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::stopFastBodiesAtBlockers() {
+  for (const auto& proxy : bodies) {
+    if (!proxy->dynamic() || !proxy->body->continuous || proxy->thinnest <= 0) continue;
+    btRigidBody& simulated = *proxy->simulated;
+    const btTransform from = proxy->written;  // where the step began
+    btTransform to = simulated.getWorldTransform();
+    if ((to.getOrigin() - from.getOrigin()).length() <= proxy->thinnest) continue;
+    // Bullet's own sweep takes convex bodies only; ours are compounds, so sweep a ball.
+    const btSphereShape ball(0.8f * proxy->thinnest);
+    BlockerSweep sweep(simulated, from.getOrigin(), to.getOrigin());
+    world.convexSweepTest(&ball, btTransform(to.getBasis(), from.getOrigin()), to, sweep);
+    if (!sweep.hasHit()) continue;
+    // Stop at the first contact; the next step's contacts push back as usual.
+    to.setOrigin(from.getOrigin().lerp(to.getOrigin(), sweep.m_closestHitFraction));
+    simulated.setWorldTransform(to);
+    simulated.setInterpolationWorldTransform(to);
+  }
 }
 
 void PhysicsWorld::Impl::writeBackBodies() {

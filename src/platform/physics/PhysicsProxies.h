@@ -70,6 +70,7 @@ struct BodyProxy {
   std::uint32_t layers = 0;  // union over the compound's colliders
   std::uint32_t masks = 0;
   float appliedMass = 0;  // the mass Bullet has, to spot a change
+  float thinnest = 0;     // the thinnest half extent of the compound's colliders
   btTransform written = btTransform::getIdentity();  // the pose last written back to the object
   int depth = 0;  // hierarchy depth: parents are written back before their children
 

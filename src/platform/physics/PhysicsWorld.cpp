@@ -42,6 +42,7 @@ void PhysicsWorld::step(float dt) {
     w.syncBodies();
     // Bullet finds pairs and contacts at these poses, then moves the dynamic bodies.
     w.world.stepSimulation(dt, 0, dt);
+    w.stopFastBodiesAtBlockers();
     // Touching pairs: overlaps now, and the first contacts of sweeps from the last poses.
     w.collectTouches();
     w.sweepMovers();

@@ -33,6 +33,7 @@ struct PhysicsWorld::Impl {
   void removeBody(RigidBody& body);
   void bodyModeChanged(RigidBody& body);
   void syncBodies();
+  void stopFastBodiesAtBlockers();
   void writeBackBodies();
 
   PhysicsWorld& owner;

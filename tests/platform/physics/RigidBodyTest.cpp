@@ -127,6 +127,26 @@ TEST_F(Bodies, ADynamicChildMovesByItsOwnSimulationNotWithItsFallingParent) {
   EXPECT_NEAR(piece->position().x, 3, 1e-3f);
 }
 
+TEST_F(Bodies, AFastContinuousBodyDoesNotPassThroughAThinWall) {
+  for (bool continuous : {false, true}) {
+    SCOPED_TRACE(continuous ? "continuous" : "discrete");
+    SceneFixture run;
+    SceneObject* shot = nullptr;
+    run.build([&](Scene& s) {
+      SceneObject& wall = place(s, "wall", {0, 0, 5});
+      addBox(wall, {10, 10, 0.1f}, false);
+      shot = &place(s, "shot", {0, 0, 0});
+      addSphere(*shot, 0.1f, false);
+      auto& b = addBody(*shot, false, false);
+      b.continuous = continuous;
+      b.setVelocity({0, 0, 200});  // 4 units per step
+    });
+    run.seconds(0.2f, kStepFrame);
+    // Without the sweep the simulation alone carries it through; with it, it stays in front.
+    EXPECT_EQ(shot->position().z < 5, continuous);
+  }
+}
+
 TEST_F(Bodies, ADeactivatedBodyLeavesTheWorldAndItsCollidersStay) {
   makeBall(false, false);
   auto& world = fx.scene().physics();
