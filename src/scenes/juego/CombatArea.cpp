@@ -22,8 +22,8 @@ using engine::Vec3;
 
 namespace {
 
-// The play area: inner faces of the walls at +-260, 100 thick, from -60 up to 200, and a
-// ceiling from 100 to 200. Every spawn of the planes starts inside.
+// The play area: inner faces of the walls at +-260, 100 thick, from -60 up to 200, a ceiling
+// from 100 to 200 and a floor below -60. Every spawn of the planes starts inside.
 constexpr float kInnerFace = 260.0f;
 constexpr float kThickness = 100.0f;
 constexpr float kWallBottom = -60.0f;
@@ -50,6 +50,8 @@ void buildBoundary(Scene& scene) {
   slab(scene, boundary, {0, wallY, middle}, {2 * outer, wallHeight, kThickness});
   slab(scene, boundary, {0, wallY, -middle}, {2 * outer, wallHeight, kThickness});
   slab(scene, boundary, {0, (kTop + kCeilingBottom) / 2, 0}, {2 * outer, kTop - kCeilingBottom, 2 * outer});
+  // A floor under the walls ends the bullets and shells that miss downward.
+  slab(scene, boundary, {0, kWallBottom - kThickness / 2, 0}, {2 * outer, kThickness, 2 * outer});
 }
 
 void buildAttackVolumes(Scene& scene, SceneObject& comunObject) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -99,6 +100,21 @@ TEST_F(CombatPlayTest, BulletsCrackTheGlassAndTheSixthLifeEndsTheGameWithTheName
   ASSERT_TRUE(f.comun().tecladoOnOff);
   EXPECT_TRUE(f.comun().tecladoOnOff->activeSelf()) << "the in-world keyboard is up";
   EXPECT_EQ(f.comun().scrComun->btnFinOnOff, 1);
+}
+
+TEST_F(CombatPlayTest, EveryEnemyBulletEndsAtTheTurretOrTheBoundary) {
+  std::map<std::uint64_t, double> firstSeen;
+  double oldest = 0;
+  for (int frame = 0; frame < 60 * 180; ++frame) {
+    f.frames(1);
+    const double now = f.engine().time().now();
+    for (engine::SceneObject* b : f.scene().findAllWithTag("balaEnemigo")) {
+      const double born = firstSeen.emplace(b->id(), now).first->second;
+      oldest = std::max(oldest, now - born);
+    }
+  }
+  EXPECT_GT(firstSeen.size(), 50u);
+  EXPECT_LT(oldest, 20.0) << "at 50 units/s a bullet crosses the play area in well under 20 s";
 }
 
 TEST(CombatPlayRestartTest, BelowTheRecordTheCannonStopsAndTheButtonRestartsTheLevel) {
