@@ -31,7 +31,8 @@ std::vector<Volume> buildVolumes(engine::Scene& scene, int count) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
   for (int i = 0; i < count; ++i) {
     engine::SceneObject& o = scene.create("volume");
-    const engine::Vec3 home{kSpacing * static_cast<float>(i % side), 0, kSpacing * static_cast<float>(i / side)};
+    const engine::Vec3 home{kSpacing * static_cast<float>(i % side), 0,
+                            kSpacing * static_cast<float>(i / side)};
     o.setPosition(home);
     auto& sphere = o.add<engine::SphereCollider>();
     sphere.radius = kRadius;

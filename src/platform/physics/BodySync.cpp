@@ -26,7 +26,9 @@ int depthOf(const SceneObject& object) {
 }
 
 // Drag as a fraction of velocity lost per second, in Bullet's damping terms.
-btScalar dampingOf(float drag) { return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 0.999f); }
+btScalar dampingOf(float drag) {
+  return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 0.999f);
+}
 
 // A body with no solid collider still turns under a torque: as a unit-diameter ball would.
 btVector3 inertiaOf(const btCompoundShape& compound, btScalar mass) {
@@ -63,7 +65,8 @@ namespace physics {
 
 void recordAncestry(ColliderProxy& proxy) {
   proxy.ancestry.clear();
-  for (const SceneObject* o = proxy.collider->object().parent(); o; o = o->parent()) proxy.ancestry.push_back(o);
+  for (const SceneObject* o = proxy.collider->object().parent(); o; o = o->parent())
+    proxy.ancestry.push_back(o);
 }
 
 bool ancestryChanged(const ColliderProxy& proxy) {
@@ -266,7 +269,8 @@ void PhysicsWorld::Impl::writeBackBodies() {
     if (proxy->dynamic()) dynamic.push_back(proxy.get());
   // Parents first, so that a child's own pose is the last word on where it is.
   for (BodyProxy* p : dynamic) p->depth = depthOf(p->object());
-  std::stable_sort(dynamic.begin(), dynamic.end(), [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
+  std::stable_sort(dynamic.begin(), dynamic.end(),
+                   [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
   for (BodyProxy* p : dynamic) {
     SceneObject& o = p->object();
     const btTransform& t = p->simulated->getWorldTransform();

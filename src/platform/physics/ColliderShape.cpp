@@ -16,7 +16,9 @@ namespace {
 // Degenerate sizes would give Bullet shapes without volume; clamp them to a speck.
 constexpr float kMinExtent = 1e-3f;
 
-float largest(Vec3 v) { return std::max({v.x, v.y, v.z}); }
+float largest(Vec3 v) {
+  return std::max({v.x, v.y, v.z});
+}
 
 ShapeSpec boxSpec(const BoxCollider& box, Vec3 scale) {
   const Vec3 half = glm::abs(box.size) * scale * 0.5f;

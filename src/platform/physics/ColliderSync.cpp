@@ -40,9 +40,13 @@ btTransform colliderPose(const Collider& collider, Vec3 lossyScale) {
   return toBt(o.position() + rotation * (collider.center * lossyScale), rotation);
 }
 
-btTransform colliderPose(const Collider& collider) { return colliderPose(collider, collider.object().lossyScale()); }
+btTransform colliderPose(const Collider& collider) {
+  return colliderPose(collider, collider.object().lossyScale());
+}
 
-btTransform objectPose(const SceneObject& object) { return toBt(object.position(), object.rotation()); }
+btTransform objectPose(const SceneObject& object) {
+  return toBt(object.position(), object.rotation());
+}
 
 }  // namespace physics
 
@@ -96,7 +100,9 @@ void PhysicsWorld::Impl::insertDetector(ColliderProxy& proxy) {
   world.addCollisionObject(proxy.detector.get());
 }
 
-void PhysicsWorld::Impl::removeDetector(ColliderProxy& proxy) { world.removeCollisionObject(proxy.detector.get()); }
+void PhysicsWorld::Impl::removeDetector(ColliderProxy& proxy) {
+  world.removeCollisionObject(proxy.detector.get());
+}
 
 void PhysicsWorld::Impl::refilter(ColliderProxy& proxy) {
   removeDetector(proxy);
@@ -174,8 +180,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     return physics::detectorProxy(other) && physics::objectsMayPair(mover.detector.get(), other);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-    hits.push_back({physics::detectorProxy(result.m_hitCollisionObject), result.m_hitPointLocal,
-                    result.m_hitFraction});
+    hits.push_back(
+        {physics::detectorProxy(result.m_hitCollisionObject), result.m_hitPointLocal, result.m_hitFraction});
     return m_closestHitFraction;  // stays 1, so that farther hits are reported too
   }
 

@@ -50,7 +50,8 @@ std::vector<PhysicsEvent> ContactTracker::finishStep(const Directory& present) {
   };
   for (const Touch& t : exits) emit(t, PhysicsEvent::Type::TriggerExit);
   for (const Touch& t : entries)
-    emit(t, t.kind == PairKind::Trigger ? PhysicsEvent::Type::TriggerEnter : PhysicsEvent::Type::CollisionEnter);
+    emit(t,
+         t.kind == PairKind::Trigger ? PhysicsEvent::Type::TriggerEnter : PhysicsEvent::Type::CollisionEnter);
 
   previous_.swap(current_);
   current_.clear();

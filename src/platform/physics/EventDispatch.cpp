@@ -8,7 +8,9 @@ namespace engine::physics {
 
 namespace {
 
-bool receivesEvents(const Component& c) { return c.lifetime()->alive && c.started() && c.isActiveAndEnabled(); }
+bool receivesEvents(const Component& c) {
+  return c.lifetime()->alive && c.started() && c.isActiveAndEnabled();
+}
 
 // Calls `call` on every receiving component of one side of a pair.
 template <class F>

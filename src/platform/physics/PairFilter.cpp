@@ -12,7 +12,9 @@ const void* ColliderProxy::ownerKey() const {
   return owner ? static_cast<const void*>(owner) : static_cast<const void*>(&collider->object());
 }
 
-SceneObject& BodyProxy::object() const { return body->object(); }
+SceneObject& BodyProxy::object() const {
+  return body->object();
+}
 
 ColliderProxy* detectorProxy(const btCollisionObject* object) {
   if (!object || object->getUserIndex() != kDetector) return nullptr;
@@ -49,7 +51,8 @@ bool objectsMayPair(const btCollisionObject* a, const btCollisionObject* b) {
   if (detectorA && detectorB) return pairKind(*detectorA, *detectorB) != PairKind::None;
   if (bodyA && detectorB) return bodyPushedBy(*bodyA, *detectorB);
   if (bodyB && detectorA) return bodyPushedBy(*bodyB, *detectorA);
-  if (bodyA && bodyB) return bodyA != bodyB && layersMeet(bodyA->layers, bodyA->masks, bodyB->layers, bodyB->masks);
+  if (bodyA && bodyB)
+    return bodyA != bodyB && layersMeet(bodyA->layers, bodyA->masks, bodyB->layers, bodyB->masks);
   return false;
 }
 

@@ -35,8 +35,8 @@ struct BodyProxy;
 
 struct ColliderProxy {
   Collider* collider = nullptr;
-  std::uint32_t id = 0;     // joining order; keys the pair records
-  std::size_t slot = 0;     // index in the world's list
+  std::uint32_t id = 0;        // joining order; keys the pair records
+  std::size_t slot = 0;        // index in the world's list
   BodyProxy* owner = nullptr;  // the nearest rigid body in the world, on this object or above
 
   // What the pair filter last saw; a change re-adds the detector so that Bullet refilters.
@@ -67,10 +67,10 @@ struct BodyProxy {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> simulated;
   std::vector<ColliderProxy*> compoundChildren;  // in the compound's child order
-  std::uint32_t layers = 0;  // union over the compound's colliders
+  std::uint32_t layers = 0;                      // union over the compound's colliders
   std::uint32_t masks = 0;
-  float appliedMass = 0;  // the mass Bullet has, to spot a change
-  float thinnest = 0;     // the thinnest half extent of the compound's colliders
+  float appliedMass = 0;                             // the mass Bullet has, to spot a change
+  float thinnest = 0;                                // the thinnest half extent of the compound's colliders
   btTransform written = btTransform::getIdentity();  // the pose last written back to the object
   int depth = 0;  // hierarchy depth: parents are written back before their children
 

@@ -23,14 +23,30 @@ PhysicsWorld::Impl::~Impl() {
 PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>(*this)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::addCollider(Collider& collider) { impl_->addCollider(collider); }
-void PhysicsWorld::removeCollider(Collider& collider) { impl_->removeCollider(collider); }
-void PhysicsWorld::addBody(RigidBody& body) { impl_->addBody(body); }
-void PhysicsWorld::removeBody(RigidBody& body) { impl_->removeBody(body); }
-void PhysicsWorld::bodyModeChanged(RigidBody& body) { impl_->bodyModeChanged(body); }
-std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
-std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
-std::size_t PhysicsWorld::touchingPairCount() const { return impl_->contacts.touchingCount(); }
+void PhysicsWorld::addCollider(Collider& collider) {
+  impl_->addCollider(collider);
+}
+void PhysicsWorld::removeCollider(Collider& collider) {
+  impl_->removeCollider(collider);
+}
+void PhysicsWorld::addBody(RigidBody& body) {
+  impl_->addBody(body);
+}
+void PhysicsWorld::removeBody(RigidBody& body) {
+  impl_->removeBody(body);
+}
+void PhysicsWorld::bodyModeChanged(RigidBody& body) {
+  impl_->bodyModeChanged(body);
+}
+std::size_t PhysicsWorld::colliderCount() const {
+  return impl_->colliders.size();
+}
+std::size_t PhysicsWorld::bodyCount() const {
+  return impl_->bodies.size();
+}
+std::size_t PhysicsWorld::touchingPairCount() const {
+  return impl_->contacts.touchingCount();
+}
 
 void PhysicsWorld::step(float dt) {
   Impl& w = *impl_;

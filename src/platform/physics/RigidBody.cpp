@@ -1,13 +1,13 @@
 #include "platform/physics/RigidBody.h"
 
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <algorithm>
 
 #include "platform/core/Scene.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/PhysicsWorld.h"
-
-#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 namespace engine {
 
@@ -65,10 +65,14 @@ Vec3 RigidBody::angularVelocity() const {
   return b ? physics::toVec3(b->getAngularVelocity()) : pending_.angularVelocity;
 }
 
-void RigidBody::onStart() { scene().physics().addBody(*this); }
+void RigidBody::onStart() {
+  scene().physics().addBody(*this);
+}
 void RigidBody::onEnable() {
   if (started()) scene().physics().addBody(*this);
 }
-void RigidBody::onDisable() { scene().physics().removeBody(*this); }
+void RigidBody::onDisable() {
+  scene().physics().removeBody(*this);
+}
 
 }  // namespace engine

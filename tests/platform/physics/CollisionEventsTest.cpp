@@ -50,7 +50,8 @@ TEST_P(Landing, ADynamicBallHitsTheGroundOnceAtItsTopAndRestsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, Landing,
-                         ::testing::Values(GroundCase{"StaticGround", false}, GroundCase{"KinematicGround", true}),
+                         ::testing::Values(GroundCase{"StaticGround", false},
+                                           GroundCase{"KinematicGround", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A plane: the rigid body on the plane, its hit collider on a child.

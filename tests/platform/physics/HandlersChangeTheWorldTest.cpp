@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/PhysicsTestKit.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsTestKit.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace physics_test {

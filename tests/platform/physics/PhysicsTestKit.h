@@ -17,9 +17,9 @@ namespace physics_test {
 using engine::Vec3;
 
 struct Event {
-  std::string receiver;  // the object whose component got it
-  std::string what;      // "enter", "exit" or "collision"
-  std::string other;     // trigger: the other collider's object; collision: Collision::other
+  std::string receiver;       // the object whose component got it
+  std::string what;           // "enter", "exit" or "collision"
+  std::string other;          // trigger: the other collider's object; collision: Collision::other
   std::string otherCollider;  // the object of the other collider
   Vec3 point{0, 0, 0};
 };
@@ -58,7 +58,8 @@ class EventLog : public engine::Component {
   }
 
  private:
-  void note(const char* what, const std::string& other, const engine::Collider& otherCollider, Vec3 point = {}) {
+  void note(const char* what, const std::string& other, const engine::Collider& otherCollider,
+            Vec3 point = {}) {
     list_->all.push_back({object().name(), what, other, otherCollider.object().name(), point});
   }
   EventList* list_;
@@ -97,7 +98,8 @@ inline engine::BoxCollider& addBox(engine::SceneObject& o, Vec3 size, bool trigg
   return c;
 }
 
-inline engine::SphereCollider& addSphere(engine::SceneObject& o, float radius, bool trigger, Vec3 center = {0, 0, 0}) {
+inline engine::SphereCollider& addSphere(engine::SceneObject& o, float radius, bool trigger,
+                                         Vec3 center = {0, 0, 0}) {
   auto& c = o.add<engine::SphereCollider>();
   c.radius = radius;
   c.isTrigger = trigger;

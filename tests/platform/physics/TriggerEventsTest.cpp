@@ -98,15 +98,18 @@ TEST_P(LeavingInside, GivesNoExitAndComingBackGivesANewEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, LeavingInside,
-    ::testing::Values(
-        LeaveAndReturn{"VisitorDeactivated", [](TriggerEvents& t) { t.visitor->setActive(false); },
-                       [](TriggerEvents& t) { t.visitor->setActive(true); }},
-        LeaveAndReturn{"VisitorColliderDisabled", [](TriggerEvents& t) { t.visitorCollider->setEnabled(false); },
-                       [](TriggerEvents& t) { t.visitorCollider->setEnabled(true); }},
-        LeaveAndReturn{"VolumeDeactivated", [](TriggerEvents& t) { t.volume->setActive(false); },
-                       [](TriggerEvents& t) { t.volume->setActive(true); }},
-        LeaveAndReturn{"VolumeColliderDisabled", [](TriggerEvents& t) { t.volumeCollider->setEnabled(false); },
-                       [](TriggerEvents& t) { t.volumeCollider->setEnabled(true); }}),
+    ::testing::Values(LeaveAndReturn{"VisitorDeactivated",
+                                     [](TriggerEvents& t) { t.visitor->setActive(false); },
+                                     [](TriggerEvents& t) { t.visitor->setActive(true); }},
+                      LeaveAndReturn{"VisitorColliderDisabled",
+                                     [](TriggerEvents& t) { t.visitorCollider->setEnabled(false); },
+                                     [](TriggerEvents& t) { t.visitorCollider->setEnabled(true); }},
+                      LeaveAndReturn{"VolumeDeactivated",
+                                     [](TriggerEvents& t) { t.volume->setActive(false); },
+                                     [](TriggerEvents& t) { t.volume->setActive(true); }},
+                      LeaveAndReturn{"VolumeColliderDisabled",
+                                     [](TriggerEvents& t) { t.volumeCollider->setEnabled(false); },
+                                     [](TriggerEvents& t) { t.volumeCollider->setEnabled(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerEvents, RemovalInsideGivesNoExit) {
@@ -183,7 +186,8 @@ using namespace engine::layers;
 INSTANTIATE_TEST_SUITE_P(Physics, Layers,
                          ::testing::Values(LayerCase{"WorldMeetsWorld", kWorld, kWorld, kWorld, kWorld, true},
                                            LayerCase{"HudNeverMeetsWorld", kHud, kHud, kWorld, kWorld, false},
-                                           LayerCase{"HudEvenWhenWorldMasksAll", kHud, kHud, kWorld, kAll, false},
+                                           LayerCase{"HudEvenWhenWorldMasksAll", kHud, kHud, kWorld, kAll,
+                                                     false},
                                            LayerCase{"HudMeetsHud", kHud, kHud, kHud, kHud, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -191,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Physics, Layers,
 // once per turn, on the head-up display's own layer.
 class Spinner : public engine::Component {
  public:
-  void onUpdate() override { object().rotateAbout(engine::kUp, 360 * time().deltaTime(), engine::Space::World); }
+  void onUpdate() override {
+    object().rotateAbout(engine::kUp, 360 * time().deltaTime(), engine::Space::World);
+  }
 };
 
 TEST(RadarSweep, ATurningVolumeMeetsAPointOncePerTurn) {
