@@ -14,12 +14,22 @@ void AnimacionesN::onStart() {
   animacion->bindEvent("JiroIzquierdaFin", [this] { JiroIzquierdaFin(); });
 }
 
-void AnimacionesN::onUpdate() { object().translateAhead(kSpeed * time().deltaTime()); }
+void AnimacionesN::onUpdate() {
+  object().translateAhead(kSpeed * time().deltaTime());
+}
 
-void AnimacionesN::JiroDerecha() { bank(1); }
-void AnimacionesN::JiroIzquierda() { bank(2); }
-void AnimacionesN::JiroDerechaFin() { startSequence(idle()); }
-void AnimacionesN::JiroIzquierdaFin() { startSequence(idle()); }
+void AnimacionesN::JiroDerecha() {
+  bank(1);
+}
+void AnimacionesN::JiroIzquierda() {
+  bank(2);
+}
+void AnimacionesN::JiroDerechaFin() {
+  startSequence(idle());
+}
+void AnimacionesN::JiroIzquierdaFin() {
+  startSequence(idle());
+}
 
 void AnimacionesN::bank(int side) {
   if (!animacion) return;

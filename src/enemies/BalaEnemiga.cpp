@@ -6,7 +6,9 @@
 
 namespace torreta {
 
-void BalaEnemiga::onFixedUpdate() { object().translateAhead(kSpeed * time().fixedDeltaTime()); }
+void BalaEnemiga::onFixedUpdate() {
+  object().translateAhead(kSpeed * time().fixedDeltaTime());
+}
 
 void BalaEnemiga::onTriggerEnter(engine::Collider& other) {
   const engine::SceneObject& hit = other.object();

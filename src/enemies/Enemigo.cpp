@@ -112,21 +112,42 @@ void Enemigo::MoverUpdate() {
 
 void Enemigo::runState() {
   switch (inteligencia) {
-    case 0: Intelijencia_0(); break;
-    case 1: Intelijencia_1(); break;
-    case 2: Intelijencia_2(); break;
-    case 4: Intelijencia_4(); break;
-    case 5: Intelijencia_5(); break;
-    default: break;
+    case 0:
+      Intelijencia_0();
+      break;
+    case 1:
+      Intelijencia_1();
+      break;
+    case 2:
+      Intelijencia_2();
+      break;
+    case 4:
+      Intelijencia_4();
+      break;
+    case 5:
+      Intelijencia_5();
+      break;
+    default:
+      break;
   }
 }
 
-bool Enemigo::paused() const { return scrTorreta && scrTorreta->btnPausaOnOff != 0; }
+bool Enemigo::paused() const {
+  return scrTorreta && scrTorreta->btnPausaOnOff != 0;
+}
 
-void Enemigo::Intelijencia_0() { object().translateAhead(kEntrySpeed * time().deltaTime()); }
-void Enemigo::Intelijencia_1() { returnFlight(0.7f); }
-void Enemigo::Intelijencia_4() { returnFlight(0.7f); }
-void Enemigo::Intelijencia_5() { returnFlight(0.6f); }
+void Enemigo::Intelijencia_0() {
+  object().translateAhead(kEntrySpeed * time().deltaTime());
+}
+void Enemigo::Intelijencia_1() {
+  returnFlight(0.7f);
+}
+void Enemigo::Intelijencia_4() {
+  returnFlight(0.7f);
+}
+void Enemigo::Intelijencia_5() {
+  returnFlight(0.6f);
+}
 
 void Enemigo::returnFlight(float turnFactor) {
   if (!comun) return;

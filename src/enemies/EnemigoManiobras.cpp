@@ -14,14 +14,19 @@ void Enemigo::Intelijencia_3() {
   if (pausaInteli == 2 && aleatorio != 0) {
     jiroSpeed = 6.0f * dt;
     switch (aleatorio) {
-      case 1: object().rotate({0, jiroSpeed, 0.25f * jiroSpeed}); break;
-      case 2: object().rotate({-0.25f * jiroSpeed, -jiroSpeed, 0}); break;
+      case 1:
+        object().rotate({0, jiroSpeed, 0.25f * jiroSpeed});
+        break;
+      case 2:
+        object().rotate({-0.25f * jiroSpeed, -jiroSpeed, 0});
+        break;
       case 3:
         // The loop's speed adds a fixed step per frame on top of the per-second one.
         jiroSpeed = 6.0f * dt + speedJiro;
         object().rotate({-0.03f * jiroSpeed, 0, 0});
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (pausaInteli == 0) {
@@ -44,10 +49,17 @@ Sequence Enemigo::Inte_3(int valor) {
   co_await engine::wait(static_cast<float>(valor));
   if (para != 0) co_return;
   switch (aleatorio) {
-    case 3: playClip("loopin", speedJiro); break;
-    case 2: playClip("derecha"); break;
-    case 1: playClip("izquierda"); break;
-    default: break;
+    case 3:
+      playClip("loopin", speedJiro);
+      break;
+    case 2:
+      playClip("derecha");
+      break;
+    case 1:
+      playClip("izquierda");
+      break;
+    default:
+      break;
   }
 }
 

@@ -26,7 +26,9 @@ constexpr float kNameEntryDelay = 4.0f;
 // Holes a life loss adds, by lives lost so far (`cristal` 1..5); other values have no entry.
 constexpr std::array<int, 5> kHoleTable{3, 3, 7, 7, 10};
 
-int randomOffset(engine::Random& random) { return random.range(-100, 99); }
+int randomOffset(engine::Random& random) {
+  return random.range(-100, 99);
+}
 
 }  // namespace
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-using testing_support::PlaneFixture;
 using engine::Ref;
+using testing_support::PlaneFixture;
 using torreta::Enemigo;
 
 class EnemigoDanosTest : public ::testing::Test {
@@ -31,8 +31,6 @@ class EnemigoDanosTest : public ::testing::Test {
   }
   PlaneFixture f;
 };
-
-
 
 TEST_F(EnemigoDanosTest, EightShellHitsBreakThePlaneUpAndItIsCountedFiveSecondsLater) {
   Enemigo& plane = f.spawn();
@@ -90,7 +88,7 @@ TEST_F(EnemigoDanosTest, BrokenPlaneHitAgainByABombIsBrokenUpCountedAndRemovedOn
 
 TEST_F(EnemigoDanosTest, HalvedPointsBreakUpWhenTheCountReachesZeroOrBelow) {
   Enemigo& plane = f.spawn();
-  f.shellHit();  // 7
+  f.shellHit();            // 7
   plane.energiaCoun /= 2;  // a carried bomb shot three times: 3.5
   plane.energiaBarra /= 2;
   plane.RestaVidas();  // 2.5

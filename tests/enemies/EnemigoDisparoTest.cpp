@@ -33,7 +33,8 @@ TEST_F(EnemigoDisparoTest, GunsFireOnlyInsideTheBandTenToFifty) {
     float distance;
     bool fires;
   };
-  for (const Case& c : {Case{9.5f, false}, Case{10.5f, true}, Case{30, true}, Case{49.5f, true}, Case{50.5f, false}}) {
+  for (const Case& c :
+       {Case{9.5f, false}, Case{10.5f, true}, Case{30, true}, Case{49.5f, true}, Case{50.5f, false}}) {
     Enemigo& plane = planeAt(c.distance);
     f.seconds(0.5f);
     EXPECT_EQ(plane.balaSimulaDer->activeSelf(), c.fires) << c.distance;
@@ -86,7 +87,8 @@ class BalaEnemigaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     f.buildCombat();
-    bullet = &f.scene().instantiate(torreta::makeEnemyBulletTemplate(), {0, 5, 0}, engine::fromEuler({0, 90, 0}));
+    bullet =
+        &f.scene().instantiate(torreta::makeEnemyBulletTemplate(), {0, 5, 0}, engine::fromEuler({0, 90, 0}));
     f.frames(1);
   }
   torreta::BalaEnemiga& bala() { return *bullet->get<torreta::BalaEnemiga>(); }

@@ -17,7 +17,8 @@ namespace testing_support {
 class PlaneFixture : public CombatFixture {
  public:
   // Spawns plane A (or B) and starts it with the draws posiInicio, z, x, y, alaAoB.
-  torreta::Enemigo& spawn(std::initializer_list<double> setUpDraws = {0, 100, 100, 30, 0}, bool planeB = false) {
+  torreta::Enemigo& spawn(std::initializer_list<double> setUpDraws = {0, 100, 100, 30, 0},
+                          bool planeB = false) {
     static const torreta::PlaneSounds sounds{testClip("motor", 1), testClip("cae"), testClip("ataque"),
                                              testClip("explota")};
     const engine::Template t =

@@ -25,7 +25,8 @@ class BotonFinJuegoTest : public ::testing::Test {
       animator = &object.add<engine::Animator>();
       panel->metralleta = &object.add<engine::AudioSource>();
       engine::SceneObject& marks = scene.create("disparos", &object);
-      for (int i = 0; i < 25; ++i) scene.create("disparo" + std::to_string(i), &marks).add<engine::AudioSource>();
+      for (int i = 0; i < 25; ++i)
+        scene.create("disparo" + std::to_string(i), &marks).add<engine::AudioSource>();
       panel->disparos = &marks;
       for (int i = 0; i < 8; ++i) {
         engine::SceneObject& pane = scene.create("cristal" + std::to_string(i), &object);

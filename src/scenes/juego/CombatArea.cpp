@@ -158,7 +158,8 @@ void buildPanelAnimator(SceneObject& panel) {
   burstClip->events.push_back({0.5f, "DisparoCristal"});
   anim.addState({"rafaga", burstClip, 1.0f});
   anim.addState({"quieto", nullptr, 1.0f});
-  anim.addTransition({"rafaga", "quieto", [](const engine::Animator& a) { return a.getInt("finJuego") == 3; }});
+  anim.addTransition(
+      {"rafaga", "quieto", [](const engine::Animator& a) { return a.getInt("finJuego") == 3; }});
 }
 
 void buildEndOfGameButton(Scene& scene, ComunJuego& comun, const CombatSounds& sounds) {

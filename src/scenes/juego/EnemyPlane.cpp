@@ -28,7 +28,7 @@ constexpr float kPlaneMass = 25.0f;    // the falling impulse of 500 gives 20 un
 constexpr float kWingMass = 15.0f;     // a wing piece's 300 gives 20 units/s
 constexpr float kFuselageMass = 5.0f;  // a fuselage piece's 50 gives 10 units/s
 constexpr Vec3 kSensorSize{4, 4, 8};
-constexpr float kSensorReach = 6.0f;   // the sensor covers 2 to 10 ahead
+constexpr float kSensorReach = 6.0f;  // the sensor covers 2 to 10 ahead
 constexpr Vec3 kHitBox{8.4f, 1.6f, 5.4f};
 constexpr float kGunSpan = 3.75f;
 constexpr float kGunAhead = 0.5f;
@@ -76,7 +76,8 @@ void buildWholeModel(SceneObject& body, Color color) {
 }
 
 // A loose piece of the broken plane: its forward is the way it is thrown at the break-up.
-void fragment(SceneObject& group, const char* name, Vec3 at, float heading, Vec3 size, float mass, Color color) {
+void fragment(SceneObject& group, const char* name, Vec3 at, float heading, Vec3 size, float mass,
+              Color color) {
   SceneObject& piece = child(group, name, at, {0, heading, 0});
   piece.setTag("trozoAvion");
   addMesh(piece, engine::meshes::box(size, color), color);

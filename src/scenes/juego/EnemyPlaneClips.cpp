@@ -21,17 +21,20 @@ engine::ClipRef rollClip(std::string name, const std::vector<engine::Key<engine:
 }
 
 // A positive turn about z lifts the right wing, so a bank to the right is a negative roll.
-engine::ClipRef derecha() { return rollClip("derecha", {{0, {0, 0, 0}}, {0.6f, {0, 0, -kBank}}}); }
-engine::ClipRef izquierda() { return rollClip("izquierda", {{0, {0, 0, 0}}, {0.6f, {0, 0, kBank}}}); }
-engine::ClipRef dereCentro() { return rollClip("dereCentro", {{0, {0, 0, -kBank}}, {0.8f, {0, 0, 0}}}); }
+engine::ClipRef derecha() {
+  return rollClip("derecha", {{0, {0, 0, 0}}, {0.6f, {0, 0, -kBank}}});
+}
+engine::ClipRef izquierda() {
+  return rollClip("izquierda", {{0, {0, 0, 0}}, {0.6f, {0, 0, kBank}}});
+}
+engine::ClipRef dereCentro() {
+  return rollClip("dereCentro", {{0, {0, 0, -kBank}}, {0.8f, {0, 0, 0}}});
+}
 
 // One turn about x in four quarters (a negative turn raises the nose).
 engine::ClipRef loopin() {
-  return rollClip("loopin", {{0, {0, 0, 0}},
-                             {1, {-90, 0, 0}},
-                             {2, {-180, 0, 0}},
-                             {3, {-270, 0, 0}},
-                             {4, {0, 0, 0}}});
+  return rollClip("loopin",
+                  {{0, {0, 0, 0}}, {1, {-90, 0, 0}}, {2, {-180, 0, 0}}, {3, {-270, 0, 0}}, {4, {0, 0, 0}}});
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ class CombatPlayFixture : public SceneFixture {
       const engine::Vec3 muzzle = cannon().position();
       const engine::Vec3 now = target->object().position();
       auto& last = lastSeen_[target->object().id()];
-      const engine::Vec3 velocity = seen_.count(target->object().id()) ? (now - last) / kFrame : engine::Vec3{0};
+      const engine::Vec3 velocity =
+          seen_.count(target->object().id()) ? (now - last) / kFrame : engine::Vec3{0};
       seen_[target->object().id()] = true;
       last = now;
       engine::Vec3 aim = now;

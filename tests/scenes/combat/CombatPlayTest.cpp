@@ -20,7 +20,9 @@ using torreta::Enemigo;
 
 constexpr float kBanner = 5.0f;
 
-bool returning(int state) { return state == 1 || state == 4 || state == 5; }
+bool returning(int state) {
+  return state == 1 || state == 4 || state == 5;
+}
 
 class CombatPlayTest : public ::testing::Test {
  protected:
@@ -49,7 +51,8 @@ TEST_F(CombatPlayTest, PlanesFlyInReturnDiveFireInTheBandBreakAwayAndComeBack) {
     lowest = std::min(lowest, at.y);
     if (plane->inteligencia == 0) closestInEntry = std::min(closestInEntry, d);
     if (plane->inteligencia != states.back()) states.push_back(plane->inteligencia);
-    ASSERT_EQ(plane->balaSimulaDer->activeSelf(), d > 10 && d < 50) << "muzzle fire exactly in the band, d " << d;
+    ASSERT_EQ(plane->balaSimulaDer->activeSelf(), d > 10 && d < 50)
+        << "muzzle fire exactly in the band, d " << d;
     ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), 400.0f) << "the plane stays in the play area";
     for (engine::SceneObject* b : f.scene().findAllWithTag("balaEnemigo")) bullets.insert(b->id());
   }
