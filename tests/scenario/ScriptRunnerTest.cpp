@@ -112,6 +112,14 @@ TEST_F(ScriptRunnerTest, SceneLoadsAndStartsTheScene) {
   EXPECT_EQ(engine_.time().frameCount(), 1);
 }
 
+TEST_F(ScriptRunnerTest, TheScriptsSceneWinsOverALoadTheGameAskedFor) {
+  ASSERT_EQ(run("scene hud\n"), "");
+  engine_.loadScene("empty");  // as a button's handler would
+  ASSERT_EQ(run("scene hud\nframes 2\n"), "");
+  EXPECT_EQ(engine_.activeSceneName(), "hud");
+  EXPECT_EQ(engine_.time().frameCount(), 3);
+}
+
 TEST_F(ScriptRunnerTest, ButtonsActAsAPointerWould) {
   ASSERT_EQ(run("scene hud\npress BtnDisparo\nrelease BtnDisparo\nclick BtnDisparo\n"
                 "fire on\nfire on\nfire off\nfire off\n"),

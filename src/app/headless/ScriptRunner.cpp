@@ -150,6 +150,9 @@ void ScriptRunner::doScene(Command& command) {
 
 bool ScriptRunner::loadScene(const std::string& name) {
   if (!engine_.hasScene(name)) return false;
+  // A load the game asked for (a button's handler) would otherwise replace the script's scene
+  // at the end of its first frame: let it happen first, as it would have.
+  if (engine_.sceneLoadPending()) runFrames(1);
   engine_.loadSceneNow(name);
   runFrames(1);
   return true;
