@@ -84,8 +84,8 @@ ALuint OpenAlBackend::bufferFor(const engine::AudioClipRef& clip) {
   return id;
 }
 
-ALuint OpenAlBackend::takeSource() {
-  if (freeSources_.empty()) recycleFinished();
+ALuint OpenAlBackend::takeSource(std::uint64_t forVoice) {
+  if (freeSources_.empty()) recycleFinished(forVoice);
   if (!freeSources_.empty()) {
     const ALuint id = freeSources_.back();
     freeSources_.pop_back();
@@ -97,10 +97,10 @@ ALuint OpenAlBackend::takeSource() {
   return alGetError() == AL_NO_ERROR ? id : 0;  // out of sources: this sound is skipped
 }
 
-void OpenAlBackend::start(Voice& voice) {
+void OpenAlBackend::start(std::uint64_t id, Voice& voice) {
   const ALuint buffer = bufferFor(voice.clip);
   if (!buffer) return;
-  if (!voice.source) voice.source = takeSource();
+  if (!voice.source) voice.source = takeSource(id);
   if (!voice.source) return;
   const ALuint s = voice.source;
   alSourceStop(s);
@@ -119,7 +119,7 @@ void OpenAlBackend::play(std::uint64_t voiceId, const engine::AudioClipRef& clip
   voice.gain = gain;
   voice.pitch = pitch;
   voice.loop = loop;
-  if (context_) start(voice);
+  if (context_) start(voiceId, voice);
 }
 
 void OpenAlBackend::stop(std::uint64_t voiceId) {
@@ -152,9 +152,13 @@ void OpenAlBackend::setMasterVolume(float volume) {
 }
 
 // Voices whose one pass has ended give their source back.
-void OpenAlBackend::recycleFinished() {
+void OpenAlBackend::recycleFinished(std::uint64_t keep) {
   for (auto it = voices_.begin(); it != voices_.end();) {
     Voice& voice = it->second;
+    if (it->first == keep) {
+      ++it;
+      continue;
+    }
     ALint state = AL_STOPPED;
     if (voice.source) alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
     if (state == AL_STOPPED && !voice.loop) {
@@ -185,7 +189,7 @@ void OpenAlBackend::update() {
     if (!openDevice()) return;
     engine::logInfo("audio device reopened");
     for (auto& [id, voice] : voices_)
-      if (voice.loop) start(voice);
+      if (voice.loop) start(id, voice);
     return;
   }
   recycleFinished();

@@ -50,9 +50,10 @@ class OpenAlBackend : public engine::AudioBackend {
   void closeDevice();
   bool deviceLost();
   ALuint bufferFor(const engine::AudioClipRef& clip);
-  ALuint takeSource();
-  void start(Voice& voice);
-  void recycleFinished();
+  ALuint takeSource(std::uint64_t forVoice);
+  void start(std::uint64_t id, Voice& voice);
+  // Frees the sources of voices whose pass has ended, except `keep`'s.
+  void recycleFinished(std::uint64_t keep = 0);
 
   std::string deviceName_;
   bool useDefault_ = true;

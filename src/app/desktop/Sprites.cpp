@@ -177,8 +177,9 @@ const std::unordered_map<std::string, Builder>& catalogue() {
        }},
       {"cross",
        [](PieceSink& s, Color c) {
-         stroke(s, {-0.45f, -0.45f}, {0.45f, 0.45f}, 0.18f, c);
-         stroke(s, {-0.45f, 0.45f}, {0.45f, -0.45f}, 0.18f, c);
+         // The bars' corners stay inside the square.
+         stroke(s, {-0.38f, -0.38f}, {0.38f, 0.38f}, 0.16f, c);
+         stroke(s, {-0.38f, 0.38f}, {0.38f, -0.38f}, 0.16f, c);
        }},
       {"plus",
        [](PieceSink& s, Color c) {

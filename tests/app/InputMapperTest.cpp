@@ -1,0 +1,194 @@
+// Keyboard, mouse and touch reach the game as a player's hands would: keys hold the joystick's
+// knob and the fire button and press pause, the mouse and each finger are pointers of the UI
+// model, and losing focus lets go of everything and pauses a running game.
+
+#include <gtest/gtest.h>
+
+#include "app/desktop/FocusPause.h"
+#include "app/desktop/InputMapper.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Widgets.h"
+#include "support/SceneFixture.h"
+
+namespace app_tests {
+namespace {
+
+using torreta::desktop::InputMapper;
+
+SDL_Event keyEvent(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+SDL_Event mouseEvent(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+class InputMapperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture_.build([this](engine::Scene& scene) {
+      engine::SceneObject& canvas = scene.create("Canvas");
+      canvas.add<engine::Canvas>();
+      engine::SceneObject& fire = scene.create("BtnDisparo", &canvas);
+      fire.setLocalPosition({500, -210, 0});
+      fire_ = &fire.add<engine::Button>();
+      fire_->size = {180, 180};
+      fire_->onPress = [this] { ++firePresses_; };
+      fire_->onRelease = [this] { ++fireReleases_; };
+      engine::SceneObject& pause = scene.create("BtnPausa", &canvas);
+      pause.setLocalPosition({600, 320, 0});
+      pause_ = &pause.add<engine::Button>();
+      pause_->onClick = [this] { ++pauses_; };
+      engine::SceneObject& area = scene.create("scrol", &canvas);
+      area.setLocalPosition({-480, -210, 0});
+      area_ = &area.add<engine::DragArea>();
+      area_->size = {220, 220};
+      area_->range = 60;
+      area_->knob = &scene.create("jostick", &area);
+    });
+    input_.setGeometry({1280, 720}, {1280, 720}, {1280, 720});
+  }
+  void send(const SDL_Event& e) { input_.handle(e); }
+  void frame() {
+    input_.update(1.0f / 60);
+    fixture_.frames(1);
+  }
+  engine::Vec3 knob() const { return area_->knob->localPosition(); }
+
+  testing_support::SceneFixture fixture_;
+  InputMapper input_{fixture_.engine()};
+  engine::Button* fire_ = nullptr;
+  engine::Button* pause_ = nullptr;
+  engine::DragArea* area_ = nullptr;
+  int firePresses_ = 0, fireReleases_ = 0, pauses_ = 0;
+};
+
+TEST_F(InputMapperTest, ArrowsAndWasdHoldTheKnobAndLetGo) {
+  send(keyEvent(SDLK_RIGHT, true));
+  frame();
+  EXPECT_TRUE(area_->held());
+  const float tap = knob().x;
+  EXPECT_GT(tap, 0);
+  EXPECT_LT(tap, 60) << "a tap should not swing the knob all the way";
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_NEAR(knob().x, 60, 1e-3) << "a held key reaches full deflection";
+  send(keyEvent(SDLK_RIGHT, false));
+  send(keyEvent(SDLK_w, true));
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_NEAR(knob().x, 0, 1e-3);
+  EXPECT_NEAR(knob().y, 60, 1e-3);
+  send(keyEvent(SDLK_w, false));
+  frame();
+  EXPECT_FALSE(area_->held());
+}
+
+TEST_F(InputMapperTest, SpaceAndEnterHoldFireButAltEnterDoesNot) {
+  send(keyEvent(SDLK_SPACE, true));
+  frame();
+  EXPECT_TRUE(fire_->pressed());
+  send(keyEvent(SDLK_RETURN, true));
+  send(keyEvent(SDLK_SPACE, false));
+  frame();
+  EXPECT_TRUE(fire_->pressed()) << "Enter still holds it";
+  send(keyEvent(SDLK_RETURN, false));
+  frame();
+  EXPECT_FALSE(fire_->pressed());
+  EXPECT_EQ(firePresses_, 1);
+  EXPECT_EQ(fireReleases_, 1);
+  send(keyEvent(SDLK_RETURN, true, KMOD_LALT));
+  frame();
+  EXPECT_FALSE(fire_->pressed()) << "Alt+Enter is the fullscreen toggle";
+}
+
+TEST_F(InputMapperTest, EscapeAndPPressPauseOnlyWhileItIsShown) {
+  send(keyEvent(SDLK_ESCAPE, true));
+  send(keyEvent(SDLK_p, true));
+  EXPECT_EQ(pauses_, 2);
+  pause_->object().setActive(false);
+  send(keyEvent(SDLK_ESCAPE, true));
+  EXPECT_EQ(pauses_, 2);
+}
+
+TEST_F(InputMapperTest, MouseAndTwoFingersAreSeparatePointers) {
+  // Fire button at canvas (500, -210): window (1140, 570) on a 1280 x 720 window.
+  send(mouseEvent(SDL_MOUSEBUTTONDOWN, 1140, 570));
+  frame();
+  EXPECT_TRUE(fire_->pressed());
+  send(mouseEvent(SDL_MOUSEBUTTONUP, 1140, 570));
+  frame();
+  EXPECT_FALSE(fire_->pressed());
+
+  // One finger on the joystick, another on the fire button, at the same time.
+  send(fingerEvent(SDL_FINGERDOWN, 7001, 160.0f / 1280, 570.0f / 720));
+  send(fingerEvent(SDL_FINGERDOWN, 7002, 1140.0f / 1280, 570.0f / 720));
+  send(fingerEvent(SDL_FINGERMOTION, 7001, 200.0f / 1280, 530.0f / 720));
+  frame();
+  EXPECT_TRUE(area_->held());
+  EXPECT_TRUE(fire_->pressed());
+  EXPECT_GT(knob().x, 0);
+  EXPECT_GT(knob().y, 0);
+  send(fingerEvent(SDL_FINGERUP, 7002, 1140.0f / 1280, 570.0f / 720));
+  frame();
+  EXPECT_FALSE(fire_->pressed());
+  EXPECT_TRUE(area_->held()) << "lifting one finger leaves the other holding";
+}
+
+TEST_F(InputMapperTest, HighDpiWindowPointsMapThroughTheDrawableSize) {
+  // A 640 x 360 window drawn at 1280 x 720 pixels: window point (570, 285) is the fire button.
+  input_.setGeometry({640, 360}, {1280, 720}, {1280, 720});
+  send(mouseEvent(SDL_MOUSEBUTTONDOWN, 570, 285));
+  frame();
+  EXPECT_TRUE(fire_->pressed());
+}
+
+TEST_F(InputMapperTest, LosingFocusLetsGoOfEverythingAndPauses) {
+  send(keyEvent(SDLK_SPACE, true));
+  send(keyEvent(SDLK_LEFT, true));
+  send(fingerEvent(SDL_FINGERDOWN, 1, 160.0f / 1280, 570.0f / 720));
+  frame();
+  ASSERT_TRUE(fire_->pressed());
+  ASSERT_TRUE(area_->held());
+  input_.releaseAll();
+  torreta::desktop::pauseRunningGame(fixture_.engine());
+  frame();
+  EXPECT_FALSE(fire_->pressed());
+  EXPECT_FALSE(area_->held());
+  EXPECT_EQ(pauses_, 1);
+}
+
+TEST_F(InputMapperTest, WithTheJoystickHiddenKeysTiltTheAccelerometer) {
+  area_->object().setActive(false);
+  const engine::Vec3 rest = fixture_.engine().device().acceleration;
+  send(keyEvent(SDLK_d, true));
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_GT(fixture_.engine().device().acceleration.x, rest.x + 0.3f);
+  send(keyEvent(SDLK_d, false));
+  frame();
+  EXPECT_EQ(fixture_.engine().device().acceleration, rest);
+}
+
+}  // namespace
+}  // namespace app_tests

@@ -1,0 +1,137 @@
+// The game in a real window under a private Xvfb with Mesa: draw 120 frames of the start scene,
+// save the screenshot and check that it shows a game (a sky, several colours, HUD and text),
+// not a blank or black window.
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "app/ChildProcess.h"
+#include "app/XvfbServer.h"
+
+namespace app_tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+  static int luma(const unsigned char* p) { return (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100; }
+};
+
+Picture load(const std::string& path) {
+  Picture picture;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
+  if (!data) return picture;
+  picture.rgb.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 3);
+  stbi_image_free(data);
+  return picture;
+}
+
+int distinctColours(const Picture& p) {
+  std::set<int> colours;
+  for (std::size_t i = 0; i + 2 < p.rgb.size(); i += 3)
+    colours.insert((p.rgb[i] >> 4) << 8 | (p.rgb[i + 1] >> 4) << 4 | (p.rgb[i + 2] >> 4));
+  return static_cast<int>(colours.size());
+}
+
+// The share of the top fifth of the picture taken by its commonest colour, and that colour.
+double skyShare(const Picture& p, int& colour) {
+  std::map<int, int> counts;
+  const int rows = p.height / 5;
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const unsigned char* c = p.at(x, y);
+      ++counts[(c[0] >> 4) << 8 | (c[1] >> 4) << 4 | (c[2] >> 4)];
+    }
+  const auto top = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  colour = top->first;
+  return static_cast<double>(top->second) / (static_cast<double>(rows) * p.width);
+}
+
+// Sharp light-dark steps between neighbours, as the edges of letters and HUD shapes make.
+int sharpEdges(const Picture& p) {
+  int edges = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 1; x < p.width; ++x)
+      if (std::abs(Picture::luma(p.at(x, y)) - Picture::luma(p.at(x - 1, y))) > 90) ++edges;
+  return edges;
+}
+
+int brightPixels(const Picture& p) {
+  int count = 0;
+  for (std::size_t i = 0; i + 2 < p.rgb.size(); i += 3)
+    if (std::min({p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]}) > 215) ++count;
+  return count;
+}
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* binary = std::getenv("TORRETA_BINARY");
+    if (!binary) GTEST_SKIP() << "TORRETA_BINARY is not set (ctest sets it)";
+    binary_ = binary;
+    if (!XvfbServer::available()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string error;
+    ASSERT_TRUE(xvfb_.start(error)) << error;
+    char pattern[] = "/tmp/torreta-screenshot-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    if (!dir_.empty() && !std::getenv("TORRETA_KEEP_TEST_FILES")) fs::remove_all(dir_);
+  }
+
+  // Runs the game under the test's display; returns its exit code.
+  int runGame(const std::vector<std::string>& args) {
+    ChildProcess game;
+    const std::map<std::string, std::string> env = {
+        {"DISPLAY", xvfb_.display()}, {"SDL_VIDEODRIVER", "x11"}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
+        {"SDL_AUDIODRIVER", "dummy"}, {"XDG_DATA_HOME", dir_ + "/xdg"},
+        // Mesa and the X libraries keep caches that a leak checker reports; ours are checked
+        // by the headless tests.
+        {"ASAN_OPTIONS", "detect_leaks=0"}};
+    EXPECT_TRUE(game.start(binary_, args, env, dir_ + "/log.txt"));
+    const int code = game.wait(std::chrono::seconds(120));
+    log_ = readFile(dir_ + "/log.txt");
+    return code;
+  }
+
+  std::string binary_;
+  XvfbServer xvfb_;
+  std::string dir_;
+  std::string log_;
+};
+
+TEST_F(ScreenshotTest, StartSceneShowsSkyHudAndText) {
+  const std::string png = dir_ + "/out.png";
+  ASSERT_EQ(runGame({"--screenshot", png, "--frames", "120", "--noaudio", "--data-dir", dir_, "--windowed"}), 0) << log_;
+  const Picture picture = load(png);
+  ASSERT_EQ(picture.width, 1280) << log_;
+  ASSERT_EQ(picture.height, 720);
+
+  EXPECT_GE(distinctColours(picture), 40) << "too few colours for a game scene";
+  int sky = 0;
+  EXPECT_GE(skyShare(picture, sky), 0.12) << "no even sky colour at the top of the picture";
+  const int r = (sky >> 8) * 16, g = ((sky >> 4) & 15) * 16, b = (sky & 15) * 16;
+  EXPECT_GT(r + g + b, 90) << "the sky is black";
+  EXPECT_GE(sharpEdges(picture), 800) << "no HUD or text edges";
+  EXPECT_GE(brightPixels(picture), 150) << "no light text or HUD pixels";
+}
+
+TEST_F(ScreenshotTest, UnknownSceneIsRefusedWithoutAWindow) {
+  EXPECT_EQ(runGame({"--scene", "noSuchScene", "--frames", "1", "--noaudio", "--data-dir", dir_}), 2);
+  EXPECT_NE(log_.find("noSuchScene"), std::string::npos) << log_;
+}
+
+}  // namespace
+}  // namespace app_tests
