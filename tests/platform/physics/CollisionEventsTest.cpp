@@ -149,6 +149,46 @@ TEST(Compound, AColliderTakenFromUnderABodyNoLongerReportsToIt) {
   EXPECT_EQ(events.sequence("carrier"), (std::vector<std::string>{"enter", "exit"}));
 }
 
+// Balls dropped in a heap onto the ground through a trigger: everything happens in one fixed
+// order, so two runs give the same events and the same poses.
+TEST(Determinism, TwoRunsOfOneSceneGiveTheSameEventsAndPoses) {
+  const auto run = [](std::vector<Vec3>& poses) {
+    SceneFixture fx;
+    EventList events;
+    std::vector<SceneObject*> balls;
+    fx.build([&](Scene& s) {
+      addBox(place(s, "ground", {0, -0.5f, 0}), {20, 1, 20}, false);
+      SceneObject& zone = place(s, "zone", {0, 1, 0});
+      addBox(zone, {6, 0.5f, 6}, true);
+      zone.add<EventLog>(events);
+      for (int i = 0; i < 12; ++i) {
+        SceneObject& ball =
+            place(s, "ball" + std::to_string(i), {0.3f * (i % 3), 2.0f + 1.1f * i, 0.2f * (i % 4)});
+        addSphere(ball, 0.5f, false);
+        addBody(ball, false);
+        ball.add<EventLog>(events);
+        balls.push_back(&ball);
+      }
+    });
+    fx.seconds(3.0f, kStepFrame);
+    for (SceneObject* b : balls) poses.push_back(b->position());
+    return events.all;
+  };
+  std::vector<Vec3> posesA, posesB;
+  const std::vector<Event> a = run(posesA);
+  const std::vector<Event> b = run(posesB);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_GT(a.size(), 24u);  // every ball entered the zone and hit something
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(a[i].receiver, b[i].receiver);
+    EXPECT_EQ(a[i].what, b[i].what);
+    EXPECT_EQ(a[i].other, b[i].other);
+    EXPECT_EQ(a[i].point, b[i].point);
+  }
+  EXPECT_EQ(posesA, posesB);
+}
+
 struct ThinTargetCase {
   const char* name;
   bool continuous;
