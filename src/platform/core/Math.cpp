@@ -23,18 +23,20 @@ float wrap360(float degrees) {
 }
 
 Vec3 toEuler(Quat q) {
-  // Rotation matrix of q = Ry * Rx * Rz; m[col][row] in glm.
+  // Rotation matrix of q = Ry * Rx * Rz; m[col][row] in glm. Row 1, col 2 is -sin(x); the
+  // length of (row 0, row 2) of col 2 is cos(x). atan2 keeps x exact near the vertical, where
+  // asin loses it, and y and z stay exact down to a tiny cos(x).
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  // Element (row 1, col 2) = -sin(x).
-  const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-  const float x = std::asin(sx);
+  const float sx = -m[2][1];
+  const float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+  const float x = std::atan2(sx, cx);
   float y, z;
-  if (std::abs(sx) < 0.9999f) {
+  if (cx > 1e-6f) {
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {
-    // Gimbal lock: fold the whole turn into y.
-    y = std::atan2(sx * m[1][0], m[0][0]);
+    // Gimbal lock: yaw and roll turn about the same axis; fold the whole turn into y.
+    y = std::atan2(sx > 0 ? m[1][0] : -m[1][0], m[0][0]);
     z = 0;
   }
   return {wrap360(glm::degrees(x)), wrap360(glm::degrees(y)), wrap360(glm::degrees(z))};

@@ -66,9 +66,11 @@ TEST(MathEuler, ReadBackRebuildsAnyRotationIncludingGimbalLock) {
     const Quat q = fromEuler(in);
     EXPECT_TRUE(sameRotation(fromEuler(toEuler(q)), q, 1e-4f)) << in.x << " " << in.y << " " << in.z;
   }
-  for (float x : {90.0f, -90.0f, 89.999f}) {
-    const Quat q = fromEuler({x, 30, 20});
-    EXPECT_TRUE(sameRotation(fromEuler(toEuler(q)), q, 1e-4f)) << x;
+  // Near and at the vertical, where yaw and roll turn about the same axis.
+  for (float x : {90.0f, -90.0f, 89.999f, 89.5f, 89.9f, -89.7f, 88.0f}) {
+    const Quat q = fromEuler({x, 30, 40});
+    EXPECT_TRUE(sameRotation(fromEuler(toEuler(q)), q, 1e-6f)) << x;
+    EXPECT_NEAR(std::remainder(toEuler(q).x - x, 360.0f), 0.0f, 0.01f) << x;
   }
 }
 
