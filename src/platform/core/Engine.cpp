@@ -28,8 +28,9 @@ void Engine::loadScene(std::string name) {
 }
 
 void Engine::loadSceneNow(const std::string& name) {
-  if (inFrame_) {
-    // Replacing the scene under the running frame would free the code that is running.
+  if (sceneBusy_) {
+    // Replacing the scene under running code (a frame, or a scene still being built and
+    // awoken) would free that very code.
     logWarning("loadSceneNow(\"" + name + "\") inside a frame: loading at the end of the frame instead");
     loadScene(name);
     return;
@@ -39,6 +40,7 @@ void Engine::loadSceneNow(const std::string& name) {
     logError("loadScene: no scene named \"" + name + "\" is registered; the current scene stays");
     return;
   }
+  sceneBusy_ = true;
   // The old scene goes first, so that its single instances are gone before the new ones awake.
   // Its removal hooks run while it is still the engine's scene.
   scene_->removeAll();
@@ -47,12 +49,15 @@ void Engine::loadSceneNow(const std::string& name) {
   accumulator_ = 0;
   pointerQueue_.clear();
   scene_ = std::make_unique<Scene>(*this, name);
-  Scene::BuildScope scope(*scene_);
-  it->second(*scene_);
+  {
+    Scene::BuildScope scope(*scene_);
+    it->second(*scene_);
+  }
+  sceneBusy_ = false;
 }
 
 void Engine::frame(float dt) {
-  inFrame_ = true;
+  sceneBusy_ = true;
   time_.beginFrame(dt);
   Scene& scene = *scene_;
 
@@ -79,7 +84,7 @@ void Engine::frame(float dt) {
 
   // 7. Removals, then a pending scene load.
   scene.flushRemovals();
-  inFrame_ = false;
+  sceneBusy_ = false;
   applyPendingLoad();
   audio_.backend().update();
 }

@@ -80,7 +80,7 @@ class Engine {
   std::vector<PointerEvent> pointerQueue_;
   float accumulator_ = 0;
   int maxCatchUpSteps_;
-  bool inFrame_ = false;
+  bool sceneBusy_ = false;  // a frame or a scene build is running: loads must wait
 };
 
 }  // namespace engine

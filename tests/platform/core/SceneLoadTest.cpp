@@ -82,5 +82,23 @@ TEST_F(SceneLoadTest, LoadSceneNowInsideAFrameWaitsForItsEnd) {
   EXPECT_TRUE(log.contains("inside a frame"));
 }
 
+// Asks for another scene at once from its awake, while its own scene is still being built.
+struct AwakeLoader : Component {
+  void onAwake() override { engine().loadSceneNow("juego"); }
+};
+
+TEST_F(SceneLoadTest, LoadSceneNowWhileASceneIsBuiltWaitsForTheNextFrame) {
+  engine().registerScene("eager", [](Scene& s) {
+    s.create("eager").add<AwakeLoader>();
+    s.create("after");
+  });
+  LogCapture log;
+  engine().loadSceneNow("eager");
+  EXPECT_EQ(engine().activeSceneName(), "eager");
+  EXPECT_NE(engine().scene().find("after"), nullptr);
+  fixture.frames(1);
+  EXPECT_EQ(engine().activeSceneName(), "juego");
+}
+
 }  // namespace
 }  // namespace engine
