@@ -51,8 +51,9 @@ class Engine {
   bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
   // Takes effect at the end of the current frame (or of the next one, outside a frame).
   void loadScene(std::string name);
-  // Replaces the scene at once; for start-up and tests. Called from inside a frame it logs a
-  // warning and acts as loadScene, since the running code belongs to the scene it would free.
+  // Replaces the scene at once; for start-up and tests. Called from inside a frame or from a
+  // scene's own build it logs a warning and acts as loadScene, since the running code belongs
+  // to the scene it would free.
   void loadSceneNow(const std::string& name);
   Scene& scene() { return *scene_; }
   const std::string& activeSceneName() const { return scene_->name(); }
