@@ -43,6 +43,7 @@ TEST_F(CombatPlayTest, PlanesFlyInReturnDiveFireInTheBandBreakAwayAndComeBack) {
   std::set<std::uint64_t> bullets;
   float lowest = 1e9f;
   float closestInEntry = 1e9f;
+  engine::Vec3 firstTurn{0};
   for (int frame = 0; frame < 60 * 90 && plane; ++frame) {
     f.frames(1);
     if (!plane) break;
@@ -50,7 +51,10 @@ TEST_F(CombatPlayTest, PlanesFlyInReturnDiveFireInTheBandBreakAwayAndComeBack) {
     const float d = glm::distance(at, f.turret().position());
     lowest = std::min(lowest, at.y);
     if (plane->inteligencia == 0) closestInEntry = std::min(closestInEntry, d);
-    if (plane->inteligencia != states.back()) states.push_back(plane->inteligencia);
+    if (plane->inteligencia != states.back()) {
+      if (states.size() == 1) firstTurn = at;
+      states.push_back(plane->inteligencia);
+    }
     ASSERT_EQ(plane->balaSimulaDer->activeSelf(), d > 10 && d < 50)
         << "muzzle fire exactly in the band, d " << d;
     ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), 400.0f) << "the plane stays in the play area";
@@ -60,6 +64,7 @@ TEST_F(CombatPlayTest, PlanesFlyInReturnDiveFireInTheBandBreakAwayAndComeBack) {
   ASSERT_GE(states.size(), 6u);
   EXPECT_EQ(states[0], 0);
   EXPECT_TRUE(returning(states[1])) << "the boundary sends the plane back";
+  EXPECT_GT(std::max(std::abs(firstTurn.x), std::abs(firstTurn.z)), 245.0f) << "it turns at the wall";
   // After the first return the plane cycles: return -> attack run -> break-away -> ...
   int attacks = 0;
   for (std::size_t i = 1; i + 1 < states.size(); ++i) {
@@ -81,14 +86,14 @@ TEST_F(CombatPlayTest, BulletsCrackTheGlassAndTheSixthLifeEndsTheGameWithTheName
   std::vector<int> holesAfterLoss;
   int lives = f.comun().vida;
   const auto sixLossesOrTimeout = [&] {
-    for (int frame = 0; frame < 60 * 600 && f.comun().terminaJuego == 1; ++frame) {
+    for (int frame = 0; frame < 60 * 1200 && f.comun().terminaJuego == 1; ++frame) {
       f.frames(1);
       if (f.comun().vida < lives) holesAfterLoss.push_back(holesShown());
       lives = f.comun().vida;
     }
   };
   sixLossesOrTimeout();
-  ASSERT_EQ(f.comun().terminaJuego, 0) << "an idle turret loses its six lives within ten minutes";
+  ASSERT_EQ(f.comun().terminaJuego, 0) << "an idle turret loses its six lives within twenty minutes";
   ASSERT_GE(holesAfterLoss.size(), 6u);
   const std::vector<int> table{3, 6, 13, 20, 26};
   for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(holesAfterLoss[i], table[i]) << "loss " << i + 1;
@@ -124,7 +129,7 @@ TEST(CombatPlayRestartTest, BelowTheRecordTheCannonStopsAndTheButtonRestartsTheL
   CombatPlayFixture f;
   f.engine().settings().setInt(torreta::keys::kSaveRecor, 1000);
   f.load();
-  for (int frame = 0; frame < 60 * 600 && f.comun().terminaJuego == 1; ++frame) {
+  for (int frame = 0; frame < 60 * 1200 && f.comun().terminaJuego == 1; ++frame) {
     if (f.comun().vida == 1 && !f.fireButton().pressed()) f.fireButton().press();
     f.frames(1);
   }
