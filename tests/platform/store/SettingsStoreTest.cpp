@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,6 +188,31 @@ TEST(SettingsStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     store.reset();
     EXPECT_EQ(SettingsStore::open(path)->getInt("SaveNivel"), 3);
   }
+}
+
+TEST(SettingsStore, AFileLockedByAnotherProgramIsLeftAloneNotMovedAside) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  {
+    auto store = SettingsStore::open(path);
+    store->setInt("SaveNivel", 9);
+  }
+  // Another program holds the file in rollback mode under an exclusive lock.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    LogCapture log;
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(store->path(), "");
+    EXPECT_TRUE(log.contains("kept in memory"));
+    EXPECT_TRUE(filesAside(dir).empty());
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(SettingsStore::open(path)->getInt("SaveNivel"), 9);
 }
 
 TEST(SettingsStore, AnUnusablePlaceFallsBackToMemoryAndSaysSo) {
