@@ -157,6 +157,19 @@ TEST_F(HooksTest, ACopyAwakesDuringInstantiateAfterItsBuilderSetFields) {
   EXPECT_EQ(hidden.get<Configured>()->awakes, 1);
 }
 
+TEST_F(HooksTest, ACopyMadeInsideAnotherBuilderAwakesWhenTheOuterCopyIsComplete) {
+  const Template inner{"Inner", [&](SceneObject& root) { root.add<HookLog>(lines, "inner"); }};
+  const Template outer{"Outer", [&](SceneObject& root) {
+                         root.add<HookLog>(lines, "outer");
+                         SceneObject& child = root.scene().instantiate(inner, &root);
+                         lines.push_back("outer:built " + child.name());
+                       }};
+  fixture.build([](Scene&) {});
+  scene().instantiate(outer, {0, 0, 0}, Quat(1, 0, 0, 0));
+  EXPECT_EQ(only(lines, {"awake", "built Inner(Clone)"}),
+            (Lines{"outer:built Inner(Clone)", "outer:awake", "inner:awake"}));
+}
+
 // Spawns a copy from its update; the copy must not run in the frame that made it.
 struct Spawner : Component {
   Lines* lines = nullptr;
