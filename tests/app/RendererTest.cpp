@@ -1,0 +1,211 @@
+// The renderer and the HUD painter drawing a small fixture scene into a real window under a
+// private Xvfb: the sky, a lit mesh, a textured mesh with its offset, particles, a world-space
+// canvas and screen-canvas images and text all land where the camera puts them.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/XvfbServer.h"
+#include "app/desktop/Gl.h"
+#include "app/desktop/ImGuiLayer.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/UiPainter.h"
+#include "app/desktop/Window.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderables.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Widgets.h"
+#include "support/SceneFixture.h"
+
+// Mesa, LLVM and the X libraries keep allocations until exit; they are not ours to fix.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri\nleak:libLLVM\nleak:libX11\nleak:libxcb\nleak:libGLX\nleak:libSDL2\nleak:libdbus\n"
+         "leak:libglapi\nleak:libEGL\nleak:libGL\nleak:libgallium\n";
+}
+
+namespace app_tests {
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+constexpr int kWidth = 640, kHeight = 360;
+
+struct Rgb {
+  int r, g, b;
+};
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XvfbServer::available()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string error;
+    ASSERT_TRUE(xvfb_.start(error)) << error;
+    setenv("DISPLAY", xvfb_.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window_ = std::make_unique<torreta::desktop::Window>();
+    ASSERT_TRUE(window_->open({.width = kWidth, .height = kHeight, .vsync = false}));
+  }
+  void TearDown() override {
+    window_.reset();
+    SDL_Quit();
+  }
+
+  // Draws the scene as the game's loop does and reads the picture back (row 0 at the top).
+  void draw() {
+    int w = 0, h = 0;
+    window_->drawableSize(w, h);
+    ASSERT_EQ(w, kWidth);
+    torreta::desktop::SceneRenderer renderer;
+    torreta::desktop::ImGuiLayer imgui;
+    torreta::desktop::UiPainter painter(imgui);
+    torreta::desktop::SceneView view;
+    view.gather(fixture_.scene());
+    renderer.draw(view, w, h);
+    ImDrawList& list = imgui.beginFrame(w, h, 1.0f / 60);
+    painter.paint(view, list, {static_cast<float>(w), static_cast<float>(h)}, renderer.viewProjection());
+    imgui.endFrame();
+    pixels_.resize(static_cast<std::size_t>(w) * h * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    window_->swap();
+  }
+  Rgb at(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+  }
+
+  XvfbServer xvfb_;
+  std::unique_ptr<torreta::desktop::Window> window_;
+  testing_support::SceneFixture fixture_;
+  std::vector<unsigned char> pixels_;
+};
+
+engine::MaterialRef material(Color color) {
+  auto m = std::make_shared<engine::Material>();
+  m->color = color;
+  m->unlit = true;
+  return m;
+}
+
+void buildScene(engine::Scene& scene) {
+  engine::SceneObject& camera = scene.create("Main Camera");
+  camera.setPosition({0, 5, 0});
+  camera.add<engine::Camera>().fieldOfView = 60;
+  auto skyMaterial = std::make_shared<engine::Material>();
+  skyMaterial->color = {0.1f, 0.2f, 0.9f, 1};
+  skyMaterial->secondary = {0.1f, 0.2f, 0.9f, 1};
+  camera.add<engine::Sky>().material = skyMaterial;
+
+  // A red box ahead, a little left; unlit, so its colour is exact.
+  engine::SceneObject& box = scene.create("box");
+  box.setPosition({-3, 5, 20});
+  auto& boxRenderer = box.add<engine::MeshRenderer>();
+  boxRenderer.mesh = engine::meshes::box({4, 4, 4}, Color::white());
+  boxRenderer.sharedMaterial = material({1, 0, 0, 1});
+
+  // A quad with a two-colour texture (left half black, right half yellow) moved half a turn:
+  // the offset swaps the halves.
+  engine::SceneObject& quad = scene.create("quad");
+  quad.setPosition({3, 5, 20});
+  auto& quadRenderer = quad.add<engine::MeshRenderer>();
+  quadRenderer.mesh = engine::meshes::quad({4, 4}, Color::white());
+  auto texture = std::make_shared<engine::Texture>();
+  texture->width = 2;
+  texture->height = 1;
+  texture->smooth = false;
+  texture->pixels = {engine::packRgba({0, 0, 0, 1}), engine::packRgba({1, 1, 0, 1})};
+  auto textured = material({1, 1, 1, 1});
+  textured->mainTexture = texture;
+  textured->textureOffset = {0.5f, 0};
+  quadRenderer.sharedMaterial = textured;
+
+  // A burst of big green particles above the box.
+  engine::SceneObject& sparks = scene.create("sparks");
+  sparks.setPosition({-3, 9, 20});
+  auto& effect = sparks.add<engine::ParticleEffect>();
+  effect.burst = 40;
+  effect.speed = 0;
+  effect.size = 2;
+  effect.lifetime = 10;
+  effect.color = effect.endColor = {0, 1, 0, 1};
+
+  // A world-space canvas with a white bar above the quad.
+  engine::SceneObject& barCanvas = scene.create("CanvasAvion");
+  barCanvas.setPosition({3, 9, 20});
+  barCanvas.setLocalScale({0.01f, 0.01f, 0.01f});
+  barCanvas.add<engine::Canvas>().worldSpace = true;
+  engine::SceneObject& bar = scene.create("bar", &barCanvas);
+  auto& barImage = bar.add<engine::Image>();
+  barImage.size = {300, 60};
+  barImage.color = Color::white();
+
+  // The HUD: a magenta square at the bottom left, half filled from the left, and a label.
+  engine::SceneObject& hud = scene.create("Canvas");
+  hud.add<engine::Canvas>();
+  engine::SceneObject& square = scene.create("square", &hud);
+  square.setLocalPosition({-500, -250, 0});
+  auto& image = square.add<engine::Image>();
+  image.size = {100, 100};
+  image.color = {1, 0, 1, 1};
+  image.fillMethod = engine::FillMethod::Horizontal;
+  image.fillAmount = 0.5f;
+  engine::SceneObject& label = scene.create("label", &hud);
+  label.setLocalPosition({0, 300, 0});
+  auto& text = label.add<engine::Text>();
+  text.size = {600, 80};
+  text.text = "¡Señal: ñ á é í ó ú ¿!";
+  text.fontSize = 60;
+  text.color = Color::white();
+}
+
+bool near(Rgb c, Rgb want, int tolerance = 40) {
+  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance;
+}
+
+// Where a world point lands for the fixture's camera (at height 5 looking along +z, 60 degrees).
+std::array<int, 2> project(Vec3 p) {
+  const float f = 1.0f / std::tan(glm::radians(30.0f));
+  const float aspect = static_cast<float>(kWidth) / kHeight;
+  const float x = (p.x / p.z) * f / aspect, y = ((p.y - 5) / p.z) * f;
+  return {static_cast<int>((x * 0.5f + 0.5f) * kWidth), static_cast<int>((0.5f - y * 0.5f) * kHeight)};
+}
+
+TEST_F(RendererTest, SceneAndHudLandWhereTheCameraPutsThem) {
+  fixture_.build(buildScene);
+  fixture_.frames(2);
+  draw();
+
+  EXPECT_TRUE(near(at(kWidth / 2, 60), {25, 51, 230})) << "sky";
+  const auto box = project({-3, 5, 20});
+  EXPECT_TRUE(near(at(box[0], box[1]), {255, 0, 0}, 60)) << "the box is not red where it stands";
+  // The quad's texture is offset by half: its left half now shows the yellow texel.
+  const auto quadLeft = project({2, 5, 20}), quadRight = project({4, 5, 20});
+  EXPECT_TRUE(near(at(quadLeft[0], quadLeft[1]), {255, 255, 0}, 60)) << "texture offset";
+  EXPECT_TRUE(near(at(quadRight[0], quadRight[1]), {0, 0, 0}, 60)) << "texture offset";
+  const auto sparks = project({-3, 9, 20});
+  const Rgb spark = at(sparks[0], sparks[1]);
+  EXPECT_GT(spark.g, 150) << "no particles";
+  EXPECT_LT(spark.r, 100);
+  const auto bar = project({3, 9, 20});
+  EXPECT_TRUE(near(at(bar[0], bar[1]), {255, 255, 255}, 50)) << "world-space canvas";
+
+  // Canvas (-500, -250) on a 640 x 360 window is half scale: pixel (70, 305); the left half of
+  // the 50-pixel square is filled, the right half shows what is behind.
+  EXPECT_TRUE(near(at(60, 305), {255, 0, 255})) << "image fill";
+  EXPECT_FALSE(near(at(88, 305), {255, 0, 255})) << "image fill went past its amount";
+  int white = 0;
+  for (int y = 15; y < 45; ++y)
+    for (int x = 170; x < 470; ++x) white += near(at(x, y), {255, 255, 255}, 30);
+  EXPECT_GT(white, 300) << "no text drawn";
+}
+
+}  // namespace
+}  // namespace app_tests
