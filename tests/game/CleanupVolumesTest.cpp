@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/ComunJuego.h"
 #include "game/Destructor.h"
 #include "game/DestructorNivel.h"
 #include "game/MiniJuego.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -151,6 +156,40 @@ TEST(CleanupVolumes, EveryLevelChangeSweepsAgainFromTheBottom) {
     expectAt(*f.volumen, upFromBottom(kPaso));
     f.frames(kFramesBarrido);
     EXPECT_EQ(f.volumen->position(), kArriba);
+  }
+}
+
+// Notes the tags of the volumes it meets, as the planes and bombs do.
+struct Tocado : engine::Component {
+  std::vector<std::string> tags;
+  void onTriggerEnter(engine::Collider& other) override { tags.push_back(other.object().tag()); }
+};
+
+// The volume the game scene is given: a flat trigger box wider than the play area, with no
+// rigid body, moved only by its sweep. It must meet a plane anywhere inside the boundary walls
+// and below their ceiling, however far it moves in one physics step.
+TEST(CleanupVolumes, FlatTriggerBoxMeetsPlanesAllOverTheSky) {
+  SceneFixture f;
+  std::vector<Ref<Tocado>> aviones;
+  f.build([&aviones](engine::Scene& s) {
+    SceneObject& v = s.create("destructorNivel");
+    v.setTag("destruirNivel");
+    auto& caja = v.add<engine::BoxCollider>();
+    caja.isTrigger = true;
+    caja.size = {720, 10, 720};
+    v.add<torreta::DestructorNivel>();
+    for (const Vec3 p : {Vec3{0, 20, 150}, Vec3{250, 150, -250}, Vec3{-250, 2, 250}, Vec3{30, 199, 0}}) {
+      SceneObject& avion = s.create("avion");
+      avion.setPosition(p);
+      avion.add<engine::BoxCollider>().size = {6, 1.5f, 5};
+      avion.add<engine::RigidBody>().setKinematic(true);
+      aviones.push_back(&avion.add<Tocado>());
+    }
+  });
+  f.frames(kFramesBarrido);
+  for (const auto& avion : aviones) {
+    SCOPED_TRACE(avion->object().position().y);
+    EXPECT_EQ(avion->tags, std::vector<std::string>{"destruirNivel"});
   }
 }
 
