@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "enemies/DestruirExplosion.h"
 #include "game/ComunJuego.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -268,6 +269,7 @@ engine::Template shellTemplate() {
             sparks.endColor = {0.3f, 0.3f, 0.3f, 0};
             auto& sound = addSound(boom, sounds::explosion(), false);
             sound.playOnActivation = true;
+            boom.add<DestruirExplosion>();
             boom.setActive(false);
             bala.explosion = &boom;
           }};

@@ -111,6 +111,17 @@ TEST(JuegoScene, AShellThatHitsAPlaneScoresOneHundred) {
   EXPECT_EQ(play.comun().puntos, 100);
   EXPECT_EQ(play.text("TextPuntos"), "POINTS\n100");
   EXPECT_TRUE(shells(play).empty());
+  // The shell's explosion stays where it hit, then goes by itself.
+  auto leftBehind = [&play] {
+    std::vector<engine::SceneObject*> found;
+    for (engine::SceneObject* root : play.scene().roots())
+      if (root->name() == "explosion" && root->activeSelf()) found.push_back(root);
+    return found;
+  };
+  ASSERT_EQ(leftBehind().size(), 1u);
+  EXPECT_NEAR(leftBehind()[0]->position().z, 37, 3.5f);  // at the plane's hit box
+  play.seconds(3.0f);
+  EXPECT_TRUE(leftBehind().empty());
 }
 
 TEST(JuegoScene, TheNameEntryIsTypedByShootingTheKeyboard) {
