@@ -8,6 +8,7 @@
 
 #include "game/ComunJuego.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/Scenes.h"
 #include "scenes/juego/Cabin.h"
@@ -105,6 +106,7 @@ class Play {
   }
 
  private:
+  engine::LogCapture log_;  // the diagnostic lines ("Soltar", "Pausa0", ...) stay out of the output
   engine::Engine engine_;
   engine::Vec2 joystickCentre_{0, 0};
 };
