@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "game/BotonFinJuego.h"
 #include "menus/SettingsKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/store/SettingsStore.h"
@@ -22,6 +23,12 @@ constexpr float kBanner = 5.0f;
 
 bool returning(int state) {
   return state == 1 || state == 4 || state == 5;
+}
+
+int brokenPanes(const torreta::BotonFinJuego& panel) {
+  int broken = 0;
+  for (const auto& pane : panel.agujeros) broken += pane->enabled() ? 0 : 1;
+  return broken;
 }
 
 class CombatPlayTest : public ::testing::Test {
@@ -105,6 +112,9 @@ TEST_F(CombatPlayTest, BulletsCrackTheGlassAndTheSixthLifeEndsTheGameWithTheName
   // Score 0 against a record of 0: a new record, so the name entry opens after 4 s.
   f.seconds(4.1f);
   EXPECT_FALSE(f.comun().btnFinJuego->activeSelf());
+  const auto& panel = *f.scene().find("panelFinJuego")->get<torreta::BotonFinJuego>();
+  EXPECT_EQ(panel.animNumero(), 1);
+  EXPECT_EQ(brokenPanes(panel), 0) << "after a record the burst leaves the glass whole";
   ASSERT_TRUE(f.comun().tecladoOnOff);
   EXPECT_TRUE(f.comun().tecladoOnOff->activeSelf()) << "the in-world keyboard is up";
   EXPECT_EQ(f.comun().scrComun->btnFinOnOff, 1);
@@ -139,6 +149,9 @@ TEST(CombatPlayRestartTest, BelowTheRecordTheCannonStopsAndTheButtonRestartsTheL
   f.fireButton().release();
   f.seconds(5);
   ASSERT_TRUE(f.comun().btnFinJuego->activeSelf()) << "no record: the button stays";
+  const auto& panel = *f.scene().find("panelFinJuego")->get<torreta::BotonFinJuego>();
+  EXPECT_EQ(panel.animNumero(), 2);
+  EXPECT_GE(brokenPanes(panel), 1) << "the burst breaks glass after a game without a record";
   f.comun().btnFinJuego->get<engine::Button>()->click();
   f.frames(1);
   EXPECT_EQ(f.comun().terminaJuego, 1);
