@@ -116,7 +116,7 @@ class DesktopGame {
     int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
     window_.drawableSize(width, height);
     window_.windowSize(windowWidth, windowHeight);
-    view_.gather(engine_.scene());
+    // Pointer positions are mapped with the canvases of the frame the player is looking at.
     input_.setGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
                        {static_cast<float>(width), static_cast<float>(height)}, desktop::pointerReference(view_));
     input_.update(dt);
@@ -131,7 +131,6 @@ class DesktopGame {
   }
 
   void draw(int width, int height, float dt) {
-    // The scene may have changed during the frame (removals, a load): gather it again.
     view_.gather(engine_.scene());
     stats_ = renderer_.draw(view_, width, height);
     ImDrawList& list = imgui_.beginFrame(width, height, dt);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/desktop/Gl.h"
+#include "app/desktop/WindowIcon.h"
 #include "platform/core/Log.h"
 
 namespace torreta::desktop {
@@ -27,6 +28,7 @@ bool Window::open(const WindowSettings& settings) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
+  setWindowIcon(window_);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     engine::logError(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
