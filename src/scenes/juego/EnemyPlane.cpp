@@ -5,6 +5,7 @@
 
 #include "enemies/BalaEnemiga.h"
 #include "enemies/BarraAvion.h"
+#include "enemies/DestruirExplosion.h"
 #include "enemies/Enemigo.h"
 #include "enemies/Rayo.h"
 #include "platform/animation/Animation.h"
@@ -151,6 +152,7 @@ void buildEffects(SceneObject& root, Enemigo& plane, const PlaneSounds& sounds) 
   burst.sizeGrowth = 1.5f;
   burst.color = kFlame;
   addSound(bang, sounds.explota).playOnActivation = true;
+  bang.add<DestruirExplosion>();
   bang.setActive(false);
   SceneObject& fire = child(root, "fuego", {0, 0.4f, -1.0f}, {0, 180, 0});
   addFlame(fire, 30, 0.9f, 3, 0.9f).gravity = {0, 3, 0};
