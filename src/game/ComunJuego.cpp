@@ -168,11 +168,14 @@ const Template& ComunJuego::choosePlane(bool anySideBomber) {
   return random().range(0, 9) <= 5 ? instanAvion2Der : instanAvion2Izq;
 }
 
+// A scene without side bombers sends plane A in their place, so that a wave never stalls.
 void ComunJuego::spawnPlane(bool anySideBomber) {
-  const Template& plantilla = choosePlane(anySideBomber);
+  const Template* elegida = &choosePlane(anySideBomber);
+  if (!*elegida) elegida = &instanAvion;
+  const Template& plantilla = *elegida;
   aviInstancia_ = &plantilla;
   if (!plantilla) {
-    engine::logWarning("ComunJuego: a plane template of the wave is empty, no plane sent");
+    engine::logWarning("ComunJuego: the scene gives no plane template, no plane sent");
     return;
   }
   SceneObject& avion = scene().instantiate(plantilla);

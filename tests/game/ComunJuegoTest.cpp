@@ -164,6 +164,18 @@ TEST(ComunJuegoWaves, PlaneChoiceFollowsTheDraw) {
   }
 }
 
+TEST(ComunJuegoWaves, WithoutSideBombersTheirDrawSendsPlaneA) {
+  Fixture fx;
+  fx.start();
+  fx.comun().instanAvion2Der = {};
+  fx.comun().instanAvion2Izq = {};
+  fx.engine().random().force({0, 14});
+  fx.seconds(kBanner + 0.1f);
+  ASSERT_TRUE(fx.comun().elAvion());
+  EXPECT_EQ(fx.comun().elAvion()->name(), "AvionA(Clone)");
+  EXPECT_EQ(fx.comun().cantiEnemi(), 1);
+}
+
 TEST(ComunJuegoWaves, ExtraPlaneComesAfterTheDrawnDelayUnlessPaused) {
   for (bool paused : {false, true}) {
     SCOPED_TRACE(paused ? "paused" : "running");

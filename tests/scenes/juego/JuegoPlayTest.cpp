@@ -124,6 +124,37 @@ TEST(JuegoScene, AShellThatHitsAPlaneScoresOneHundred) {
   EXPECT_TRUE(leftBehind().empty());
 }
 
+// Brings the level's plane in front of the barrels while paused and fires until it breaks up.
+void shootDownThePlane(Play& play) {
+  const std::vector<engine::SceneObject*> planes = play.scene().findAllWithTag("enemigo");
+  ASSERT_EQ(planes.size(), 1u);
+  play.tap("BtnPausa");
+  planes[0]->setPosition({0, torreta::cabin::kCannonPivot.y, 40});
+  play.frames(2);
+  play.press("BtnDisparo");
+  play.seconds(1.0f);
+  play.release("BtnDisparo");
+  play.seconds(0.5f);
+  play.tap("BtnAtras");
+}
+
+TEST(JuegoScene, LevelOneSendsItsThreePlanesOneAfterAnotherThenLevelTwoFour) {
+  Play play;
+  play.seconds(5.1f);
+  for (int plane = 1; plane <= 3; ++plane) {
+    SCOPED_TRACE(plane);
+    shootDownThePlane(play);
+    EXPECT_EQ(play.text("TexEnemigo"), std::to_string(3 - plane));
+    play.seconds(5.2f);  // a plane shot down is counted 5 s later
+  }
+  EXPECT_EQ(play.comun().nivel(), 2);
+  EXPECT_EQ(play.text("TextNivel"), "LEVEL\n2\nTARGETS\n4");
+  EXPECT_EQ(play.engine().settings().getInt(keys::kSaveNivel), 1);
+  play.seconds(5.0f);
+  EXPECT_EQ(play.scene().findAllWithTag("enemigo").size(), 1u);
+  EXPECT_GE(play.comun().puntos, 3 * 8 * 100);
+}
+
 TEST(JuegoScene, TheNameEntryIsTypedByShootingTheKeyboard) {
   Play play;
   play.engine().settings().setInt(keys::kSaveRecor, 0);
