@@ -90,6 +90,28 @@ TEST_F(EnemigoTest, BoundaryChoosesTheReturnStateByAleatorio) {
   }
 }
 
+TEST_F(EnemigoTest, ShotDownPlaneIgnoresTheBoundaryButNotCentroTorre) {
+  Enemigo& plane = f.spawn();
+  plane.para = 1;
+  plane.inteligencia = 3;
+  f.sensor().onTriggerEnter(f.volume("limiteAvion", "limiteAvion"));
+  EXPECT_EQ(plane.inteligencia, 3);
+  EXPECT_EQ(plane.spidGiro, 20);
+  f.sensor().onTriggerEnter(*f.scene().find("centroTorre")->get<engine::Collider>());
+  EXPECT_EQ(plane.inteligencia, 2);
+}
+
+TEST_F(EnemigoTest, BeforeTheFirstBreakAwayTheTemplatesValueChoosesTheReturn) {
+  for (bool planeB : {false, true}) {
+    Enemigo& plane = f.spawn({0, 100, 100, 30, 0}, planeB);
+    EXPECT_EQ(plane.aleatorio, planeB ? 2 : 1);
+    f.sensor().onTriggerEnter(f.volume("limiteAvion", "limiteAvion"));
+    EXPECT_EQ(plane.inteligencia, planeB ? 4 : 1);
+    plane.DestruirAvion();
+    f.frames(1);
+  }
+}
+
 TEST_F(EnemigoTest, ReturnTurnsTowardTheTurretAndHomesInFourSecondsAfterTheBoundary) {
   Enemigo& plane = f.spawn();
   f.place({200, 30, 0}, 0);  // flying along +z, the turret to its left
