@@ -57,6 +57,10 @@ void Engine::loadSceneNow(const std::string& name) {
 }
 
 void Engine::frame(float dt) {
+  if (sceneBusy_) {
+    logError("frame: called from inside a frame or a scene build; ignored");
+    return;
+  }
   sceneBusy_ = true;
   time_.beginFrame(dt);
   Scene& scene = *scene_;

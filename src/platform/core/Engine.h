@@ -61,7 +61,7 @@ class Engine {
 
   void queuePointer(const PointerEvent& event) { pointerQueue_.push_back(event); }
 
-  // One frame of `dt` seconds.
+  // One frame of `dt` seconds. Called from inside a frame or a scene build it logs and returns.
   void frame(float dt);
 
  private:

@@ -100,5 +100,19 @@ TEST_F(SceneLoadTest, LoadSceneNowWhileASceneIsBuiltWaitsForTheNextFrame) {
   EXPECT_EQ(engine().activeSceneName(), "juego");
 }
 
+// Runs a frame from inside a frame, which must be refused.
+struct NestedFramer : Component {
+  void onUpdate() override { engine().frame(0.1f); }
+};
+
+TEST_F(SceneLoadTest, AFrameInsideAFrameIsRefused) {
+  engine().registerScene("nested", [](Scene& s) { s.create("n").add<NestedFramer>(); });
+  engine().loadSceneNow("nested");
+  LogCapture log;
+  fixture.frames(2);
+  EXPECT_EQ(engine().time().frameCount(), 2);
+  EXPECT_TRUE(log.contains("called from inside a frame"));
+}
+
 }  // namespace
 }  // namespace engine
