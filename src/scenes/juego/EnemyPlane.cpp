@@ -210,7 +210,6 @@ void buildPhysics(SceneObject& root, Enemigo& plane) {
   hit.add<engine::BoxCollider>().size = kHitBox;
   plane.avionCollider = &hit;
   SceneObject& tip = child(root, "CubePunta", {0, 0, 2.2f});
-  tip.setTag("trozoAvion");
   addMesh(tip, engine::meshes::box({0.5f, 0.5f, 0.5f}, kDark), kDark);
   tip.add<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
   auto& tipBody = tip.add<engine::RigidBody>();
