@@ -124,6 +124,35 @@ TEST(JuegoScene, AShellThatHitsAPlaneScoresOneHundred) {
   EXPECT_TRUE(leftBehind().empty());
 }
 
+TEST(JuegoScene, PauseMenuButtonsResumeRestartAndLeave) {
+  Play play;
+  play.tap("BtnPausa");
+  EXPECT_EQ(play.torre().btnPausaOnOff, 1);
+  EXPECT_FLOAT_EQ(play.object("FondoPausa").localPosition().x, 0.0f);
+  play.tap("BtnAtras");
+  EXPECT_EQ(play.torre().btnPausaOnOff, 0);
+
+  play.seconds(5.1f);
+  play.comun().puntos = 800;
+  play.tap("BtnPausa");
+  play.tap("BtnReinicioMenu");  // asks for the advertisement first
+  EXPECT_EQ(play.engine().settings().getInt(keys::kPublicidad), 1);
+  EXPECT_EQ(play.comun().puntos, 800);
+  play.engine().settings().setInt(keys::kPublicidad, 2);  // as the ad controller does once shown
+  play.tap("BtnReinicioMenu");
+  EXPECT_EQ(play.comun().puntos, 0);
+  EXPECT_EQ(play.torre().btnPausaOnOff, 0);  // the level starts again unpaused
+  EXPECT_EQ(play.text("TextNivel"), "LEVEL\n1\nTARGETS\n3");
+
+  play.tap("BtnPausa");
+  play.tap("BtnExit");
+  play.frames(1);
+  ASSERT_EQ(play.engine().activeSceneName(), "inicio");
+  play.tap("BtnNuevoJuego");
+  play.frames(1);
+  EXPECT_EQ(play.engine().activeSceneName(), "juego");
+}
+
 // Brings the level's plane in front of the barrels while paused and fires until it breaks up.
 void shootDownThePlane(Play& play) {
   const std::vector<engine::SceneObject*> planes = play.scene().findAllWithTag("enemigo");
