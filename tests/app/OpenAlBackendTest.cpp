@@ -107,44 +107,75 @@ TEST_F(OpenAlBackendTest, NoDeviceRunsSilentAndSaysSoOnce) {
   EXPECT_EQ(lines, 1);
 }
 
-TEST_F(OpenAlBackendTest, FiringTheCannonInTheGameIsHeard) {
+float meanSquare(const std::vector<float>& samples, int rate, int channels, double from, double to) {
+  const auto begin = std::min(samples.size(), static_cast<std::size_t>(from * rate) * channels);
+  const auto end = std::min(samples.size(), static_cast<std::size_t>(to * rate) * channels);
+  double sum = 0;
+  for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+  return end > begin ? static_cast<float>(sum / static_cast<double>(end - begin)) : 0.0f;
+}
+
+// The game scene in real time with the OpenAL back end, holding the fire button (or not) for
+// one second after the first; returns what was heard in that second.
+struct GameRun {
+  std::vector<float> samples;
+  double from = 0, to = 0;
+  int playsWhileFiring = 0;
+};
+
+GameRun runGame(bool fire) {
+  GameRun run;
   engine::Engine engine;
   torreta::registerScenes(engine);
-  if (!engine.hasScene(torreta::kSceneGame)) GTEST_SKIP() << "the game scene is not registered yet";
   auto backend = std::make_unique<OpenAlBackend>();
-  ASSERT_TRUE(backend->hasDevice());
+  EXPECT_TRUE(backend->hasDevice());
   const Clock::time_point opened = Clock::now();
   engine.audio().setBackend(std::move(backend));
-  // The volumes a first start of the main menu writes (the game scene alone leaves them 0).
+  // The volumes a first start of the main menu writes; the game scene alone leaves them at 0.
   for (const auto& [key, volume] : {std::pair{"AudioTorreta", 0.1f}, {"AudioCanon", 0.1f}, {"AudioBalaCanon", 0.05f},
                                     {"AudioBalaEnemigo", 0.05f}, {"AudioTorreImpacto", 0.05f},
                                     {"AudioTorreExplota", 0.05f}, {"AudioBombaCae", 0.05f},
                                     {"AudioAvionMotor", 0.05f}, {"AudioTotal", 0.5f}, {"AudioRadar", 0.05f}})
     engine.settings().setFloat(key, volume);
   engine.loadSceneNow(torreta::kSceneGame);
-  auto run = [&](int frames) {
-    for (int i = 0; i < frames; ++i) {
+  auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
       engine.frame(1.0f / 60);
       sleepFor(1.0 / 60);
     }
   };
-  run(60);
-  engine::SceneObject* fire = engine.scene().find("BtnDisparo");
-  ASSERT_NE(fire, nullptr);
-  const int playsBefore = static_cast<int>(engine.audio().history().size());
-  const double pressedAt = std::chrono::duration<double>(Clock::now() - opened).count();
-  fire->get<engine::Button>()->press();
-  run(60);
-  fire->get<engine::Button>()->release();
-  const double releasedAt = std::chrono::duration<double>(Clock::now() - opened).count();
-  EXPECT_GT(static_cast<int>(engine.audio().history().size()), playsBefore) << "firing played nothing";
+  auto now = [&] { return std::chrono::duration<double>(Clock::now() - opened).count(); };
+  frames(60);
+  engine::Button* button = engine.scene().find("BtnDisparo")->get<engine::Button>();
+  const std::size_t playsBefore = engine.audio().history().size();
+  run.from = now();
+  if (fire) button->press();
+  frames(60);
+  if (fire) button->release();
+  run.to = now();
+  run.playsWhileFiring = static_cast<int>(engine.audio().history().size() - playsBefore);
   engine.audio().setBackend(nullptr);  // closes the device and the file
-  const std::vector<float> samples = captured();
-  ASSERT_FALSE(samples.empty());
-  const float before = peakOf(samples, 0.1, pressedAt);
-  const float firing = peakOf(samples, pressedAt, releasedAt);
-  EXPECT_GT(firing, 0.004f) << "the cannon was not heard";
-  EXPECT_GT(firing, before * 1.2f) << "firing is no louder than the scene before it (" << before << ")";
+  run.samples = WaveCapture::instance().samples();
+  return run;
+}
+
+TEST_F(OpenAlBackendTest, FiringTheCannonInTheGameIsHeard) {
+  {
+    engine::Engine probe;
+    torreta::registerScenes(probe);
+    if (!probe.hasScene(torreta::kSceneGame)) GTEST_SKIP() << "the game scene is not registered yet";
+  }
+  // The same second of the game with and without the fire button held: what firing adds is
+  // the cannon, whatever else the scene plays meanwhile.
+  const GameRun quiet = runGame(false);
+  const GameRun firing = runGame(true);
+  ASSERT_FALSE(firing.samples.empty());
+  EXPECT_GT(firing.playsWhileFiring, quiet.playsWhileFiring) << "firing played nothing";
+  const int rate = capture_->sampleRate(), channels = capture_->channels();
+  const float with = meanSquare(firing.samples, rate, channels, firing.from, firing.to + 0.2);
+  const float without = meanSquare(quiet.samples, rate, channels, quiet.from, quiet.to + 0.2);
+  EXPECT_GT(peak(firing.samples, rate, channels, firing.from, firing.to + 0.2), 0.005f) << "the cannon was not heard";
+  EXPECT_GT(with, 2 * without + 1e-7f) << "firing is no louder than the same second without it";
 }
 
 }  // namespace

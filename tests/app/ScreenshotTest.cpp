@@ -114,7 +114,7 @@ class ScreenshotTest : public ::testing::Test {
 
 TEST_F(ScreenshotTest, StartSceneShowsSkyHudAndText) {
   const std::string png = dir_ + "/out.png";
-  ASSERT_EQ(runGame({"--screenshot", png, "--frames", "120", "--noaudio", "--data-dir", dir_, "--windowed"}), 0) << log_;
+  ASSERT_EQ(runGame({"--screenshot", png, "--frames", "120", "--noaudio", "--data-dir", dir_, "--windowed", "--seed", "1"}), 0) << log_;
   const Picture picture = load(png);
   ASSERT_EQ(picture.width, 1280) << log_;
   ASSERT_EQ(picture.height, 720);
@@ -122,8 +122,10 @@ TEST_F(ScreenshotTest, StartSceneShowsSkyHudAndText) {
   EXPECT_GE(distinctColours(picture), 40) << "too few colours for a game scene";
   int sky = 0;
   EXPECT_GE(skyShare(picture, sky), 0.12) << "no even sky colour at the top of the picture";
+  // Every sky of the game, night included, is bluish at the top, never black.
   const int r = (sky >> 8) * 16, g = ((sky >> 4) & 15) * 16, b = (sky & 15) * 16;
-  EXPECT_GT(r + g + b, 90) << "the sky is black";
+  EXPECT_GE(b, 32) << "the sky is black";
+  EXPECT_GE(b, std::max(r, g)) << "the commonest colour at the top is not a sky's";
   EXPECT_GE(sharpEdges(picture), 800) << "no HUD or text edges";
   EXPECT_GE(brightPixels(picture), 150) << "no light text or HUD pixels";
 }
