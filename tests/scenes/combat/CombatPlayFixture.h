@@ -21,18 +21,7 @@ class CombatPlayFixture : public SceneFixture {
  public:
   static constexpr float kShellSpeed = 100.0f;
 
-  // Until the side bombers are built their templates are empty and a draw of one sends no
-  // plane, which stalls the level; their slots then get plane A so that any seed plays on.
-  void load() {
-    build(
-        [](engine::Scene& scene) {
-          torreta::buildJuego(scene);
-          auto& comun = *scene.find("comunJuego")->get<torreta::ComunJuego>();
-          if (!comun.instanAvion2Der) comun.instanAvion2Der = comun.instanAvion;
-          if (!comun.instanAvion2Izq) comun.instanAvion2Izq = comun.instanAvion;
-        },
-        "juego");
-  }
+  void load() { build(torreta::buildJuego, "juego"); }
 
   torreta::ComunJuego& comun() { return *scene().find("comunJuego")->get<torreta::ComunJuego>(); }
   engine::SceneObject& turret() { return *scene().find("torreta"); }
