@@ -40,6 +40,8 @@ void Engine::loadSceneNow(const std::string& name) {
     logError("loadScene: no scene named \"" + name + "\" is registered; the current scene stays");
     return;
   }
+  // A load the old scene asked for is superseded by this one.
+  pendingScene_.clear();
   sceneBusy_ = true;
   // The old scene goes first, so that its single instances are gone before the new ones awake.
   // Its removal hooks run while it is still the engine's scene.

@@ -68,6 +68,15 @@ TEST_F(SceneLoadTest, AnUnknownSceneIsLoggedAndTheCurrentOneStays) {
   EXPECT_FALSE(engine().sceneLoadPending());
 }
 
+TEST_F(SceneLoadTest, LoadSceneNowSupersedesALoadTheOldSceneAskedFor) {
+  engine().loadSceneNow("juego");
+  engine().loadScene("inicio");  // asked by the old scene, e.g. a button just before a script's load
+  engine().loadSceneNow("juego");
+  EXPECT_FALSE(engine().sceneLoadPending());
+  fixture.frames(1);
+  EXPECT_EQ(engine().activeSceneName(), "juego");
+}
+
 // Calls loadSceneNow from inside a frame, which must wait for the frame's end.
 struct EagerLoader : Component {
   void onUpdate() override { engine().loadSceneNow("juego"); }
