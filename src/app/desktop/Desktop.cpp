@@ -95,6 +95,7 @@ class DesktopGame {
   void windowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
         minimised_ = true;
         focusLost();
         break;

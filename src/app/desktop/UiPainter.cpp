@@ -252,8 +252,7 @@ class CanvasPainter {
   void paintSlider(const engine::Slider& slider) {
     ScreenBox box;
     if (!screenBox(ElementFrame::of(slider, canvas_), projector_, box)) return;
-    const float range = slider.maxValue - slider.minValue;
-    const float t = range != 0 ? std::clamp((slider.value() - slider.minValue) / range, 0.0f, 1.0f) : 0.0f;
+    const float t = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
     const float w = box.max.x - box.min.x, h = box.max.y - box.min.y;
     const float alpha = slider.interactable ? 1.0f : 0.5f;
     if (w >= h) {
