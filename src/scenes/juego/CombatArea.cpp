@@ -5,6 +5,8 @@
 
 #include "game/BotonFinJuego.h"
 #include "game/ComunJuego.h"
+#include "game/Destructor.h"
+#include "game/DestructorNivel.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -63,20 +65,25 @@ void buildAttackVolumes(Scene& scene, SceneObject& comunObject) {
   scene.create("objetivo2").setPosition(kAimPoint);
 }
 
-// The cleanup volumes belong to the sweep of the sky; until it is there they are plain objects.
+// The two cleanup volumes: flat trigger slabs wider than the play area that sweep the sky from
+// below, the game-over one once at the end of the first game, the level one at every level
+// change. Both are inactive at load; the controller switches them on.
+template <class Sweep>
+SceneObject& makeSweep(Scene& scene, const char* name, const char* tag) {
+  SceneObject& sweep = scene.create(name);
+  sweep.setTag(tag);
+  auto& slab = sweep.add<engine::BoxCollider>();
+  slab.isTrigger = true;
+  slab.size = {2 * (kInnerFace + kThickness), 10, 2 * (kInnerFace + kThickness)};
+  sweep.add<Sweep>();
+  sweep.setActive(false);
+  return sweep;
+}
+
 void ensureCleanupObjects(Scene& scene, ComunJuego& comun) {
-  if (!comun.destructor) {
-    SceneObject& sweep = scene.create("destructor");
-    sweep.setTag("destruirFin");
-    sweep.setActive(false);
-    comun.destructor = &sweep;
-  }
-  if (!comun.destructorNivel) {
-    SceneObject& sweep = scene.create("destructorNivel");
-    sweep.setTag("destruirNivel");
-    sweep.setActive(false);
-    comun.destructorNivel = &sweep;
-  }
+  if (!comun.destructor) comun.destructor = &makeSweep<Destructor>(scene, "destructor", "destruirFin");
+  if (!comun.destructorNivel)
+    comun.destructorNivel = &makeSweep<DestructorNivel>(scene, "destructorNivel", "destruirNivel");
 }
 
 struct CombatSounds {
