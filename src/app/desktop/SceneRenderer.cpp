@@ -10,7 +10,7 @@ namespace torreta::desktop {
 namespace {
 
 constexpr int kMaxLights = 4;
-constexpr float kFogDistance = 700;
+constexpr float kFogDistance = 900;
 const engine::Vec3 kDefaultSun = glm::normalize(engine::Vec3(-0.4f, -0.8f, 0.45f));
 
 engine::Vec3 rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }

@@ -16,8 +16,9 @@ inline std::string variant(const char* source, const char* define) {
 
 // Meshes: vertex colour times material colour times texture (scaled and offset), lit by up to
 // four directional lights over a sky-coloured ambient and fogged toward the horizon colour.
-// Light and fog are worked out per vertex: the game's meshes are low-poly with flat faces, where
-// that looks the same as per pixel, and it keeps software renderers fast.
+// Light is worked out per vertex: the game's meshes are low-poly with flat faces, where that
+// looks the same as per pixel, and it keeps software renderers fast. Fog is per pixel, since a
+// single face can run from the cabin to the horizon (the ground).
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,10 +34,9 @@ uniform int uLightCount;
 uniform vec3 uAmbientTop;
 uniform vec3 uAmbientBottom;
 uniform vec3 uCameraPos;
-uniform float uFogDistance;
 out vec4 vColor;
 out vec3 vLight;
-out float vFog;
+out vec3 vWorld;
 out vec2 vUv;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
@@ -54,8 +54,7 @@ void main() {
       vLight += uLightColor[i] * 0.2 * pow(max(dot(n, h), 0.0), 16.0);
     }
   }
-  float d = length(toEye) / uFogDistance;
-  vFog = 1.0 - exp(-d * d);
+  vWorld = world.xyz;
   vColor = aColor;
   vUv = aUv;
   gl_Position = uViewProj * world;
@@ -65,20 +64,24 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec4 vColor;
 in vec3 vLight;
-in float vFog;
+in vec3 vWorld;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec2 uOffset;
 uniform vec2 uScale;
 uniform vec3 uFogColor;
+uniform vec3 uCameraPos;
+uniform float uFogDistance;
 out vec4 fragColor;
 void main() {
   vec4 base = vColor * uColor;
 #ifdef TEXTURED
   base *= texture(uTexture, vUv * uScale + uOffset);
 #endif
-  fragColor = vec4(mix(base.rgb * vLight, uFogColor, vFog), base.a);
+  vec3 away = (vWorld - uCameraPos) / uFogDistance;
+  float fog = 1.0 - exp(-dot(away, away));
+  fragColor = vec4(mix(base.rgb * vLight, uFogColor, fog), base.a);
 }
 )";
 
