@@ -66,15 +66,17 @@ void stroke(PieceSink& s, Vec2 a, Vec2 b, float width, Color c, float endWidth =
   s.piece(p, 4, c);
 }
 
-void roundedRect(PieceSink& s, float radius, Color c) {
+// Corners of `radius` times the shorter side, round whatever the aspect.
+void roundedRect(PieceSink& s, float radius, float aspect, Color c) {
+  const Vec2 r = aspect >= 1 ? Vec2(radius / aspect, radius) : Vec2(radius, radius * aspect);
   std::array<Vec2, kMaxPiecePoints> p;
   int n = 0;
-  const Vec2 corners[4] = {{0.5f - radius, -0.5f + radius}, {0.5f - radius, 0.5f - radius},
-                           {-0.5f + radius, 0.5f - radius}, {-0.5f + radius, -0.5f + radius}};
+  const Vec2 corners[4] = {{0.5f - r.x, -0.5f + r.y}, {0.5f - r.x, 0.5f - r.y}, {-0.5f + r.x, 0.5f - r.y},
+                           {-0.5f + r.x, -0.5f + r.y}};
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i <= 6; ++i) {
       const float a = (static_cast<float>(k) - 1 + static_cast<float>(i) / 6) * kPi / 2;
-      p[static_cast<std::size_t>(n++)] = corners[k] + radius * Vec2(std::cos(a), std::sin(a));
+      p[static_cast<std::size_t>(n++)] = corners[k] + r * Vec2(std::cos(a), std::sin(a));
     }
   s.piece(p.data(), n, c);
 }
@@ -114,27 +116,23 @@ void star(PieceSink& s, Color c) {
   }
 }
 
-using Builder = std::function<void(PieceSink&, Color)>;
+using Builder = std::function<void(PieceSink&, Color, float aspect)>;
 
 const std::unordered_map<std::string, Builder>& catalogue() {
   static const std::unordered_map<std::string, Builder> sprites = {
-      {"square", [](PieceSink& s, Color c) { rect(s, {-0.5f, -0.5f}, {0.5f, 0.5f}, c); }},
-      {"roundedSquare", [](PieceSink& s, Color c) { roundedRect(s, 0.18f, c); }},
-      {"panel",
-       [](PieceSink& s, Color c) {
-         roundedRect(s, 0.08f, c);
-         rect(s, {-0.46f, 0.38f}, {0.46f, 0.42f}, toward(c, Color::white(), 0.4f, 0.6f));
-       }},
-      {"circle", [](PieceSink& s, Color c) { ellipse(s, {0, 0}, 0.5f, c); }},
-      {"ring", [](PieceSink& s, Color c) { arc(s, 0.42f, 0.5f, 0, 2 * kPi, c); }},
+      {"square", [](PieceSink& s, Color c, float) { rect(s, {-0.5f, -0.5f}, {0.5f, 0.5f}, c); }},
+      {"roundedSquare", [](PieceSink& s, Color c, float aspect) { roundedRect(s, 0.25f, aspect, c); }},
+      {"panel", [](PieceSink& s, Color c, float aspect) { roundedRect(s, 0.06f, aspect, c); }},
+      {"circle", [](PieceSink& s, Color c, float) { ellipse(s, {0, 0}, 0.5f, c); }},
+      {"ring", [](PieceSink& s, Color c, float) { arc(s, 0.42f, 0.5f, 0, 2 * kPi, c); }},
       {"knob",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          ellipse(s, {0, 0}, 0.5f, shade(c, 0.55f));
          ellipse(s, {0, 0}, 0.44f, c);
          ellipse(s, {-0.08f, 0.1f}, 0.22f, toward(c, Color::white(), 0.45f));
        }},
       {"radarSweep",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          // The leading edge points up; the trail fades behind a clockwise sweep.
          for (int i = 0; i < 6; ++i) {
            const float a0 = kPi / 2 + static_cast<float>(i) * 0.09f;
@@ -143,13 +141,13 @@ const std::unordered_map<std::string, Builder>& catalogue() {
          stroke(s, {0, 0}, {0, 0.5f}, 0.025f, c);
        }},
       {"bulletHole",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          cracks(s, 9, 0.1f, 0.5f, 0.035f, toward(c, Color::white(), 0.5f, 0.85f), 7u);
          arc(s, 0.12f, 0.2f, 0, 2 * kPi, toward(c, Color::white(), 0.6f, 0.7f), 24);
          ellipse(s, {0, 0}, 0.13f, shade(c, 0.15f, 0.9f), 24);
        }},
       {"crack",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          cracks(s, 12, 0.0f, 0.5f, 0.02f, c, 11u);
          for (int ring = 1; ring <= 2; ++ring)
            for (int i = 0; i < 12; i += 2) {
@@ -159,49 +157,49 @@ const std::unordered_map<std::string, Builder>& catalogue() {
            }
        }},
       {"glass",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          rect(s, {-0.5f, -0.5f}, {0.5f, 0.5f}, shade(c, 1.0f, 0.35f));
          stroke(s, {-0.45f, 0.05f}, {-0.05f, 0.45f}, 0.06f, toward(c, Color::white(), 0.8f, 0.5f));
          stroke(s, {-0.3f, -0.05f}, {0.1f, 0.35f}, 0.025f, toward(c, Color::white(), 0.8f, 0.4f));
        }},
       {"triangle",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          const Vec2 p[3] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
          s.piece(p, 3, c);
        }},
       {"arrow",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          const Vec2 head[3] = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0.5f}};
          s.piece(head, 3, c);
          rect(s, {-0.18f, -0.5f}, {0.18f, 0.0f}, c);
        }},
       {"cross",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          // The bars' corners stay inside the square.
          stroke(s, {-0.38f, -0.38f}, {0.38f, 0.38f}, 0.16f, c);
          stroke(s, {-0.38f, 0.38f}, {0.38f, -0.38f}, 0.16f, c);
        }},
       {"plus",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          rect(s, {-0.5f, -0.1f}, {0.5f, 0.1f}, c);
          rect(s, {-0.1f, -0.5f}, {0.1f, -0.1f}, c);
          rect(s, {-0.1f, 0.1f}, {0.1f, 0.5f}, c);
        }},
-      {"star", [](PieceSink& s, Color c) { star(s, c); }},
+      {"star", [](PieceSink& s, Color c, float) { star(s, c); }},
       {"diamond",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          const Vec2 p[4] = {{0, -0.5f}, {0.5f, 0}, {0, 0.5f}, {-0.5f, 0}};
          s.piece(p, 4, c);
        }},
       {"heart",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          ellipse(s, {-0.22f, 0.2f}, 0.25f, c, 24);
          ellipse(s, {0.22f, 0.2f}, 0.25f, c, 24);
          const Vec2 p[4] = {{-0.45f, 0.1f}, {0, -0.5f}, {0.45f, 0.1f}, {0, 0.3f}};
          s.piece(p, 4, c);
        }},
       {"bar",
-       [](PieceSink& s, Color c) {
+       [](PieceSink& s, Color c, float) {
          rect(s, {-0.5f, -0.5f}, {0.5f, 0.5f}, shade(c, 0.35f, 0.8f));
          rect(s, {-0.46f, -0.3f}, {0.46f, 0.3f}, c);
        }},
@@ -213,11 +211,11 @@ const std::unordered_map<std::string, Builder>& catalogue() {
 
 bool isKnownSprite(std::string_view name) { return catalogue().count(std::string(name)) > 0; }
 
-void buildSprite(std::string_view name, Color color, PieceSink& sink) {
+void buildSprite(std::string_view name, Color color, PieceSink& sink, float aspect) {
   const auto& sprites = catalogue();
   auto it = sprites.find(std::string(name));
   if (it == sprites.end()) it = sprites.find("square");
-  it->second(sink, color);
+  it->second(sink, color, aspect > 0 ? aspect : 1.0f);
 }
 
 int clipHalfPlane(const Vec2* in, int count, Vec2 normal, float limit, Vec2* out) {

@@ -20,7 +20,8 @@ class PieceSink {
   virtual void piece(const engine::Vec2* points, int count, engine::Color color) = 0;
 };
 
-void buildSprite(std::string_view name, engine::Color color, PieceSink& sink);
+// `aspect` is the drawn width over the drawn height: rounded corners stay round on any shape.
+void buildSprite(std::string_view name, engine::Color color, PieceSink& sink, float aspect = 1.0f);
 bool isKnownSprite(std::string_view name);
 
 // Keeps the part of a convex polygon where dot(normal, p) <= limit; returns the new count.

@@ -238,7 +238,8 @@ class CanvasPainter {
     if (count == 0) return;
     DrawListSink sink(list_, frame, projector_);
     sink.setRegions(&regions, count);
-    buildSprite(image.sprite, tinted(image.color, button), sink);
+    const Vec2 size = frame.size();
+    buildSprite(image.sprite, tinted(image.color, button), sink, size.y > 0 ? size.x / size.y : 1.0f);
   }
 
   void paintButtonPanel(const engine::Button& button) {
