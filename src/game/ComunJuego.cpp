@@ -81,7 +81,9 @@ void ComunJuego::onStart() {
   if (enJuego) Niveles();
 }
 
-void ComunJuego::onUpdate() { supplyDropCounter(); }
+void ComunJuego::onUpdate() {
+  supplyDropCounter();
+}
 
 void ComunJuego::supplyDropCounter() {
   if (nuDispaInstan_ != nuDispaRefere_) return;
@@ -126,7 +128,8 @@ Sequence ComunJuego::CojeDatos() {
   }
   if (nivel_ == nivelJefe_) {
     nivelJefe_ = nivel + 10;
-    if (settings().getInt(keys::kSaveNivelJefe) < nivel + 10) settings().setInt(keys::kSaveNivelJefe, nivel + 10);
+    if (settings().getInt(keys::kSaveNivelJefe) < nivel + 10)
+      settings().setInt(keys::kSaveNivelJefe, nivel + 10);
     if (enemigoNivel) scene().instantiate(enemigoNivel);
   } else {
     SalenAviones();

@@ -23,7 +23,9 @@ constexpr float kMarcaOffsets[] = {0.0f, -0.135f, -0.275f};
 constexpr const char* kMarcaNombre = "prefAgujero(Clone)";
 
 // Names are typed with keys such as "Ñ", so lengths and cuts count characters, not bytes.
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 int characterCount(const std::string& text) {
   int count = 0;
@@ -107,7 +109,8 @@ Sequence ComunJuego::Teclado(std::string caracter, Ref<SceneObject> otro, engine
     marca.setPosition({posicion.x, posicion.y, z});
     marca.setName(kMarcaNombre + std::to_string(numeroNombre_));
     const float offset = kMarcaOffsets[random().range(0, 2)];
-    if (auto* malla = marca.getInChildren<engine::MeshRenderer>()) malla->material().textureOffset = {0, offset};
+    if (auto* malla = marca.getInChildren<engine::MeshRenderer>())
+      malla->material().textureOffset = {0, offset};
   }
   if (nombre) nombre->text += caracter;
   retardoNombre_ = 1;

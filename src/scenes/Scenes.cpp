@@ -36,6 +36,8 @@ void registerScenes(engine::Engine& engine) {
   engine.registerScene(kSceneMenu, buildInicioProvisional);
 }
 
-const char* startScene() { return kSceneGame; }
+const char* startScene() {
+  return kSceneGame;
+}
 
 }  // namespace torreta

@@ -19,7 +19,9 @@ void Bala::onStart() {
     sonido->setVolume(settings().getFloat(keys::kAudioTorreExplota));
 }
 
-void Bala::onUpdate() { object().translateAhead(kSpeed * time().deltaTime()); }
+void Bala::onUpdate() {
+  object().translateAhead(kSpeed * time().deltaTime());
+}
 
 void Bala::onTriggerEnter(engine::Collider& other) {
   const SceneObject& volumen = other.object();

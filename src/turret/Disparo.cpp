@@ -42,11 +42,16 @@ void Disparo::MostrarMunicion() {
 }
 
 // Each barrel shows its own flash and, after its delay, puts out the other barrel's.
-void Disparo::DisparoDeAnimaDer() { shoot(direBala, partDisparo1, 0.5f, partDisparo); }
+void Disparo::DisparoDeAnimaDer() {
+  shoot(direBala, partDisparo1, 0.5f, partDisparo);
+}
 
-void Disparo::DisparoDeAnimaIzq() { shoot(direBala1, partDisparo, 0.15f, partDisparo1); }
+void Disparo::DisparoDeAnimaIzq() {
+  shoot(direBala1, partDisparo, 0.15f, partDisparo1);
+}
 
-void Disparo::shoot(Ref<SceneObject> muzzle, Ref<SceneObject> flashOn, float flashDelay, Ref<SceneObject> flashOff) {
+void Disparo::shoot(Ref<SceneObject> muzzle, Ref<SceneObject> flashOn, float flashDelay,
+                    Ref<SceneObject> flashOff) {
   const float volumen = settings().getFloat(keys::kAudioBalaCanon);
   if (municionCount <= 0 && audioSource) {
     audioSource->setVolume(volumen);
@@ -74,7 +79,9 @@ void Disparo::RetardoRecargaDisparos() {
   invokeRepeating(kRecarga, kRecargaRetardo, kRecargaPeriodo, [this] { RecargaMunicion(); });
 }
 
-void Disparo::RetardoCancelaRecargoDisparos() { cancelInvokes(); }
+void Disparo::RetardoCancelaRecargoDisparos() {
+  cancelInvokes();
+}
 
 void Disparo::RecargaMunicion() {
   if (municionCount >= sumaBalas) {

@@ -101,7 +101,9 @@ void torretaN::onUpdate() {
   if (moviTorreta) joystickStep();
 }
 
-void torretaN::BtnJoistickPulsar() { moviTorreta = true; }
+void torretaN::BtnJoistickPulsar() {
+  moviTorreta = true;
+}
 
 void torretaN::BtnJoistickSoltar() {
   joysticGo->setLocalPosition({0, 0, 0});
@@ -117,8 +119,10 @@ void torretaN::joystickStep() {
   if (mandoGiro != 0 || !(enJuego || btnFinOnOff == 1)) return;
 
   engine::Vec3 knob = joysticGo->localPosition();
-  if (knob.x >= 1) knob.x = 1;
-  else if (knob.x <= -1) knob.x = -1;
+  if (knob.x >= 1)
+    knob.x = 1;
+  else if (knob.x <= -1)
+    knob.x = -1;
   if (knob.y >= 1) knob.y = 1;
   movimiento = knob;
   joysticGo->setLocalPosition(knob);

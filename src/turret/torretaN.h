@@ -29,7 +29,7 @@ class torretaN : public engine::Component {
  public:
   static Ref<torretaN> instancia;
 
-  Ref<SceneObject> joysticGo;        // "jostick"
+  Ref<SceneObject> joysticGo;  // "jostick"
   engine::Vec3 movimiento{0, 0, 0};
   Ref<SceneObject> canvasJoysticGo;  // "scrol"
   float rotacion = 0;                // not used
@@ -42,15 +42,15 @@ class torretaN : public engine::Component {
   int disparoOnOff = 0;
   int btnAudioOnOff = 0;
   Ref<SceneObject> canon;
-  Ref<SceneObject> radarCanvas;      // "Marca"
-  Ref<SceneObject> radarUbicacion;   // "Ubicacion"
-  Ref<SceneObject> puntosRadarPadre; // "PuntosRadarPadre"
+  Ref<SceneObject> radarCanvas;       // "Marca"
+  Ref<SceneObject> radarUbicacion;    // "Ubicacion"
+  Ref<SceneObject> puntosRadarPadre;  // "PuntosRadarPadre"
   Ref<SceneObject> fondoPausa;
   Ref<SceneObject> explosion;
   int btnDisparoOn = 0;
   engine::Vec3 rotacionTorre{0, 0, 0};  // not used
   engine::Vec3 posiCanon{0, 0, 0};
-  int btnCalibreOn = 0;                 // not used
+  int btnCalibreOn = 0;  // not used
   Ref<ComunJuego> scrComun;
   Ref<Disparo> scrDisparo;
   int btnPausaOnOff = 0;

@@ -25,8 +25,12 @@ void torretaN::ParaDisparo() {
   if (animator) animator->setBool(kFiringParameter, false);
 }
 
-void torretaN::AniCanonDisparo() { scrDisparo->DisparoDeAnimaDer(); }
+void torretaN::AniCanonDisparo() {
+  scrDisparo->DisparoDeAnimaDer();
+}
 
-void torretaN::AniCanonDisparoIzq() { scrDisparo->DisparoDeAnimaIzq(); }
+void torretaN::AniCanonDisparoIzq() {
+  scrDisparo->DisparoDeAnimaIzq();
+}
 
 }  // namespace torreta

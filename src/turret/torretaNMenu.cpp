@@ -88,7 +88,9 @@ void torretaN::Audio() {
   startSequence(RetardoAtras());
 }
 
-void torretaN::SelecMando() { mandoGiro = settings().getInt(keys::kSaveMando); }
+void torretaN::SelecMando() {
+  mandoGiro = settings().getInt(keys::kSaveMando);
+}
 
 void torretaN::Invertir() {
   invertir = settings().getInt(keys::kSaveInvert);
@@ -109,7 +111,9 @@ void torretaN::BtnFinJuego() {
   scrComun->TecladoOn();
 }
 
-void torretaN::BtnExit() { engine().loadScene("inicio"); }
+void torretaN::BtnExit() {
+  engine().loadScene("inicio");
+}
 
 void torretaN::ReinicioMenu() {
   const int estado = settings().getInt(keys::kPublicidad);

@@ -143,8 +143,8 @@ TEST(ComunJuegoWaves, PlaneChoiceFollowsTheDraw) {
     const char* expected;
   };
   const Case cases[] = {
-      {{0, 5}, true, "AvionA"},      {{0, 6}, true, "AvionB"},   {{0, 12}, true, "AvionB"},
-      {{0, 14}, true, "AvionDer"},   {{13, 9}, false, "AvionIzq"}, {{13, 5}, false, "AvionDer"},
+      {{0, 5}, true, "AvionA"},    {{0, 6}, true, "AvionB"},     {{0, 12}, true, "AvionB"},
+      {{0, 14}, true, "AvionDer"}, {{13, 9}, false, "AvionIzq"}, {{13, 5}, false, "AvionDer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

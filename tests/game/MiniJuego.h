@@ -229,7 +229,8 @@ inline void buildTurret(engine::Scene& scene, Parts& parts, torreta::ComunJuego&
   boom.add<engine::AudioSource>().clip = clip("explota");
   boom.setActive(false);
   torre.explosion = parts.explosionCabina = &boom;
-  for (int i = 0; i < 2; ++i) torre.marco.push_back(&scene.create("Marco" + std::to_string(i)).add<engine::Image>());
+  for (int i = 0; i < 2; ++i)
+    torre.marco.push_back(&scene.create("Marco" + std::to_string(i)).add<engine::Image>());
   parts.torre = &torre;
   parts.disparo = &disparo;
   comun.scrComun = &torre;

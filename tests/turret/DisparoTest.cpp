@@ -9,7 +9,9 @@ namespace {
 using mini_juego::Fixture;
 namespace keys = torreta::keys;
 
-std::vector<engine::SceneObject*> shells(Fixture& fx) { return fx.scene().findAllWithTag("bala"); }
+std::vector<engine::SceneObject*> shells(Fixture& fx) {
+  return fx.scene().findAllWithTag("bala");
+}
 
 void emptyMagazine(Fixture& fx) {
   while (fx.disparo().municionCount > 0) fx.torre().AniCanonDisparo();

@@ -12,7 +12,9 @@ using mini_juego::Fixture;
 namespace keys = torreta::keys;
 
 // Turret heading (about y) and cannon elevation (raised positive), in degrees.
-float heading(Fixture& fx) { return engine::wrap360(fx.scene().find("torreta")->localEuler().y); }
+float heading(Fixture& fx) {
+  return engine::wrap360(fx.scene().find("torreta")->localEuler().y);
+}
 float elevation(Fixture& fx) {
   const float x = fx.parts.canon->localEuler().x;
   return x > 180 ? 360 - x : -x;

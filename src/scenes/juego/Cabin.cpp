@@ -39,7 +39,8 @@ engine::MaterialRef plainMaterial(const std::string& name, bool unlit = false) {
   return m;
 }
 
-void addMesh(SceneObject& object, engine::MeshRef mesh, engine::MaterialRef material = plainMaterial("metal")) {
+void addMesh(SceneObject& object, engine::MeshRef mesh,
+             engine::MaterialRef material = plainMaterial("metal")) {
   auto& r = object.add<engine::MeshRenderer>();
   r.mesh = std::move(mesh);
   r.sharedMaterial = std::move(material);
@@ -79,11 +80,13 @@ SceneObject& buildMuzzle(engine::Scene& scene, SceneObject& canon, const char* n
 void buildBarrels(engine::Scene& scene, SceneObject& canon) {
   SceneObject& cuerpo = scene.create("cuerpoCanon", &canon);
   const auto barrel = engine::meshes::cylinder(0.06f, 1.8f, kGunMetal, 12);
-  addMesh(cuerpo, engine::meshes::merge("canones", {
-                                                       {engine::meshes::box({0.8f, 0.3f, 0.5f}, kSteel), engine::placement({0, 0, 0})},
-                                                       {barrel, engine::placement({cabin::kMuzzleSide, 0, 1.05f}, {90, 0, 0})},
-                                                       {barrel, engine::placement({-cabin::kMuzzleSide, 0, 1.05f}, {90, 0, 0})},
-                                                   }));
+  addMesh(cuerpo,
+          engine::meshes::merge(
+              "canones", {
+                             {engine::meshes::box({0.8f, 0.3f, 0.5f}, kSteel), engine::placement({0, 0, 0})},
+                             {barrel, engine::placement({cabin::kMuzzleSide, 0, 1.05f}, {90, 0, 0})},
+                             {barrel, engine::placement({-cabin::kMuzzleSide, 0, 1.05f}, {90, 0, 0})},
+                         }));
 }
 
 // "Target" rides on the cannon close to its axis and "Magnitudes" on the turret at the same
@@ -130,7 +133,8 @@ void buildFiringAnimator(SceneObject& turret, torretaN& torre) {
   animator.addTransition({"reposo", "disparo", engine::Animator::ifBool("disparo", true)});
   animator.addTransition({"disparo", "reposo", engine::Animator::ifBool("disparo", false)});
   const Ref<torretaN> t = &torre;
-  animator.bindEvent("AniCanonDisparo", [t] { t.ifPresent("AniCanonDisparo", [](torretaN& x) { x.AniCanonDisparo(); }); });
+  animator.bindEvent("AniCanonDisparo",
+                     [t] { t.ifPresent("AniCanonDisparo", [](torretaN& x) { x.AniCanonDisparo(); }); });
   animator.bindEvent("AniCanonDisparoIzq",
                      [t] { t.ifPresent("AniCanonDisparoIzq", [](torretaN& x) { x.AniCanonDisparoIzq(); }); });
   torre.animator = &animator;
@@ -210,17 +214,21 @@ void buildCabinFrame(engine::Scene& scene) {
   const float half = kGlassBox.x / 2;
   const float bottom = cabin::kCentre.y - h / 2;
   std::vector<engine::MeshPart> parts{
-      {engine::meshes::box({kGlassBox.x + 0.2f, 0.12f, kGlassBox.z + 0.2f}, kSteel), engine::placement({0, bottom, 0})},
+      {engine::meshes::box({kGlassBox.x + 0.2f, 0.12f, kGlassBox.z + 0.2f}, kSteel),
+       engine::placement({0, bottom, 0})},
       {engine::meshes::cylinder(1.0f, bottom, kSteel), engine::placement({0, bottom / 2, 0})},
   };
   for (float x : {-half, half})
     for (float z : {-half, half})
-      parts.push_back({engine::meshes::box({0.07f, h, 0.07f}, kSteel), engine::placement({x, cabin::kCentre.y, z})});
+      parts.push_back(
+          {engine::meshes::box({0.07f, h, 0.07f}, kSteel), engine::placement({x, cabin::kCentre.y, z})});
   // The roof is glazed too: only its frame.
   const float top = bottom + h;
   for (float side : {-half, half}) {
-    parts.push_back({engine::meshes::box({kGlassBox.x, 0.08f, 0.08f}, kSteel), engine::placement({0, top, side})});
-    parts.push_back({engine::meshes::box({0.08f, 0.08f, kGlassBox.z}, kSteel), engine::placement({side, top, 0})});
+    parts.push_back(
+        {engine::meshes::box({kGlassBox.x, 0.08f, 0.08f}, kSteel), engine::placement({0, top, side})});
+    parts.push_back(
+        {engine::meshes::box({0.08f, 0.08f, kGlassBox.z}, kSteel), engine::placement({side, top, 0})});
   }
   addMesh(frame, engine::meshes::merge("cabina", parts));
 }
@@ -248,31 +256,32 @@ torretaN& buildTurret(engine::Scene& scene, ComunJuego& comun) {
 }
 
 engine::Template shellTemplate() {
-  return {"bala", [](SceneObject& root) {
-            root.setTag("bala");
-            auto& collider = root.add<engine::SphereCollider>();
-            collider.radius = 0.12f;
-            auto& body = root.add<engine::RigidBody>();
-            body.setKinematic(true);
-            body.useGravity = false;
-            body.continuous = true;
-            addMesh(root, engine::meshes::box({0.06f, 0.06f, 0.5f}, kFlash), plainMaterial("trazadora", true));
-            auto& bala = root.add<Bala>();
-            SceneObject& boom = root.scene().create("explosion", &root);
-            auto& sparks = boom.add<engine::ParticleEffect>();
-            sparks.burst = 30;
-            sparks.lifetime = 0.6f;
-            sparks.speed = 5;
-            sparks.size = 0.4f;
-            sparks.sizeGrowth = 0.8f;
-            sparks.color = {1, 0.7f, 0.3f, 1};
-            sparks.endColor = {0.3f, 0.3f, 0.3f, 0};
-            auto& sound = addSound(boom, sounds::explosion(), false);
-            sound.playOnActivation = true;
-            boom.add<DestruirExplosion>();
-            boom.setActive(false);
-            bala.explosion = &boom;
-          }};
+  return {
+      "bala", [](SceneObject& root) {
+        root.setTag("bala");
+        auto& collider = root.add<engine::SphereCollider>();
+        collider.radius = 0.12f;
+        auto& body = root.add<engine::RigidBody>();
+        body.setKinematic(true);
+        body.useGravity = false;
+        body.continuous = true;
+        addMesh(root, engine::meshes::box({0.06f, 0.06f, 0.5f}, kFlash), plainMaterial("trazadora", true));
+        auto& bala = root.add<Bala>();
+        SceneObject& boom = root.scene().create("explosion", &root);
+        auto& sparks = boom.add<engine::ParticleEffect>();
+        sparks.burst = 30;
+        sparks.lifetime = 0.6f;
+        sparks.speed = 5;
+        sparks.size = 0.4f;
+        sparks.sizeGrowth = 0.8f;
+        sparks.color = {1, 0.7f, 0.3f, 1};
+        sparks.endColor = {0.3f, 0.3f, 0.3f, 0};
+        auto& sound = addSound(boom, sounds::explosion(), false);
+        sound.playOnActivation = true;
+        boom.add<DestruirExplosion>();
+        boom.setActive(false);
+        bala.explosion = &boom;
+      }};
 }
 
 }  // namespace torreta

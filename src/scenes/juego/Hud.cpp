@@ -57,8 +57,8 @@ engine::Text& addText(SceneObject& o, Vec2 size, float fontSize, std::string tex
   return label;
 }
 
-engine::Button& addButton(engine::Scene& scene, SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                          const std::string& caption) {
+engine::Button& addButton(engine::Scene& scene, SceneObject& parent, const std::string& name, Vec2 at,
+                          Vec2 size, const std::string& caption) {
   SceneObject& o = place(scene, parent, name, at);
   addImage(o, size, {0.15f, 0.2f, 0.28f, 0.9f}, "roundedSquare");
   auto& button = o.add<engine::Button>();
@@ -67,7 +67,9 @@ engine::Button& addButton(engine::Scene& scene, SceneObject& parent, const std::
   return button;
 }
 
-bool spanish(engine::Scene& scene) { return scene.engine().app().systemLanguage() == "Spanish"; }
+bool spanish(engine::Scene& scene) {
+  return scene.engine().app().systemLanguage() == "Spanish";
+}
 
 void buildJoystick(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
   SceneObject& area = place(scene, canvas, "scrol", {-480, -210});
@@ -177,14 +179,17 @@ void buildPausePanel(engine::Scene& scene, SceneObject& canvas, torretaN& torre)
   addText(place(scene, panel, "Titulo", {0, 185}), {400, 60}, 40, es ? "PAUSA" : "PAUSE");
   addButton(scene, panel, "BtnAtras", {0, 110}, {420, 70}, es ? "CONTINUAR" : "RESUME").onClick =
       call(torre, &torretaN::Atras, "BtnAtras");
-  addButton(scene, panel, "BtnReinicioMenu", {0, 25}, {420, 70}, es ? "REPETIR NIVEL" : "RESTART LEVEL").onClick =
-      call(torre, &torretaN::ReinicioMenu, "BtnReinicioMenu");
-  auto& again = addButton(scene, panel, "BtnReinicio", {0, -60}, {420, 70}, es ? "VOLVER A EMPEZAR" : "START AGAIN");
+  addButton(scene, panel, "BtnReinicioMenu", {0, 25}, {420, 70}, es ? "REPETIR NIVEL" : "RESTART LEVEL")
+      .onClick = call(torre, &torretaN::ReinicioMenu, "BtnReinicioMenu");
+  auto& again =
+      addButton(scene, panel, "BtnReinicio", {0, -60}, {420, 70}, es ? "VOLVER A EMPEZAR" : "START AGAIN");
   again.onClick = call(torre, &torretaN::Reinicio, "BtnReinicio");
   auto& leave = addButton(scene, panel, "BtnPracticas", {0, -145}, {420, 70}, es ? "MENÚ" : "MENU");
   leave.onClick = call(torre, &torretaN::Practicas, "BtnPracticas");
-  addButton(scene, panel, "BtnExit", {270, 190}, {56, 56}, "X").onClick = call(torre, &torretaN::BtnExit, "BtnExit");
-  torre.marco = {&buildFrame(scene, again.object(), "MarcoReinicio"), &buildFrame(scene, leave.object(), "MarcoSalir")};
+  addButton(scene, panel, "BtnExit", {270, 190}, {56, 56}, "X").onClick =
+      call(torre, &torretaN::BtnExit, "BtnExit");
+  torre.marco = {&buildFrame(scene, again.object(), "MarcoReinicio"),
+                 &buildFrame(scene, leave.object(), "MarcoSalir")};
   torre.fondoPausa = &panel;
 }
 

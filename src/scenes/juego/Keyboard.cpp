@@ -34,7 +34,9 @@ const char* const kRows[][10] = {
     {"Z", "X", "C", "V", "B", "N", "M", "atras", nullptr, nullptr},
 };
 
-float columnX(float column) { return (column - 4.5f) * keyboard::kPitch; }
+float columnX(float column) {
+  return (column - 4.5f) * keyboard::kPitch;
+}
 
 // Which look a texture row belongs to (0..2), or -1 between the bands. Texture v runs up from
 // the bottom row; a look at offset o shows v in o .. o + band, wrapped into 0..1.
@@ -90,7 +92,9 @@ void buildKey(engine::Scene& scene, SceneObject& parent, const KeySpot& spot) {
   const bool command = std::string(spot.name).size() > 2;
   look.mesh = engine::meshes::box(size, command ? kCommandColor : kKeyColor);
   look.sharedMaterial = std::make_shared<engine::Material>();
-  const std::string caption = std::string(spot.name) == "atras" ? "DEL" : std::string(spot.name) == "empezar" ? "OK" : spot.name;
+  const std::string caption = std::string(spot.name) == "atras"     ? "DEL"
+                              : std::string(spot.name) == "empezar" ? "OK"
+                                                                    : spot.name;
   addLabel(scene, key, caption, spot.width);
 }
 
@@ -102,12 +106,15 @@ std::vector<KeySpot> keyboardLayout() {
     const float y = kTopRow - keyboard::kPitch * static_cast<float>(row);
     for (int column = 0; column < 10; ++column) {
       const char* name = kRows[row][column];
-      if (name) spots.push_back({name, {columnX(static_cast<float>(column)), y, keyboard::kDistance}, keyboard::kKeySize});
+      if (name)
+        spots.push_back(
+            {name, {columnX(static_cast<float>(column)), y, keyboard::kDistance}, keyboard::kKeySize});
     }
   }
   // "empezar" takes the last two places of the bottom row.
   const float y = kTopRow - keyboard::kPitch * 3;
-  spots.push_back({"empezar", {columnX(8.5f), y, keyboard::kDistance}, keyboard::kPitch + keyboard::kKeySize});
+  spots.push_back(
+      {"empezar", {columnX(8.5f), y, keyboard::kDistance}, keyboard::kPitch + keyboard::kKeySize});
   return spots;
 }
 

@@ -72,7 +72,8 @@ class Play {
     pointer(engine::PointerEvent::Kind::Down, kJoystickFinger, joystickCentre_);
   }
   void joystickTo(float x, float y) {
-    pointer(engine::PointerEvent::Kind::Move, kJoystickFinger, joystickCentre_ + engine::Vec2{x, y} * kKnobTravel);
+    pointer(engine::PointerEvent::Kind::Move, kJoystickFinger,
+            joystickCentre_ + engine::Vec2{x, y} * kKnobTravel);
   }
   void joystickUp() { pointer(engine::PointerEvent::Kind::Up, kJoystickFinger, joystickCentre_); }
 

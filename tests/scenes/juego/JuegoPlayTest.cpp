@@ -11,7 +11,9 @@ namespace {
 using juego_play::Play;
 namespace keys = torreta::keys;
 
-std::vector<engine::SceneObject*> shells(Play& play) { return play.scene().findAllWithTag("bala"); }
+std::vector<engine::SceneObject*> shells(Play& play) {
+  return play.scene().findAllWithTag("bala");
+}
 
 engine::Vec3 keyCentre(const std::string& name) {
   for (const torreta::KeySpot& spot : torreta::keyboardLayout())
@@ -24,10 +26,35 @@ TEST(JuegoScene, StartsWithAFullMagazineLevelOneAndEverythingTheComponentsLookUp
   EXPECT_EQ(play.text("TexMunicion"), "100");
   EXPECT_EQ(play.text("TexEnemigo"), "3");
   EXPECT_EQ(play.comun().nivel(), 1);
-  for (const char* name : {"comunJuego", "torreta", "cañones", "Main Camera", "scrol", "jostick", "BtnDisparo",
-                           "BtnPausa", "Marca", "Ubicacion", "PuntosRadarPadre", "Magnitudes", "Target", "VidaImg",
-                           "CristalBalas", "fondoFin", "FondoPausa", "direBala", "direBala1", "Teclado", "empezar",
-                           "atras", "Ñ", "Z", "0", "9", "limiteAvion", "centroTorre", "objetivo2"})
+  for (const char* name : {"comunJuego",
+                           "torreta",
+                           "cañones",
+                           "Main Camera",
+                           "scrol",
+                           "jostick",
+                           "BtnDisparo",
+                           "BtnPausa",
+                           "Marca",
+                           "Ubicacion",
+                           "PuntosRadarPadre",
+                           "Magnitudes",
+                           "Target",
+                           "VidaImg",
+                           "CristalBalas",
+                           "fondoFin",
+                           "FondoPausa",
+                           "direBala",
+                           "direBala1",
+                           "Teclado",
+                           "empezar",
+                           "atras",
+                           "Ñ",
+                           "Z",
+                           "0",
+                           "9",
+                           "limiteAvion",
+                           "centroTorre",
+                           "objetivo2"})
     EXPECT_NE(play.scene().find(name), nullptr) << name;
   EXPECT_EQ(play.object("CristalBalas").childCount(), 27u);
   EXPECT_EQ(play.comun().cielos.size(), 5u);
