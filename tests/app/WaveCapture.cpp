@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "app/ChildProcess.h"
@@ -35,6 +36,10 @@ WaveCapture::WaveCapture() {
                       << "[wave]\nfile = " << file_ << "\n";
   setenv("ALSOFT_DRIVERS", "wave", 1);
   setenv("ALSOFT_CONF", conf.c_str(), 1);
+}
+
+WaveCapture::~WaveCapture() {
+  if (dir_ != "/tmp") std::filesystem::remove_all(dir_);
 }
 
 const WaveCapture& WaveCapture::instance() {

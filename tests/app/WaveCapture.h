@@ -13,6 +13,7 @@ class WaveCapture {
  public:
   // Sets ALSOFT_DRIVERS and ALSOFT_CONF for this process (before OpenAL's first use).
   static const WaveCapture& instance();
+  ~WaveCapture();
   const std::string& file() const { return file_; }
   int sampleRate() const { return 22050; }
   // The captured samples (channels interleaved, -1..1); empty when there is no file.
