@@ -14,10 +14,13 @@ extern char** environ;
 
 namespace app_tests {
 
-ChildProcess::~ChildProcess() { kill(); }
+ChildProcess::~ChildProcess() {
+  kill();
+}
 
 bool ChildProcess::start(const std::string& program, const std::vector<std::string>& args,
-                         const std::map<std::string, std::string>& environment, const std::string& outputFile) {
+                         const std::map<std::string, std::string>& environment,
+                         const std::string& outputFile) {
   std::map<std::string, std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;

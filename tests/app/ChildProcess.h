@@ -21,7 +21,8 @@ class ChildProcess {
 
   // False when the program cannot be started.
   bool start(const std::string& program, const std::vector<std::string>& args,
-             const std::map<std::string, std::string>& environment = {}, const std::string& outputFile = "/dev/null");
+             const std::map<std::string, std::string>& environment = {},
+             const std::string& outputFile = "/dev/null");
   // The exit code, or -1 when it was killed at the deadline or by a signal.
   int wait(std::chrono::milliseconds deadline);
   bool running();

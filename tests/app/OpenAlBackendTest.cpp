@@ -35,7 +35,9 @@ engine::AudioClipRef tone(float seconds, float frequency = 440) {
   return clip;
 }
 
-void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void sleepFor(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 class OpenAlBackendTest : public ::testing::Test {
  protected:
@@ -132,10 +134,16 @@ GameRun runGame(bool fire) {
   const Clock::time_point opened = Clock::now();
   engine.audio().setBackend(std::move(backend));
   // The volumes a first start of the main menu writes; the game scene alone leaves them at 0.
-  for (const auto& [key, volume] : {std::pair{"AudioTorreta", 0.1f}, {"AudioCanon", 0.1f}, {"AudioBalaCanon", 0.05f},
-                                    {"AudioBalaEnemigo", 0.05f}, {"AudioTorreImpacto", 0.05f},
-                                    {"AudioTorreExplota", 0.05f}, {"AudioBombaCae", 0.05f},
-                                    {"AudioAvionMotor", 0.05f}, {"AudioTotal", 0.5f}, {"AudioRadar", 0.05f}})
+  for (const auto& [key, volume] : {std::pair{"AudioTorreta", 0.1f},
+                                    {"AudioCanon", 0.1f},
+                                    {"AudioBalaCanon", 0.05f},
+                                    {"AudioBalaEnemigo", 0.05f},
+                                    {"AudioTorreImpacto", 0.05f},
+                                    {"AudioTorreExplota", 0.05f},
+                                    {"AudioBombaCae", 0.05f},
+                                    {"AudioAvionMotor", 0.05f},
+                                    {"AudioTotal", 0.5f},
+                                    {"AudioRadar", 0.05f}})
     engine.settings().setFloat(key, volume);
   engine.loadSceneNow(torreta::kSceneGame);
   auto frames = [&](int count) {
@@ -174,7 +182,8 @@ TEST_F(OpenAlBackendTest, FiringTheCannonInTheGameIsHeard) {
   const int rate = capture_->sampleRate(), channels = capture_->channels();
   const float with = meanSquare(firing.samples, rate, channels, firing.from, firing.to + 0.2);
   const float without = meanSquare(quiet.samples, rate, channels, quiet.from, quiet.to + 0.2);
-  EXPECT_GT(peak(firing.samples, rate, channels, firing.from, firing.to + 0.2), 0.005f) << "the cannon was not heard";
+  EXPECT_GT(peak(firing.samples, rate, channels, firing.from, firing.to + 0.2), 0.005f)
+      << "the cannon was not heard";
   EXPECT_GT(with, 2 * without + 1e-7f) << "firing is no louder than the same second without it";
 }
 

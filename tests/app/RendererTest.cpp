@@ -10,8 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/ChildProcess.h"
@@ -43,7 +43,9 @@ struct Rgb {
 // allocations until exit (some in JIT code a leak checker cannot name), and they are not ours.
 constexpr const char* kChildFlag = "TORRETA_RENDERER_TEST_CHILD";
 
-bool inChild() { return std::getenv(kChildFlag) != nullptr; }
+bool inChild() {
+  return std::getenv(kChildFlag) != nullptr;
+}
 
 // Runs the current test again in a child process; true when it passed there.
 void runInChild() {
@@ -53,7 +55,8 @@ void runInChild() {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string log = std::string(pattern) + "/log.txt";
   ChildProcess child;
-  ASSERT_TRUE(child.start("/proc/self/exe", {filter}, {{kChildFlag, "1"}, {"ASAN_OPTIONS", "detect_leaks=0"}}, log));
+  ASSERT_TRUE(
+      child.start("/proc/self/exe", {filter}, {{kChildFlag, "1"}, {"ASAN_OPTIONS", "detect_leaks=0"}}, log));
   const int code = child.wait(std::chrono::seconds(120));
   const std::string output = readFile(log);
   std::filesystem::remove_all(pattern);
@@ -189,7 +192,8 @@ void buildScene(engine::Scene& scene) {
 }
 
 bool near(Rgb c, Rgb want, int tolerance = 40) {
-  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance;
+  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+         std::abs(c.b - want.b) <= tolerance;
 }
 
 // Where a world point lands for the fixture's camera (at height 5 looking along +z, 60 degrees).

@@ -53,7 +53,8 @@ double skyShare(const Picture& p, int& colour) {
       const unsigned char* c = p.at(x, y);
       ++counts[(c[0] >> 4) << 8 | (c[1] >> 4) << 4 | (c[2] >> 4)];
     }
-  const auto top = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  const auto top =
+      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
   colour = top->first;
   return static_cast<double>(top->second) / (static_cast<double>(rows) * p.width);
 }
@@ -95,8 +96,11 @@ class ScreenshotTest : public ::testing::Test {
   int runGame(const std::vector<std::string>& args) {
     ChildProcess game;
     const std::map<std::string, std::string> env = {
-        {"DISPLAY", xvfb_.display()}, {"SDL_VIDEODRIVER", "x11"}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
-        {"SDL_AUDIODRIVER", "dummy"}, {"XDG_DATA_HOME", dir_ + "/xdg"},
+        {"DISPLAY", xvfb_.display()},
+        {"SDL_VIDEODRIVER", "x11"},
+        {"LIBGL_ALWAYS_SOFTWARE", "1"},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"XDG_DATA_HOME", dir_ + "/xdg"},
         // Mesa and the X libraries keep caches that a leak checker reports; ours are checked
         // by the headless tests.
         {"ASAN_OPTIONS", "detect_leaks=0"}};
@@ -114,7 +118,10 @@ class ScreenshotTest : public ::testing::Test {
 
 TEST_F(ScreenshotTest, StartSceneShowsSkyHudAndText) {
   const std::string png = dir_ + "/out.png";
-  ASSERT_EQ(runGame({"--screenshot", png, "--frames", "120", "--noaudio", "--data-dir", dir_, "--windowed", "--seed", "1"}), 0) << log_;
+  ASSERT_EQ(runGame({"--screenshot", png, "--frames", "120", "--noaudio", "--data-dir", dir_, "--windowed",
+                     "--seed", "1"}),
+            0)
+      << log_;
   const Picture picture = load(png);
   ASSERT_EQ(picture.width, 1280) << log_;
   ASSERT_EQ(picture.height, 720);

@@ -17,13 +17,16 @@ using torreta::desktop::kMaxPiecePoints;
 
 float area(const std::vector<Vec2>& p) {
   float a = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) a += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    a += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
   return std::abs(a) / 2;
 }
 
 struct Collect : torreta::desktop::PieceSink {
   std::vector<std::vector<Vec2>> pieces;
-  void piece(const Vec2* points, int count, engine::Color) override { pieces.emplace_back(points, points + count); }
+  void piece(const Vec2* points, int count, engine::Color) override {
+    pieces.emplace_back(points, points + count);
+  }
 };
 
 TEST(Sprites, ClippingKeepsTheInnerSide) {
@@ -43,8 +46,9 @@ TEST(Sprites, ClippingKeepsTheInnerSide) {
 }
 
 TEST(Sprites, NamedSpritesStayInTheirSquareAndUnknownNamesFillIt) {
-  for (const char* name : {"square", "roundedSquare", "panel", "circle", "ring", "knob", "radarSweep", "bulletHole",
-                           "crack", "glass", "triangle", "arrow", "cross", "plus", "star", "diamond", "heart", "bar"}) {
+  for (const char* name :
+       {"square", "roundedSquare", "panel", "circle", "ring", "knob", "radarSweep", "bulletHole", "crack",
+        "glass", "triangle", "arrow", "cross", "plus", "star", "diamond", "heart", "bar"}) {
     EXPECT_TRUE(torreta::desktop::isKnownSprite(name)) << name;
     Collect sink;
     buildSprite(name, engine::Color::white(), sink);

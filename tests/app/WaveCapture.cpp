@@ -71,7 +71,8 @@ std::vector<float> WaveCapture::samples() const {
 }
 
 float peak(const std::vector<float>& samples, int rate, int channels, double from, double to) {
-  const auto begin = std::min(samples.size(), static_cast<std::size_t>(std::max(0.0, from) * rate) * channels);
+  const auto begin =
+      std::min(samples.size(), static_cast<std::size_t>(std::max(0.0, from) * rate) * channels);
   const auto end = std::min(samples.size(), static_cast<std::size_t>(std::max(0.0, to) * rate) * channels);
   float most = 0;
   for (std::size_t i = begin; i < end; ++i) most = std::max(most, std::abs(samples[i]));

@@ -13,7 +13,8 @@ namespace {
 
 bool displayInUse(int n) {
   const std::string number = std::to_string(n);
-  return std::filesystem::exists("/tmp/.X11-unix/X" + number) || std::filesystem::exists("/tmp/.X" + number + "-lock");
+  return std::filesystem::exists("/tmp/.X11-unix/X" + number) ||
+         std::filesystem::exists("/tmp/.X" + number + "-lock");
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ struct CanvasMapping {
     m.centre = {width / 2, height / 2};
     return m;
   }
-  engine::Vec2 toPixels(engine::Vec2 canvas) const { return {centre.x + canvas.x * scale, centre.y - canvas.y * scale}; }
+  engine::Vec2 toPixels(engine::Vec2 canvas) const {
+    return {centre.x + canvas.x * scale, centre.y - canvas.y * scale};
+  }
   engine::Vec2 toCanvas(engine::Vec2 pixels) const {
     return {(pixels.x - centre.x) / scale, (centre.y - pixels.y) / scale};
   }

@@ -46,7 +46,11 @@ int frameRateCap(SDL_Window* window) {
 class DesktopGame {
  public:
   DesktopGame(const AppOptions& options, engine::Engine& engine, Window& window)
-      : options_(options), engine_(engine), window_(window), painter_(imgui_), input_(engine),
+      : options_(options),
+        engine_(engine),
+        window_(window),
+        painter_(imgui_),
+        input_(engine),
         onFocusLost_(desktop::pauseRunningGame) {
     capture_ = !options.screenshot.empty() || options.frames > 0;
     framesToDraw_ = options.frames > 0 ? options.frames : (capture_ ? 1 : 0);
@@ -64,7 +68,8 @@ class DesktopGame {
         last = SDL_GetPerformanceCounter();
         continue;
       }
-      const float real = static_cast<float>(frameStart - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+      const float real =
+          static_cast<float>(frameStart - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = frameStart;
       step(capture_ ? kCaptureFrameTime : std::clamp(real, 0.0f, kMaxFrameTime));
       if (!capture_) holdFrameRate(frameStart);
@@ -99,11 +104,16 @@ class DesktopGame {
         minimised_ = true;
         focusLost();
         break;
-      case SDL_WINDOWEVENT_FOCUS_LOST: focusLost(); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        focusLost();
+        break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-      default: break;
+      case SDL_WINDOWEVENT_SHOWN:
+        minimised_ = false;
+        break;
+      default:
+        break;
     }
   }
 
@@ -119,13 +129,15 @@ class DesktopGame {
     window_.windowSize(windowWidth, windowHeight);
     // Pointer positions are mapped with the canvases of the frame the player is looking at.
     input_.setGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
-                       {static_cast<float>(width), static_cast<float>(height)}, desktop::pointerReference(view_));
+                       {static_cast<float>(width), static_cast<float>(height)},
+                       desktop::pointerReference(view_));
     input_.update(dt);
     engine_.frame(dt);
     draw(width, height, dt);
     ++framesDrawn_;
     if (capture_ && framesDrawn_ >= framesToDraw_) {
-      if (!options_.screenshot.empty() && !desktop::saveScreenshot(options_.screenshot, width, height)) exitCode_ = 1;
+      if (!options_.screenshot.empty() && !desktop::saveScreenshot(options_.screenshot, width, height))
+        exitCode_ = 1;
       running_ = false;
     }
     window_.swap();
@@ -135,7 +147,8 @@ class DesktopGame {
     view_.gather(engine_.scene());
     stats_ = renderer_.draw(view_, width, height);
     ImDrawList& list = imgui_.beginFrame(width, height, dt);
-    painter_.paint(view_, list, {static_cast<float>(width), static_cast<float>(height)}, renderer_.viewProjection());
+    painter_.paint(view_, list, {static_cast<float>(width), static_cast<float>(height)},
+                   renderer_.viewProjection());
     imgui_.endFrame();
   }
 
@@ -149,8 +162,8 @@ class DesktopGame {
   void reportSpeed(Uint64 started) {
     const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
-    engine::logInfo("drew " + std::to_string(framesDrawn_) + " frames in " + std::to_string(seconds) + " s (" +
-                    std::to_string(seconds > 0 ? framesDrawn_ / seconds : 0) + " per second), " +
+    engine::logInfo("drew " + std::to_string(framesDrawn_) + " frames in " + std::to_string(seconds) +
+                    " s (" + std::to_string(seconds > 0 ? framesDrawn_ / seconds : 0) + " per second), " +
                     std::to_string(stats_.drawCalls) + " draw calls and " + std::to_string(stats_.particles) +
                     " particles in the last");
   }
@@ -188,7 +201,9 @@ struct SdlSession {
   ~SdlSession() { SDL_Quit(); }
 };
 
-std::string startingScene(const AppOptions& options) { return options.scene.empty() ? startScene() : options.scene; }
+std::string startingScene(const AppOptions& options) {
+  return options.scene.empty() ? startScene() : options.scene;
+}
 
 }  // namespace
 

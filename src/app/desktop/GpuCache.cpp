@@ -52,10 +52,12 @@ GpuMesh upload(const engine::Mesh& mesh) {
   glBindVertexArray(gpu.vao);
   glGenBuffers(1, &gpu.vertexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STATIC_DRAW);
   auto attribute = [](GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
   };
   attribute(kAttribPosition, 3, offsetof(Vertex, position));
   attribute(kAttribNormal, 3, offsetof(Vertex, normal));
@@ -64,8 +66,9 @@ GpuMesh upload(const engine::Mesh& mesh) {
   if (!mesh.indices.empty()) {
     glGenBuffers(1, &gpu.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
     gpu.indexed = true;
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
   } else {
@@ -87,14 +90,17 @@ GLuint uploadTexture(const engine::Texture& texture) {
   // Row 0 is the top of the picture; GL's first row is v = 0, the bottom.
   std::vector<std::uint8_t> bytes(w * h * 4);
   for (std::size_t y = 0; y < h; ++y)
-    for (std::size_t x = 0; x < w; ++x) unpackPixel(texture.pixels[y * w + x], &bytes[((h - 1 - y) * w + x) * 4]);
+    for (std::size_t x = 0; x < w; ++x)
+      unpackPixel(texture.pixels[y * w + x], &bytes[((h - 1 - y) * w + x) * 4]);
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bytes.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);
   // Repeating textures wrap, so that a scrolling texture offset goes round and round.
   const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -132,7 +138,8 @@ const GpuMesh* GpuCache::mesh(const engine::MeshRef& mesh) {
 
 GLuint GpuCache::texture(const engine::TextureRef& texture) {
   if (!texture || texture->width <= 0 || texture->height <= 0 ||
-      texture->pixels.size() < static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height))
+      texture->pixels.size() <
+          static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height))
     return 0;
   auto it = textures_.find(texture.get());
   if (it != textures_.end() && it->second.source.expired()) {
@@ -140,7 +147,8 @@ GLuint GpuCache::texture(const engine::TextureRef& texture) {
     textures_.erase(it);
     it = textures_.end();
   }
-  if (it == textures_.end()) it = textures_.emplace(texture.get(), TextureEntry{texture, uploadTexture(*texture)}).first;
+  if (it == textures_.end())
+    it = textures_.emplace(texture.get(), TextureEntry{texture, uploadTexture(*texture)}).first;
   return it->second.id;
 }
 

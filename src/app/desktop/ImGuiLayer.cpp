@@ -1,7 +1,7 @@
 #include "app/desktop/ImGuiLayer.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <filesystem>
 
@@ -45,7 +45,8 @@ ImGuiLayer::ImGuiLayer() {
     trueType_ = fonts_[0] != nullptr;
   }
   if (!trueType_) {
-    engine::logWarning("no DejaVu Sans font found (package fonts-dejavu-core): texts use ImGui's small built-in font");
+    engine::logWarning(
+        "no DejaVu Sans font found (package fonts-dejavu-core): texts use ImGui's small built-in font");
     ImFont* fallback = io.Fonts->AddFontDefault();
     fonts_.fill(fallback);
   }

@@ -33,7 +33,8 @@ InputMapper::~InputMapper() {
 
 void InputMapper::setGeometry(engine::Vec2 windowSize, engine::Vec2 drawableSize, engine::Vec2 reference) {
   windowSize_ = windowSize;
-  windowToPixels_ = {windowSize.x > 0 ? drawableSize.x / windowSize.x : 1, windowSize.y > 0 ? drawableSize.y / windowSize.y : 1};
+  windowToPixels_ = {windowSize.x > 0 ? drawableSize.x / windowSize.x : 1,
+                     windowSize.y > 0 ? drawableSize.y / windowSize.y : 1};
   mapping_ = CanvasMapping::fit(reference, drawableSize.x, drawableSize.y);
 }
 
@@ -46,17 +47,34 @@ void InputMapper::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: mouse(event); break;
+    case SDL_MOUSEMOTION:
+      mouse(event);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION: finger(event); break;
-    case SDL_KEYDOWN: key(event.key, true); break;
-    case SDL_KEYUP: key(event.key, false); break;
-    case SDL_CONTROLLERBUTTONDOWN: controllerButton(event.cbutton, true); break;
-    case SDL_CONTROLLERBUTTONUP: controllerButton(event.cbutton, false); break;
-    case SDL_CONTROLLERDEVICEADDED: controllerAdded(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(event.cdevice.which); break;
-    default: break;
+    case SDL_FINGERMOTION:
+      finger(event);
+      break;
+    case SDL_KEYDOWN:
+      key(event.key, true);
+      break;
+    case SDL_KEYUP:
+      key(event.key, false);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      controllerButton(event.cbutton, true);
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      controllerButton(event.cbutton, false);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      controllerAdded(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      controllerRemoved(event.cdevice.which);
+      break;
+    default:
+      break;
   }
 }
 
@@ -64,7 +82,8 @@ void InputMapper::mouse(const SDL_Event& event) {
   using Kind = engine::PointerEvent::Kind;
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-    queue(Kind::Move, kMousePointer, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+    queue(Kind::Move, kMousePointer,
+          {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
     return;
   }
   const SDL_MouseButtonEvent& b = event.button;
@@ -82,7 +101,8 @@ void InputMapper::finger(const SDL_Event& event) {
   if (event.type == SDL_FINGERDOWN) {
     // The lowest pointer id not in use, so ids stay small and stable per finger.
     int id = kFirstFingerPointer;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& e) { return e.second == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& e) { return e.second == id; }))
+      ++id;
     fingers_[f.fingerId] = id;
     queue(Kind::Down, id, point);
     return;
@@ -96,14 +116,24 @@ void InputMapper::finger(const SDL_Event& event) {
 void InputMapper::key(const SDL_KeyboardEvent& event, bool down) {
   switch (event.keysym.sym) {
     case SDLK_LEFT:
-    case SDLK_a: left_ = down; break;
+    case SDLK_a:
+      left_ = down;
+      break;
     case SDLK_RIGHT:
-    case SDLK_d: right_ = down; break;
+    case SDLK_d:
+      right_ = down;
+      break;
     case SDLK_UP:
-    case SDLK_w: up_ = down; break;
+    case SDLK_w:
+      up_ = down;
+      break;
     case SDLK_DOWN:
-    case SDLK_s: down_ = down; break;
-    case SDLK_SPACE: fireKey_ = down; break;
+    case SDLK_s:
+      down_ = down;
+      break;
+    case SDLK_SPACE:
+      fireKey_ = down;
+      break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       // Alt+Enter belongs to the window (fullscreen).
@@ -113,7 +143,8 @@ void InputMapper::key(const SDL_KeyboardEvent& event, bool down) {
     case SDLK_p:
       if (down && !event.repeat) pressPause();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -149,12 +180,16 @@ engine::Vec2 InputMapper::aim() const {
   for (const auto& [id, pad] : controllers_) {
     engine::Vec2 stick{axis(pad, SDL_CONTROLLER_AXIS_LEFTX), -axis(pad, SDL_CONTROLLER_AXIS_LEFTY)};
     const float length = glm::length(stick);
-    if (length > kStickDeadZone) return stick / length * std::min(1.0f, (length - kStickDeadZone) / (1 - kStickDeadZone));
+    if (length > kStickDeadZone)
+      return stick / length * std::min(1.0f, (length - kStickDeadZone) / (1 - kStickDeadZone));
   }
-  engine::Vec2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+  engine::Vec2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f),
+                    (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
   for (const auto& [id, pad] : controllers_) {
-    keys.x += SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    keys.y += SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP) - SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    keys.x += SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
+              SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    keys.y += SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP) -
+              SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   }
   keys = glm::clamp(keys, engine::Vec2(-1), engine::Vec2(1));
   if (keys == engine::Vec2(0)) return keys;
@@ -222,7 +257,8 @@ void InputMapper::releaseAll() {
     mouseDown_ = false;
     engine_.queuePointer({engine::PointerEvent::Kind::Up, kMousePointer, {1e6f, 1e6f}});
   }
-  for (const auto& [finger, id] : fingers_) engine_.queuePointer({engine::PointerEvent::Kind::Up, id, {1e6f, 1e6f}});
+  for (const auto& [finger, id] : fingers_)
+    engine_.queuePointer({engine::PointerEvent::Kind::Up, id, {1e6f, 1e6f}});
   fingers_.clear();
   update(0);
 }

@@ -21,7 +21,9 @@ OpenAlBackend::OpenAlBackend(const char* deviceName) : useDefault_(deviceName ==
   }
 }
 
-OpenAlBackend::~OpenAlBackend() { closeDevice(); }
+OpenAlBackend::~OpenAlBackend() {
+  closeDevice();
+}
 
 bool OpenAlBackend::openDevice() {
   device_ = alcOpenDevice(useDefault_ ? nullptr : deviceName_.c_str());
@@ -49,7 +51,8 @@ void OpenAlBackend::closeDevice() {
         alDeleteSources(1, &voice.source);
         voice.source = 0;
       }
-    if (!freeSources_.empty()) alDeleteSources(static_cast<ALsizei>(freeSources_.size()), freeSources_.data());
+    if (!freeSources_.empty())
+      alDeleteSources(static_cast<ALsizei>(freeSources_.size()), freeSources_.data());
     freeSources_.clear();
     for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
     buffers_.clear();
@@ -70,12 +73,12 @@ ALuint OpenAlBackend::bufferFor(const engine::AudioClipRef& clip) {
     buffers_.erase(it);
   }
   std::vector<std::int16_t> pcm(clip->samples.size());
-  std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(), [](float s) {
-    return static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-  });
+  std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(),
+                 [](float s) { return static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f); });
   ALuint id = 0;
   alGenBuffers(1, &id);
-  alBufferData(id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->sampleRate);
+  alBufferData(id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
+               clip->sampleRate);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &id);
     return 0;
@@ -113,7 +116,8 @@ void OpenAlBackend::start(std::uint64_t id, Voice& voice) {
   alSourcePlay(s);
 }
 
-void OpenAlBackend::play(std::uint64_t voiceId, const engine::AudioClipRef& clip, float gain, float pitch, bool loop) {
+void OpenAlBackend::play(std::uint64_t voiceId, const engine::AudioClipRef& clip, float gain, float pitch,
+                         bool loop) {
   Voice& voice = voices_[voiceId];
   voice.clip = clip;
   voice.gain = gain;

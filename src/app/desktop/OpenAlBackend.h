@@ -26,7 +26,8 @@ class OpenAlBackend : public engine::AudioBackend {
 
   bool hasDevice() const { return context_ != nullptr; }
 
-  void play(std::uint64_t voice, const engine::AudioClipRef& clip, float gain, float pitch, bool loop) override;
+  void play(std::uint64_t voice, const engine::AudioClipRef& clip, float gain, float pitch,
+            bool loop) override;
   void stop(std::uint64_t voice) override;
   void setParams(std::uint64_t voice, float gain, float pitch, bool loop) override;
   void setMasterVolume(float volume) override;

@@ -45,14 +45,15 @@ void ParticleRenderer::appendEffect(const engine::ParticleEffect& effect) {
   const engine::Mat4 toWorld = effect.worldSpace ? engine::Mat4(1) : effect.object().localToWorld();
   for (const engine::Particle& p : effect.particles()) {
     const engine::Color& c = p.color;
-    const engine::Vec3 centre = effect.worldSpace ? p.position : engine::Vec3(toWorld * engine::Vec4(p.position, 1));
+    const engine::Vec3 centre =
+        effect.worldSpace ? p.position : engine::Vec3(toWorld * engine::Vec4(p.position, 1));
     const float floats[kFloatsPerParticle] = {centre.x, centre.y, centre.z, p.size, c.r, c.g, c.b, c.a};
     instances_.insert(instances_.end(), floats, floats + kFloatsPerParticle);
   }
 }
 
-int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& effects, const engine::Mat4& viewProj,
-                           engine::Vec3 cameraRight, engine::Vec3 cameraUp) {
+int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& effects,
+                           const engine::Mat4& viewProj, engine::Vec3 cameraRight, engine::Vec3 cameraUp) {
   instances_.clear();
   for (const engine::ParticleEffect* effect : effects) appendEffect(*effect);
   const int count = static_cast<int>(instances_.size() / kFloatsPerParticle);

@@ -13,10 +13,14 @@ constexpr int kMaxLights = 4;
 constexpr float kFogDistance = 900;
 const engine::Vec3 kDefaultSun = glm::normalize(engine::Vec3(-0.4f, -0.8f, 0.45f));
 
-engine::Vec3 rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
+engine::Vec3 rgb(const engine::Color& c) {
+  return {c.r, c.g, c.b};
+}
 
 // The ground takes a little of the sky's colour so that every sky has a ground that suits it.
-engine::Vec3 groundFor(engine::Vec3 horizon) { return glm::mix(engine::Vec3(0.30f, 0.38f, 0.20f), horizon * 0.55f, 0.35f); }
+engine::Vec3 groundFor(engine::Vec3 horizon) {
+  return glm::mix(engine::Vec3(0.30f, 0.38f, 0.20f), horizon * 0.55f, 0.35f);
+}
 
 engine::Vec3 sunDirection(const SceneView& view) {
   return view.lights.empty() ? kDefaultSun : view.lights.front().direction;
@@ -37,7 +41,8 @@ SceneRenderer::MeshProgram::MeshProgram(GlProgram p) : program(std::move(p)) {
   scale = m.uniform("uScale"), unlit = m.uniform("uUnlit"), lightDir = m.uniform("uLightDir");
   lightColor = m.uniform("uLightColor"), lightCount = m.uniform("uLightCount");
   ambientTop = m.uniform("uAmbientTop"), ambientBottom = m.uniform("uAmbientBottom");
-  cameraPos = m.uniform("uCameraPos"), fogColor = m.uniform("uFogColor"), fogDistance = m.uniform("uFogDistance");
+  cameraPos = m.uniform("uCameraPos"), fogColor = m.uniform("uFogColor"),
+  fogDistance = m.uniform("uFogDistance");
 }
 
 SceneRenderer::SkyProgram::SkyProgram(GlProgram p) : program(std::move(p)) {
@@ -108,11 +113,13 @@ void SceneRenderer::sortRenderers(const SceneView& view) {
   for (const engine::MeshRenderer* r : view.renderers) {
     const engine::Material* material = r->sharedMaterial.get();
     const bool blended = material && (material->transparent || material->color.a < 0.999f);
-    (blended ? transparent_ : opaque_).push_back({r, glm::length(r->object().position() - view.camera.position)});
+    (blended ? transparent_ : opaque_)
+        .push_back({r, glm::length(r->object().position() - view.camera.position)});
   }
   // Opaque near to far, so that the depth test spares the shading of what is hidden;
   // transparent far to near, so that blending layers them right.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Sorted& a, const Sorted& b) { return a.distance < b.distance; });
+  std::sort(opaque_.begin(), opaque_.end(),
+            [](const Sorted& a, const Sorted& b) { return a.distance < b.distance; });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Sorted& a, const Sorted& b) { return a.distance > b.distance; });
 }
@@ -218,8 +225,10 @@ void SceneRenderer::drawRenderer(const engine::MeshRenderer& renderer, FrameStat
   }
   glUniform1i(p.unlit, material.unlit ? 1 : 0);
   glBindVertexArray(gpu->vao);
-  if (gpu->indexed) glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->indexType, nullptr);
-  else glDrawArrays(GL_TRIANGLES, 0, gpu->indexCount);
+  if (gpu->indexed)
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->indexType, nullptr);
+  else
+    glDrawArrays(GL_TRIANGLES, 0, gpu->indexCount);
   ++stats.drawCalls;
 }
 

@@ -16,7 +16,9 @@ engine::Mat4 ViewCamera::projection(float aspect) const {
   return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 
-bool visible(const engine::SceneObject& object) { return !object.removed() && object.activeInHierarchy(); }
+bool visible(const engine::SceneObject& object) {
+  return !object.removed() && object.activeInHierarchy();
+}
 
 namespace {
 
@@ -53,7 +55,8 @@ void SceneView::gather(const engine::Scene& scene) {
         if (r->mesh) renderers.push_back(r);
       } else if (auto* p = dynamic_cast<const engine::ParticleEffect*>(c)) {
         if (!p->particles().empty()) particles.push_back(p);
-      } else if (auto* light = dynamic_cast<const engine::Light*>(c); light && light->kind == engine::LightKind::Directional) {
+      } else if (auto* light = dynamic_cast<const engine::Light*>(c);
+                 light && light->kind == engine::LightKind::Directional) {
         const engine::Vec3 rgb{light->color.r, light->color.g, light->color.b};
         lights.push_back({glm::normalize(object.forward()), rgb * light->intensity});
       } else if (auto* cam = dynamic_cast<const engine::Camera*>(c)) {

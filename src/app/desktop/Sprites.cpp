@@ -50,7 +50,8 @@ void sector(PieceSink& s, float radius, float a0, float a1, Color c, int segment
   for (int i = 0; i < segments; ++i) {
     const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(segments);
     const float t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(segments);
-    const Vec2 p[3] = {{0, 0}, radius * Vec2(std::cos(t0), std::sin(t0)), radius * Vec2(std::cos(t1), std::sin(t1))};
+    const Vec2 p[3] = {
+        {0, 0}, radius * Vec2(std::cos(t0), std::sin(t0)), radius * Vec2(std::cos(t1), std::sin(t1))};
     s.piece(p, 3, c);
   }
 }
@@ -71,7 +72,9 @@ void roundedRect(PieceSink& s, float radius, float aspect, Color c) {
   const Vec2 r = aspect >= 1 ? Vec2(radius / aspect, radius) : Vec2(radius, radius * aspect);
   std::array<Vec2, kMaxPiecePoints> p;
   int n = 0;
-  const Vec2 corners[4] = {{0.5f - r.x, -0.5f + r.y}, {0.5f - r.x, 0.5f - r.y}, {-0.5f + r.x, 0.5f - r.y},
+  const Vec2 corners[4] = {{0.5f - r.x, -0.5f + r.y},
+                           {0.5f - r.x, 0.5f - r.y},
+                           {-0.5f + r.x, 0.5f - r.y},
                            {-0.5f + r.x, -0.5f + r.y}};
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i <= 6; ++i) {
@@ -120,10 +123,16 @@ using Builder = std::function<void(PieceSink&, Color, float aspect)>;
 
 const std::unordered_map<std::string, Builder>& catalogue() {
   static const std::unordered_map<std::string, Builder> sprites = {
-      {"square", [](PieceSink& s, Color c, float) { rect(s, {-0.5f, -0.5f}, {0.5f, 0.5f}, c); }},
+      {"square",
+       [](PieceSink& s, Color c, float) {
+         rect(s, {-0.5f, -0.5f}, {0.5f, 0.5f}, c);
+       }},
       {"roundedSquare", [](PieceSink& s, Color c, float aspect) { roundedRect(s, 0.25f, aspect, c); }},
       {"panel", [](PieceSink& s, Color c, float aspect) { roundedRect(s, 0.06f, aspect, c); }},
-      {"circle", [](PieceSink& s, Color c, float) { ellipse(s, {0, 0}, 0.5f, c); }},
+      {"circle",
+       [](PieceSink& s, Color c, float) {
+         ellipse(s, {0, 0}, 0.5f, c);
+       }},
       {"ring", [](PieceSink& s, Color c, float) { arc(s, 0.42f, 0.5f, 0, 2 * kPi, c); }},
       {"knob",
        [](PieceSink& s, Color c, float) {
@@ -153,7 +162,8 @@ const std::unordered_map<std::string, Builder>& catalogue() {
            for (int i = 0; i < 12; i += 2) {
              const float r = 0.15f * static_cast<float>(ring);
              const float a = 2 * kPi * static_cast<float>(i) / 12 + 0.2f * static_cast<float>(ring);
-             stroke(s, r * Vec2(std::cos(a), std::sin(a)), r * Vec2(std::cos(a + 0.45f), std::sin(a + 0.45f)), 0.012f, c);
+             stroke(s, r * Vec2(std::cos(a), std::sin(a)), r * Vec2(std::cos(a + 0.45f), std::sin(a + 0.45f)),
+                    0.012f, c);
            }
        }},
       {"glass",
@@ -209,7 +219,9 @@ const std::unordered_map<std::string, Builder>& catalogue() {
 
 }  // namespace
 
-bool isKnownSprite(std::string_view name) { return catalogue().count(std::string(name)) > 0; }
+bool isKnownSprite(std::string_view name) {
+  return catalogue().count(std::string(name)) > 0;
+}
 
 void buildSprite(std::string_view name, Color color, PieceSink& sink, float aspect) {
   const auto& sprites = catalogue();

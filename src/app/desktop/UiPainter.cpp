@@ -47,7 +47,8 @@ class Projector {
     }
     const engine::Vec4 clip = canvasToClip_ * engine::Vec4(canvas.x, canvas.y, 0, 1);
     if (clip.w < 0.05f) return false;  // behind the camera
-    out = ImVec2((clip.x / clip.w * 0.5f + 0.5f) * viewport_.width, (0.5f - clip.y / clip.w * 0.5f) * viewport_.height);
+    out = ImVec2((clip.x / clip.w * 0.5f + 0.5f) * viewport_.width,
+                 (0.5f - clip.y / clip.w * 0.5f) * viewport_.height);
     return true;
   }
   float pixelsPerUnit(Vec2 at) const {
@@ -124,7 +125,8 @@ int fillRegions(const engine::Image& image, std::array<FillRegion, 4>& out) {
         const float step = std::min(remaining, kPi / 2);
         const float lo = hi - step;
         const Vec2 dlo(std::cos(lo), std::sin(lo)), dhi(std::cos(hi), std::sin(hi));
-        out[static_cast<std::size_t>(n++)] = {{HalfPlane{{dlo.y, -dlo.x}, 0}, HalfPlane{{-dhi.y, dhi.x}, 0}}, 2};
+        out[static_cast<std::size_t>(n++)] = {{HalfPlane{{dlo.y, -dlo.x}, 0}, HalfPlane{{-dhi.y, dhi.x}, 0}},
+                                              2};
         hi = lo;
         remaining -= step;
       }
@@ -209,11 +211,13 @@ bool screenBox(const ElementFrame& f, const Projector& p, ScreenBox& box) {
 
 class CanvasPainter {
  public:
-  CanvasPainter(ImDrawList& list, const ImGuiLayer& fonts, const engine::Canvas& canvas, const Projector& projector)
+  CanvasPainter(ImDrawList& list, const ImGuiLayer& fonts, const engine::Canvas& canvas,
+                const Projector& projector)
       : list_(list), fonts_(fonts), canvas_(canvas), projector_(projector) {}
 
   void paintElements() {
-    for (const engine::UiElement* element : engine::UiSystem::elementsInDrawOrder(canvas_)) paintElement(*element);
+    for (const engine::UiElement* element : engine::UiSystem::elementsInDrawOrder(canvas_))
+      paintElement(*element);
   }
 
  private:
@@ -259,14 +263,18 @@ class CanvasPainter {
     if (w >= h) {
       const float cy = (box.min.y + box.max.y) / 2, half = std::max(h * 0.16f, 2.0f);
       const float x = box.min.x + w * t;
-      list_.AddRectFilled({box.min.x, cy - half}, {box.max.x, cy + half}, toImColor({0.1f, 0.1f, 0.12f, 0.75f * alpha}), half);
-      list_.AddRectFilled({box.min.x, cy - half}, {x, cy + half}, toImColor({1.0f, 0.62f, 0.12f, alpha}), half);
+      list_.AddRectFilled({box.min.x, cy - half}, {box.max.x, cy + half},
+                          toImColor({0.1f, 0.1f, 0.12f, 0.75f * alpha}), half);
+      list_.AddRectFilled({box.min.x, cy - half}, {x, cy + half}, toImColor({1.0f, 0.62f, 0.12f, alpha}),
+                          half);
       list_.AddCircleFilled({x, cy}, std::max(h * 0.42f, 5.0f), toImColor({0.95f, 0.95f, 0.95f, alpha}), 24);
     } else {
       const float cx = (box.min.x + box.max.x) / 2, half = std::max(w * 0.16f, 2.0f);
       const float y = box.max.y - h * t;
-      list_.AddRectFilled({cx - half, box.min.y}, {cx + half, box.max.y}, toImColor({0.1f, 0.1f, 0.12f, 0.75f * alpha}), half);
-      list_.AddRectFilled({cx - half, y}, {cx + half, box.max.y}, toImColor({1.0f, 0.62f, 0.12f, alpha}), half);
+      list_.AddRectFilled({cx - half, box.min.y}, {cx + half, box.max.y},
+                          toImColor({0.1f, 0.1f, 0.12f, 0.75f * alpha}), half);
+      list_.AddRectFilled({cx - half, y}, {cx + half, box.max.y}, toImColor({1.0f, 0.62f, 0.12f, alpha}),
+                          half);
       list_.AddCircleFilled({cx, y}, std::max(w * 0.42f, 5.0f), toImColor({0.95f, 0.95f, 0.95f, alpha}), 24);
     }
   }
@@ -300,7 +308,8 @@ class CanvasPainter {
       float x = c.x - width / 2;
       if (text.align == engine::TextAlign::Left) x = c.x - halfWidth;
       if (text.align == engine::TextAlign::Right) x = c.x + halfWidth - width;
-      if (light) list_.AddText(font, pixels, {x + shadow, y + shadow}, toImColor({0, 0, 0, col.a * 0.55f}), b, e);
+      if (light)
+        list_.AddText(font, pixels, {x + shadow, y + shadow}, toImColor({0, 0, 0, col.a * 0.55f}), b, e);
       list_.AddText(font, pixels, {x, y}, toImColor(col), b, e);
       y += lineHeight;
       start = end + 1;
@@ -319,7 +328,8 @@ engine::Vec2 pointerReference(const SceneView& view) {
   return view.screenCanvases.empty() ? Vec2(1280, 720) : view.screenCanvases.back()->referenceResolution;
 }
 
-void UiPainter::paint(const SceneView& view, ImDrawList& list, Viewport viewport, const engine::Mat4& viewProj) {
+void UiPainter::paint(const SceneView& view, ImDrawList& list, Viewport viewport,
+                      const engine::Mat4& viewProj) {
   for (const engine::Canvas* canvas : view.worldCanvases) {
     const Projector projector = Projector::world(viewProj * canvas->object().localToWorld(), viewport);
     CanvasPainter(list, fonts_, *canvas, projector).paintElements();

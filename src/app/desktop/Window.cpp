@@ -21,8 +21,8 @@ bool Window::open(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                             settings.height, flags);
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height, flags);
   if (!window_) {
     engine::logError(std::string("cannot open the game window: ") + SDL_GetError());
     return false;
@@ -49,8 +49,14 @@ void Window::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
-void Window::windowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::drawableSize(int& width, int& height) const {
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+void Window::windowSize(int& width, int& height) const {
+  SDL_GetWindowSize(window_, &width, &height);
+}
+void Window::swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace torreta::desktop

@@ -16,7 +16,9 @@ struct Rgb {
   float r, g, b;
 };
 
-Rgb mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb mix(Rgb a, Rgb b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 // Distance from p to the segment a-b.
 float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
@@ -45,8 +47,11 @@ void setWindowIcon(SDL_Window* window) {
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const Rgb c = pixel(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-      auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-      pixels[static_cast<std::size_t>(y * kSize + x)] = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+      auto byte = [](float v) {
+        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+      };
+      pixels[static_cast<std::size_t>(y * kSize + x)] =
+          0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
     }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32, kSize * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
