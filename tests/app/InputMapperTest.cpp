@@ -192,3 +192,69 @@ TEST_F(InputMapperTest, WithTheJoystickHiddenKeysTiltTheAccelerometer) {
 
 }  // namespace
 }  // namespace app_tests
+
+namespace app_tests {
+namespace {
+
+// A gamepad plugged in while the game runs: the left stick holds the knob, A holds fire,
+// Start presses pause, and pulling it out lets go of fire. SDL's virtual joystick stands in
+// for the device.
+class GamepadTest : public InputMapperTest {
+ protected:
+  void SetUp() override {
+    InputMapperTest::SetUp();
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    device_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device_, 0) << SDL_GetError();
+    pump();
+    stick_ = SDL_JoystickOpen(device_);
+    ASSERT_NE(stick_, nullptr);
+  }
+  void TearDown() override {
+    if (stick_) SDL_JoystickClose(stick_);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  // Hands SDL's pending events to the mapper, as the game's loop does.
+  void pump() {
+    SDL_GameControllerUpdate();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) send(event);
+  }
+  void button(SDL_GameControllerButton b, bool down) {
+    SDL_JoystickSetVirtualButton(stick_, b, down ? 1 : 0);
+    pump();
+  }
+
+  int device_ = -1;
+  SDL_Joystick* stick_ = nullptr;
+};
+
+TEST_F(GamepadTest, StickFireAndStartWorkAndUnpluggingLetsGo) {
+  SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  pump();
+  frame();
+  EXPECT_TRUE(area_->held());
+  EXPECT_NEAR(knob().x, 60, 0.5f);
+  SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_LEFTX, 3000);  // inside the dead zone
+  pump();
+  frame();
+  EXPECT_FALSE(area_->held());
+
+  button(SDL_CONTROLLER_BUTTON_A, true);
+  frame();
+  EXPECT_TRUE(fire_->pressed());
+  button(SDL_CONTROLLER_BUTTON_START, true);
+  EXPECT_EQ(pauses_, 1);
+
+  SDL_JoystickClose(stick_);
+  stick_ = nullptr;
+  SDL_JoystickDetachVirtual(device_);
+  pump();
+  frame();
+  EXPECT_FALSE(fire_->pressed()) << "an unplugged gamepad still holds fire";
+}
+
+}  // namespace
+}  // namespace app_tests
