@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/desktop/FocusPause.h"
+#include "app/desktop/Gl.h"
 #include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/OpenAlBackend.h"
@@ -150,6 +151,13 @@ class DesktopGame {
     painter_.paint(view_, list, {static_cast<float>(width), static_cast<float>(height)},
                    renderer_.viewProjection());
     imgui_.endFrame();
+    if (framesDrawn_ == 0) reportGlErrors();
+  }
+
+  // Once, after the first frame: a driver that refuses something says so in the log.
+  static void reportGlErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+      engine::logWarning("OpenGL error " + std::to_string(error) + " while drawing the first frame");
   }
 
   void holdFrameRate(Uint64 frameStart) {
