@@ -1,6 +1,6 @@
-// The game in a real window under a private Xvfb with Mesa: draw 120 frames of the start scene,
+// The game in a real window under a private Xvfb with Mesa: draw 120 frames of the game scene,
 // save the screenshot and check that it shows a game (a sky, several colours, HUD and text),
-// not a blank or black window.
+// not a blank or black window; and the start scene, whichever it is, draws something.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -116,10 +116,10 @@ class ScreenshotTest : public ::testing::Test {
   std::string log_;
 };
 
-TEST_F(ScreenshotTest, StartSceneShowsSkyHudAndText) {
-  const std::string png = dir_ + "/out.png";
-  ASSERT_EQ(runGame({"--screenshot", png, "--frames", "120", "--noaudio", "--data-dir", dir_, "--windowed",
-                     "--seed", "1"}),
+TEST_F(ScreenshotTest, GameSceneShowsSkyHudAndText) {
+  const std::string png = dir_ + "/juego.png";
+  ASSERT_EQ(runGame({"--scene", "juego", "--screenshot", png, "--frames", "120", "--noaudio", "--data-dir",
+                     dir_, "--windowed", "--seed", "1"}),
             0)
       << log_;
   const Picture picture = load(png);
@@ -135,6 +135,18 @@ TEST_F(ScreenshotTest, StartSceneShowsSkyHudAndText) {
   EXPECT_GE(b, std::max(r, g)) << "the commonest colour at the top is not a sky's";
   EXPECT_GE(sharpEdges(picture), 800) << "no HUD or text edges";
   EXPECT_GE(brightPixels(picture), 150) << "no light text or HUD pixels";
+}
+
+TEST_F(ScreenshotTest, StartSceneIsDrawn) {
+  const std::string png = dir_ + "/start.png";
+  ASSERT_EQ(
+      runGame({"--screenshot", png, "--frames", "30", "--noaudio", "--data-dir", dir_, "--size", "640x360"}),
+      0)
+      << log_;
+  const Picture picture = load(png);
+  ASSERT_EQ(picture.width, 640) << log_;
+  EXPECT_GE(distinctColours(picture), 8) << "a blank start screen";
+  EXPECT_GE(sharpEdges(picture), 100) << "no text or buttons on the start screen";
 }
 
 TEST_F(ScreenshotTest, UnknownSceneIsRefusedWithoutAWindow) {
