@@ -189,6 +189,14 @@ void buildScene(engine::Scene& scene) {
   text.text = "¡Señal: ñ á é í ó ú ¿!";
   text.fontSize = 60;
   text.color = Color::white();
+
+  // Three words in a narrow box wrap to three lines.
+  engine::SceneObject& narrow = scene.create("narrow", &hud);
+  narrow.setLocalPosition({400, 0, 0});
+  auto& words = narrow.add<engine::Text>();
+  words.size = {200, 300};
+  words.text = "AAAA BBBB CCCC";
+  words.fontSize = 50;
 }
 
 bool near(Rgb c, Rgb want, int tolerance = 40) {
@@ -232,6 +240,16 @@ TEST_F(RendererTest, SceneAndHudLandWhereTheCameraPutsThem) {
   for (int y = 15; y < 45; ++y)
     for (int x = 170; x < 470; ++x) white += near(at(x, y), {255, 255, 255}, 30);
   EXPECT_GT(white, 300) << "no text drawn";
+
+  // The narrow label at pixel (520, 180): a line above the middle and one below it.
+  auto whiteIn = [&](int y0, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 460; x < 580; ++x) count += near(at(x, y), {255, 255, 255}, 30);
+    return count;
+  };
+  EXPECT_GT(whiteIn(138, 162), 40) << "the first word did not wrap onto a line of its own";
+  EXPECT_GT(whiteIn(198, 222), 40) << "the last word did not wrap onto a line of its own";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/desktop/Sprites.h"
 #include "platform/ui/UiSystem.h"
@@ -279,6 +280,30 @@ class CanvasPainter {
     }
   }
 
+  // The label's lines: its own line breaks, and breaks between words where a line would run
+  // past the rectangle's width.
+  void layoutLines(std::string_view all, ImFont* font, float pixels, float width) {
+    lines_.clear();
+    std::size_t start = 0;
+    while (start <= all.size()) {
+      std::size_t end = all.find('\n', start);
+      if (end == std::string_view::npos) end = all.size();
+      const char* b = all.data() + start;
+      const char* e = all.data() + end;
+      while (width > pixels && b < e && font->CalcTextSizeA(pixels, FLT_MAX, 0, b, e).x > width * 1.02f) {
+        const char* wrap = font->CalcWordWrapPositionA(pixels / font->FontSize, b, e, width);
+        if (wrap <= b) break;
+        const char* lineEnd = wrap;
+        while (lineEnd > b && lineEnd[-1] == ' ') --lineEnd;
+        lines_.emplace_back(b, static_cast<std::size_t>(lineEnd - b));
+        b = wrap;
+        while (b < e && *b == ' ') ++b;
+      }
+      lines_.emplace_back(b, static_cast<std::size_t>(e - b));
+      start = end + 1;
+    }
+  }
+
   void paintText(const engine::Text& text) {
     if (text.text.empty()) return;
     const ElementFrame frame = ElementFrame::of(text, canvas_);
@@ -292,18 +317,14 @@ class CanvasPainter {
     ImFont* font = fonts_.fontFor(pixels);
     const float halfWidth = frame.size().x * 0.5f * ppu;
     const float lineHeight = pixels * 1.15f;
-    const std::string_view all = text.text;
-    const int lines = 1 + static_cast<int>(std::count(all.begin(), all.end(), '\n'));
-    float y = c.y - lineHeight * static_cast<float>(lines) / 2 + (lineHeight - pixels) / 2;
+    layoutLines(text.text, font, pixels, halfWidth * 2);
+    float y = c.y - lineHeight * static_cast<float>(lines_.size()) / 2 + (lineHeight - pixels) / 2;
     const Color& col = text.color;
     const bool light = col.r * 0.3f + col.g * 0.59f + col.b * 0.11f > 0.5f;
     const float shadow = std::max(1.0f, pixels / 22);
-    std::size_t start = 0;
-    while (start <= all.size()) {
-      std::size_t end = all.find('\n', start);
-      if (end == std::string_view::npos) end = all.size();
-      const char* b = all.data() + start;
-      const char* e = all.data() + end;
+    for (const std::string_view line : lines_) {
+      const char* b = line.data();
+      const char* e = line.data() + line.size();
       const float width = font->CalcTextSizeA(pixels, FLT_MAX, 0, b, e).x;
       float x = c.x - width / 2;
       if (text.align == engine::TextAlign::Left) x = c.x - halfWidth;
@@ -312,7 +333,6 @@ class CanvasPainter {
         list_.AddText(font, pixels, {x + shadow, y + shadow}, toImColor({0, 0, 0, col.a * 0.55f}), b, e);
       list_.AddText(font, pixels, {x, y}, toImColor(col), b, e);
       y += lineHeight;
-      start = end + 1;
     }
   }
 
@@ -320,6 +340,7 @@ class CanvasPainter {
   const ImGuiLayer& fonts_;
   const engine::Canvas& canvas_;
   const Projector& projector_;
+  std::vector<std::string_view> lines_;
 };
 
 }  // namespace
