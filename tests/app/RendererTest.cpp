@@ -16,10 +16,8 @@
 
 #include "app/ChildProcess.h"
 #include "app/XvfbServer.h"
+#include "app/desktop/FrameDrawer.h"
 #include "app/desktop/Gl.h"
-#include "app/desktop/ImGuiLayer.h"
-#include "app/desktop/SceneRenderer.h"
-#include "app/desktop/UiPainter.h"
 #include "app/desktop/Window.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Mesh.h"
@@ -88,15 +86,10 @@ class RendererTest : public ::testing::Test {
     int w = 0, h = 0;
     window_->drawableSize(w, h);
     ASSERT_EQ(w, kWidth);
-    torreta::desktop::SceneRenderer renderer;
-    torreta::desktop::ImGuiLayer imgui;
-    torreta::desktop::UiPainter painter(imgui);
+    torreta::desktop::FrameDrawer frame;
     torreta::desktop::SceneView view;
     view.gather(fixture_.scene());
-    renderer.draw(view, w, h);
-    ImDrawList& list = imgui.beginFrame(w, h, 1.0f / 60);
-    painter.paint(view, list, {static_cast<float>(w), static_cast<float>(h)}, renderer.viewProjection());
-    imgui.endFrame();
+    frame.draw(view, w, h, 1.0f / 60);
     pixels_.resize(static_cast<std::size_t>(w) * h * 4);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
@@ -172,6 +165,21 @@ void buildScene(engine::Scene& scene) {
   barImage.size = {300, 60};
   barImage.color = Color::white();
 
+  // Another bar, hidden behind a grey box on the same line of sight.
+  engine::SceneObject& wall = scene.create("wall");
+  wall.setPosition({0, 3, 10});
+  auto& wallRenderer = wall.add<engine::MeshRenderer>();
+  wallRenderer.mesh = engine::meshes::box({3, 3, 0.5f}, Color::white());
+  wallRenderer.sharedMaterial = material({0.5f, 0.5f, 0.5f, 1});
+  engine::SceneObject& hiddenCanvas = scene.create("CanvasAvion");
+  hiddenCanvas.setPosition({0, 1, 20});
+  hiddenCanvas.setLocalScale({0.01f, 0.01f, 0.01f});
+  hiddenCanvas.add<engine::Canvas>().worldSpace = true;
+  engine::SceneObject& hiddenBar = scene.create("bar", &hiddenCanvas);
+  auto& hiddenImage = hiddenBar.add<engine::Image>();
+  hiddenImage.size = {300, 60};
+  hiddenImage.color = Color::white();
+
   // The HUD: a magenta square at the bottom left, half filled from the left, and a label.
   engine::SceneObject& hud = scene.create("Canvas");
   hud.add<engine::Canvas>();
@@ -231,6 +239,8 @@ TEST_F(RendererTest, SceneAndHudLandWhereTheCameraPutsThem) {
   EXPECT_LT(spark.r, 100);
   const auto bar = project({3, 9, 20});
   EXPECT_TRUE(near(at(bar[0], bar[1]), {255, 255, 255}, 50)) << "world-space canvas";
+  const auto wall = project({0, 3, 10});
+  EXPECT_TRUE(near(at(wall[0], wall[1]), {128, 128, 128}, 30)) << "a canvas behind a wall shows through it";
 
   // Canvas (-500, -250) on a 640 x 360 window is half scale: pixel (70, 305); the left half of
   // the 50-pixel square is filled, the right half shows what is behind.

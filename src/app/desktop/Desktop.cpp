@@ -7,13 +7,11 @@
 #include <random>
 
 #include "app/desktop/FocusPause.h"
+#include "app/desktop/FrameDrawer.h"
 #include "app/desktop/Gl.h"
-#include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/OpenAlBackend.h"
-#include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Screenshot.h"
-#include "app/desktop/UiPainter.h"
 #include "app/desktop/Window.h"
 #include "app/headless/AppOptions.h"
 #include "platform/core/Log.h"
@@ -50,7 +48,6 @@ class DesktopGame {
       : options_(options),
         engine_(engine),
         window_(window),
-        painter_(imgui_),
         input_(engine),
         onFocusLost_(desktop::pauseRunningGame) {
     capture_ = !options.screenshot.empty() || options.frames > 0;
@@ -146,11 +143,7 @@ class DesktopGame {
 
   void draw(int width, int height, float dt) {
     view_.gather(engine_.scene());
-    stats_ = renderer_.draw(view_, width, height);
-    ImDrawList& list = imgui_.beginFrame(width, height, dt);
-    painter_.paint(view_, list, {static_cast<float>(width), static_cast<float>(height)},
-                   renderer_.viewProjection());
-    imgui_.endFrame();
+    stats_ = frame_.draw(view_, width, height, dt);
     if (framesDrawn_ == 0) reportGlErrors();
   }
 
@@ -179,9 +172,7 @@ class DesktopGame {
   const AppOptions& options_;
   engine::Engine& engine_;
   Window& window_;
-  desktop::SceneRenderer renderer_;
-  desktop::ImGuiLayer imgui_;
-  desktop::UiPainter painter_;
+  desktop::FrameDrawer frame_;
   desktop::InputMapper input_;
   desktop::SceneView view_;
   desktop::FrameStats stats_;

@@ -349,17 +349,18 @@ engine::Vec2 pointerReference(const SceneView& view) {
   return view.screenCanvases.empty() ? Vec2(1280, 720) : view.screenCanvases.back()->referenceResolution;
 }
 
-void UiPainter::paint(const SceneView& view, ImDrawList& list, Viewport viewport,
-                      const engine::Mat4& viewProj) {
-  for (const engine::Canvas* canvas : view.worldCanvases) {
-    const Projector projector = Projector::world(viewProj * canvas->object().localToWorld(), viewport);
-    CanvasPainter(list, fonts_, *canvas, projector).paintElements();
-  }
+void UiPainter::paintScreen(const SceneView& view, ImDrawList& list, Viewport viewport) const {
   for (const engine::Canvas* canvas : view.screenCanvases) {
     const Projector projector =
         Projector::screen(CanvasMapping::fit(canvas->referenceResolution, viewport.width, viewport.height));
     CanvasPainter(list, fonts_, *canvas, projector).paintElements();
   }
+}
+
+void UiPainter::paintWorldCanvas(const engine::Canvas& canvas, ImDrawList& list, Viewport viewport,
+                                 const engine::Mat4& viewProj) const {
+  const Projector projector = Projector::world(viewProj * canvas.object().localToWorld(), viewport);
+  CanvasPainter(list, fonts_, canvas, projector).paintElements();
 }
 
 }  // namespace torreta::desktop

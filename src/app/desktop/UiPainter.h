@@ -1,7 +1,7 @@
 #pragma once
-// Draws the UI model with ImGui's draw list: world-space canvases first (projected into the
-// 3D view), then the screen canvases, each in the UI model's draw order (the order its hit
-// testing assumes). A button without an image of its own gets a plain panel; an image on a
+// Draws the UI model on ImGui draw lists: the screen canvases, and (for WorldCanvasRenderer)
+// world-space canvases projected into the 3D view, each in the UI model's draw order (the
+// order its hit testing assumes). A button without an image of its own gets a plain panel; an image on a
 // button's object is tinted while pressed and dimmed while not interactable.
 
 #include "app/desktop/CanvasMapping.h"
@@ -19,7 +19,11 @@ struct Viewport {
 class UiPainter {
  public:
   explicit UiPainter(const ImGuiLayer& fonts) : fonts_(fonts) {}
-  void paint(const SceneView& view, ImDrawList& list, Viewport viewport, const engine::Mat4& viewProj);
+  // The screen canvases, in draw order.
+  void paintScreen(const SceneView& view, ImDrawList& list, Viewport viewport) const;
+  // One world-space canvas as the camera of `viewProj` sees it, in pixels.
+  void paintWorldCanvas(const engine::Canvas& canvas, ImDrawList& list, Viewport viewport,
+                        const engine::Mat4& viewProj) const;
 
  private:
   const ImGuiLayer& fonts_;

@@ -1,0 +1,34 @@
+#pragma once
+// One picture of the game, in order: the 3D scene, the world-space canvases inside it, then
+// the HUD and menus on top.
+
+#include "app/desktop/ImGuiLayer.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/SceneView.h"
+#include "app/desktop/UiPainter.h"
+#include "app/desktop/WorldCanvasRenderer.h"
+
+namespace torreta::desktop {
+
+class FrameDrawer {
+ public:
+  FrameDrawer() : painter_(imgui_) {}
+  // Draws `view` into the current framebuffer of `width` x `height` pixels.
+  FrameStats draw(const SceneView& view, int width, int height, float dt) {
+    const FrameStats stats = scene_.draw(view, width, height);
+    const Viewport viewport{static_cast<float>(width), static_cast<float>(height)};
+    ImDrawList& hud = imgui_.beginFrame(width, height, dt);
+    worldCanvases_.draw(view, scene_.viewProjection(), viewport, painter_);
+    painter_.paintScreen(view, hud, viewport);
+    imgui_.endFrame();
+    return stats;
+  }
+
+ private:
+  SceneRenderer scene_;
+  ImGuiLayer imgui_;  // before the world-canvas renderer, which draws with its context
+  UiPainter painter_;
+  WorldCanvasRenderer worldCanvases_;
+};
+
+}  // namespace torreta::desktop
