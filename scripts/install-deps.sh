@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libglm-dev libbullet-dev libsqlite3-dev
-  libsdl2-dev libopenal-dev libopenal1 libimgui-dev
+  libsdl2-dev libopenal-dev libopenal1 libimgui-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libgl-dev libegl-dev
   fonts-dejavu-core
