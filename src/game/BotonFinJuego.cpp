@@ -19,8 +19,13 @@ void playAt(engine::AudioSource* source, float volume) {
 
 // The panel is set up afresh each time the end of a game shows it. It waits for the rest of that
 // frame because the end of the game stores its outcome ("SaveAnimNumero") after showing it.
+// Meanwhile "finJuego" is cleared at once: a 3 left by the last burst would let the controller
+// settle before this burst has fired.
 void BotonFinJuego::onEnable() {
-  if (auto* anim = animator()) anim->bindEvent("DisparoCristal", [this] { DisparoCristal(); });
+  if (auto* anim = animator()) {
+    anim->bindEvent("DisparoCristal", [this] { DisparoCristal(); });
+    anim->setInt("finJuego", 0);
+  }
   startSequence(Preparar());
 }
 

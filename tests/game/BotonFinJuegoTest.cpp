@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "game/BotonFinJuego.h"
@@ -81,6 +82,37 @@ TEST_F(BotonFinJuegoTest, BurstWithoutARecordBreaksGlassAndSettlesAfterItsTwenty
   f.seconds(2);
   EXPECT_EQ(marksShown(), 25);
   EXPECT_EQ(animator->getInt("finJuego"), 3);
+  EXPECT_GE(brokenImages(), 3);
+}
+
+// The game scene's panel fires its burst from an animation event half a second after it shows
+// and settles once "finJuego" reads 3. A second end of a game in the same scene shows the panel
+// again with the parameter still at 3 from the first burst: it must burst all the same.
+TEST_F(BotonFinJuegoTest, EveryShowingOfThePanelFiresItsBurst) {
+  build(2);
+  auto burst = std::make_shared<engine::AnimationClip>();
+  burst->name = "finJuegoRafaga";
+  burst->length = 1.0f;
+  burst->events.push_back({0.5f, "DisparoCristal"});
+  animator->addState({"rafaga", burst, 1.0f});
+  animator->addState({"quieto", nullptr, 1.0f});
+  animator->addTransition(
+      {"rafaga", "quieto", [](const engine::Animator& a) { return a.getInt("finJuego") == 3; }});
+  animator->play("rafaga");
+  animator->bindEvent("DisparoCristal", [this] { panel->DisparoCristal(); });
+  f.seconds(3);
+  ASSERT_EQ(marksShown(), 25);
+  ASSERT_EQ(animator->getInt("finJuego"), 3);
+
+  panel->object().setActive(false);
+  f.frames(1);
+  panel->object().setActive(true);
+  f.engine().settings().setInt(torreta::keys::kSaveAnimNumero, 2);
+  f.frames(1);
+  EXPECT_EQ(marksShown(), 0);
+  EXPECT_EQ(brokenImages(), 0);
+  f.seconds(3);
+  EXPECT_EQ(marksShown(), 25) << "the second showing fired no burst";
   EXPECT_GE(brokenImages(), 3);
 }
 
