@@ -138,6 +138,9 @@ void buildGlassHoles(engine::Scene& scene, SceneObject& canvas) {
     auto& crack = hole.add<engine::AudioSource>();
     crack.clip = sounds::glassHit();
     crack.playOnActivation = true;
+    // Built hidden, so that the crack sounds only when a life loss shows the hole, at the
+    // volume the controller gives it then, and not once per hole as the scene loads.
+    hole.setActive(false);
   }
 }
 

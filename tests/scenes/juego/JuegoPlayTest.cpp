@@ -21,6 +21,12 @@ engine::Vec3 keyCentre(const std::string& name) {
   throw std::runtime_error("no key " + name);
 }
 
+TEST(JuegoScene, TheGlassIsSilentUntilAHoleShows) {
+  Play play;
+  play.seconds(1);
+  EXPECT_EQ(play.engine().audio().playCount("glassHit"), 0);
+}
+
 TEST(JuegoScene, StartsWithAFullMagazineLevelOneAndEverythingTheComponentsLookUp) {
   Play play;
   EXPECT_EQ(play.text("TexMunicion"), "100");
