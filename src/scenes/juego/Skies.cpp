@@ -27,14 +27,20 @@ constexpr SkyColours kSkies[] = {
 
 }  // namespace
 
-void buildSkies(engine::Scene& scene, ComunJuego& comun) {
+std::vector<engine::MaterialRef> makeSkies() {
+  std::vector<engine::MaterialRef> skies;
   for (const SkyColours& s : kSkies) {
     auto material = std::make_shared<engine::Material>();
     material->name = s.name;
     material->color = s.zenith;
     material->secondary = s.horizon;
-    comun.cielos.push_back(material);
+    skies.push_back(material);
   }
+  return skies;
+}
+
+void buildSkies(engine::Scene& scene, ComunJuego& comun) {
+  comun.cielos = makeSkies();
   auto* sky = scene.find("Main Camera")->get<engine::Sky>();
   sky->material = comun.cielos.front();
   comun.matCielo = sky;
