@@ -18,27 +18,27 @@ inline constexpr const char* kAudioRadar = "AudioRadar";
 inline constexpr const char* kAudioTotal = "AudioTotal";
 
 // Controls.
-inline constexpr const char* kSaveMando = "SaveMando";                  // int: 0 joystick, 1 tilt
-inline constexpr const char* kSaveInvert = "SaveInvert";                // int: 1 or -1
-inline constexpr const char* kSaveSpeedBtn = "SaveSpeedBtn";            // float 0..1, turret
-inline constexpr const char* kSaveSpeedBtnCanon = "SaveSpeedBtnCanon";  // float 0..1, cannon
+inline constexpr const char* kSaveMando = "SaveMando";                    // int: 0 joystick, 1 tilt
+inline constexpr const char* kSaveInvert = "SaveInvert";                  // int: 1 or -1
+inline constexpr const char* kSaveSpeedBtn = "SaveSpeedBtn";              // float 0..1, turret
+inline constexpr const char* kSaveSpeedBtnCanon = "SaveSpeedBtnCanon";    // float 0..1, cannon
 inline constexpr const char* kSaveSpeedJoiInicio = "SaveSpeedJoiInicio";  // float marker 0 / 1
-inline constexpr const char* kSaveBtnJois = "SaveBtnJois";              // int: 0 sliders shown
-inline constexpr const char* kSaveAudio = "SaveAudio";                  // int: 0 sound on, 1 off
-inline constexpr const char* kSaveInitAxisX = "SaveInitAxisX";          // floats: tilt at rest
+inline constexpr const char* kSaveBtnJois = "SaveBtnJois";                // int: 0 sliders shown
+inline constexpr const char* kSaveAudio = "SaveAudio";                    // int: 0 sound on, 1 off
+inline constexpr const char* kSaveInitAxisX = "SaveInitAxisX";            // floats: tilt at rest
 inline constexpr const char* kSaveInitAxisY = "SaveInitAxisY";
 inline constexpr const char* kSaveInitAxisZ = "SaveInitAxisZ";
 
 // Progress.
-inline constexpr const char* kSaveContinua = "SaveContinua";        // int: 1 continuing
-inline constexpr const char* kSaveNivel = "SaveNivel";              // int: highest level - 1
-inline constexpr const char* kSaveNivelJefe = "SaveNivelJefe";      // int: next boss level
-inline constexpr const char* kSaveMunicion = "SaveMunicion";        // int: carried ammunition
-inline constexpr const char* kSaveSumaBalas = "SaveSumaBalas";      // int: written only
+inline constexpr const char* kSaveContinua = "SaveContinua";          // int: 1 continuing
+inline constexpr const char* kSaveNivel = "SaveNivel";                // int: highest level - 1
+inline constexpr const char* kSaveNivelJefe = "SaveNivelJefe";        // int: next boss level
+inline constexpr const char* kSaveMunicion = "SaveMunicion";          // int: carried ammunition
+inline constexpr const char* kSaveSumaBalas = "SaveSumaBalas";        // int: written only
 inline constexpr const char* kSavecargaBalaIni = "SavecargaBalaIni";  // int: written only
-inline constexpr const char* kSaveRecor = "SaveRecor";              // int: record score
-inline constexpr const char* kSaveNombreSave = "SaveNombreSave";    // string: record holder
-inline constexpr const char* kSaveAnimNumero = "SaveAnimNumero";    // int: 1 record, 2 not, 0 used
+inline constexpr const char* kSaveRecor = "SaveRecor";                // int: record score
+inline constexpr const char* kSaveNombreSave = "SaveNombreSave";      // string: record holder
+inline constexpr const char* kSaveAnimNumero = "SaveAnimNumero";      // int: 1 record, 2 not, 0 used
 
 // Advertising handshake and one-time panels.
 inline constexpr const char* kPublicidad = "Publicidad";  // int 0..3
@@ -47,12 +47,12 @@ inline constexpr const char* kPrivacidad = "privacidad";  // int: 1 accepted
 inline constexpr const char* kSaveURL = "SaveURL";        // int: 1 answered
 
 inline constexpr const char* kAll[] = {
-    kAudOptionInicio, kAudioTorreta,      kAudioCanon,         kAudioBalaCanon,  kAudioBalaEnemigo,
-    kAudioTorreImpacto, kAudioTorreExplota, kAudioBombaCae,    kAudioAvionMotor, kAudioRadar,
-    kAudioTotal,      kSaveMando,         kSaveInvert,         kSaveSpeedBtn,    kSaveSpeedBtnCanon,
-    kSaveSpeedJoiInicio, kSaveBtnJois,    kSaveAudio,          kSaveInitAxisX,   kSaveInitAxisY,
-    kSaveInitAxisZ,   kSaveContinua,      kSaveNivel,          kSaveNivelJefe,   kSaveMunicion,
-    kSaveSumaBalas,   kSavecargaBalaIni,  kSaveRecor,          kSaveNombreSave,  kSaveAnimNumero,
-    kPublicidad,      kPubliOff,          kPrivacidad,         kSaveURL};
+    kAudOptionInicio,    kAudioTorreta,      kAudioCanon,    kAudioBalaCanon,  kAudioBalaEnemigo,
+    kAudioTorreImpacto,  kAudioTorreExplota, kAudioBombaCae, kAudioAvionMotor, kAudioRadar,
+    kAudioTotal,         kSaveMando,         kSaveInvert,    kSaveSpeedBtn,    kSaveSpeedBtnCanon,
+    kSaveSpeedJoiInicio, kSaveBtnJois,       kSaveAudio,     kSaveInitAxisX,   kSaveInitAxisY,
+    kSaveInitAxisZ,      kSaveContinua,      kSaveNivel,     kSaveNivelJefe,   kSaveMunicion,
+    kSaveSumaBalas,      kSavecargaBalaIni,  kSaveRecor,     kSaveNombreSave,  kSaveAnimNumero,
+    kPublicidad,         kPubliOff,          kPrivacidad,    kSaveURL};
 
 }  // namespace torreta::keys

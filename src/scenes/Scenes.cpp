@@ -10,6 +10,8 @@ void registerScenes(engine::Engine& engine) {
   engine.registerScene(kSceneMenu, buildInicioProvisional);
 }
 
-const char* startScene() { return kSceneMenu; }
+const char* startScene() {
+  return kSceneMenu;
+}
 
 }  // namespace torreta

@@ -15,12 +15,14 @@ namespace {
 
 // The first-run volumes the main menu writes while the audio options have never been opened.
 constexpr std::pair<const char*, float> kFirstRunVolumes[] = {
-    {keys::kAudioTorreta, 0.1f},      {keys::kAudioCanon, 0.1f},        {keys::kAudioBalaCanon, 0.05f},
+    {keys::kAudioTorreta, 0.1f},      {keys::kAudioCanon, 0.1f},         {keys::kAudioBalaCanon, 0.05f},
     {keys::kAudioBalaEnemigo, 0.05f}, {keys::kAudioTorreImpacto, 0.05f}, {keys::kAudioTorreExplota, 0.05f},
-    {keys::kAudioBombaCae, 0.05f},    {keys::kAudioAvionMotor, 0.05f},  {keys::kAudioTotal, 0.5f},
+    {keys::kAudioBombaCae, 0.05f},    {keys::kAudioAvionMotor, 0.05f},   {keys::kAudioTotal, 0.5f},
     {keys::kAudioRadar, 0.05f}};
 
-bool spanish(engine::Scene& scene) { return scene.engine().app().systemLanguage() == "Spanish"; }
+bool spanish(engine::Scene& scene) {
+  return scene.engine().app().systemLanguage() == "Spanish";
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ void ProvisionalMenu::onStart() {
   }
 }
 
-void ProvisionalMenu::NewGame() { engine().loadScene(kSceneGame); }
+void ProvisionalMenu::NewGame() {
+  engine().loadScene(kSceneGame);
+}
 
 void ProvisionalMenu::ContinueGame() {
   settings().setInt(keys::kSaveContinua, 1);
@@ -86,9 +90,11 @@ void buildInicioProvisional(engine::Scene& scene) {
 
   const bool es = spanish(scene);
   auto& menu = canvas.add<ProvisionalMenu>();
-  engine::SceneObject& nuevo = menuButton(scene, canvas, "BtnNuevoJuego", {0, 40}, es ? "NUEVA PARTIDA" : "NEW GAME");
+  engine::SceneObject& nuevo =
+      menuButton(scene, canvas, "BtnNuevoJuego", {0, 40}, es ? "NUEVA PARTIDA" : "NEW GAME");
   nuevo.get<engine::Button>()->onClick = [&menu] { menu.NewGame(); };
-  engine::SceneObject& sigue = menuButton(scene, canvas, "BtnContinua", {0, -90}, es ? "CONTINUAR" : "CONTINUE");
+  engine::SceneObject& sigue =
+      menuButton(scene, canvas, "BtnContinua", {0, -90}, es ? "CONTINUAR" : "CONTINUE");
   sigue.get<engine::Button>()->onClick = [&menu] { menu.ContinueGame(); };
   sigue.setActive(false);
   menu.btnContinua = sigue.get<engine::Button>();
