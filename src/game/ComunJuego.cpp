@@ -97,12 +97,14 @@ void ComunJuego::Niveles() {
   if (torretaN::instancia && torretaN::instancia->btnPausaOnOff == 1) torretaN::instancia->PausaMenu();
   if (destructorNivel) destructorNivel->setActive(true);
   ++nivel_;
+  ++arranquesNivel_;
   numeroEnemigo = nivel_ + 2;
   startSequence(CojeDatos());
 }
 
 Sequence ComunJuego::CojeDatos() {
   const int nivel = nivel_;
+  const int arranque = arranquesNivel_;
   if (vida <= 5) {
     ++vida;
     if (vidaImg) vidaImg->fillAmount += kLifeBarStep;
@@ -118,6 +120,9 @@ Sequence ComunJuego::CojeDatos() {
   setBannerSpeed(0.2f);
 
   co_await engine::wait(kBannerSeconds);
+  // A restart during the banner starts the level again; only its own banner may send the planes,
+  // or the level would get two first planes (or a boss and ordinary planes).
+  if (arranque != arranquesNivel_) co_return;
 
   newSky();
   fondoFin->setActive(false);

@@ -146,6 +146,7 @@ class ComunJuego : public engine::Component {
   int cantiEnemi_ = 0;
   int nivel_ = 0;
   int nivelJefe_ = 10;
+  int arranquesNivel_ = 0;  // level starts so far; tells a superseded banner from the current one
   int nuDispaInstan_ = 10;
   int nuDispaRefere_ = 0;
   float tiempoEspera_ = 0;  // written, never read

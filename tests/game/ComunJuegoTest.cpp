@@ -252,6 +252,33 @@ TEST(ComunJuegoRestart, PlaysTheSameLevelAgainWithFreshLivesScoreAndAmmunition) 
   EXPECT_EQ(fx.torre().btnFinOnOff, 1);
 }
 
+TEST(ComunJuegoRestart, DuringTheBannerOnlyTheNewBannerSendsTheLevel) {
+  struct Case {
+    int savedNivel;  // continuing after this level
+    int planes;
+    std::size_t bosses;
+  };
+  for (const Case& c : {Case{1, 1, 0u}, Case{9, 0, 1u}}) {
+    SCOPED_TRACE(c.savedNivel);
+    Fixture fx;
+    auto& store = fx.engine().settings();
+    store.setInt(keys::kSaveContinua, 1);
+    store.setInt(keys::kSaveNivel, c.savedNivel);
+    store.setInt(keys::kSaveNivelJefe, 10);
+    fx.start();
+    fx.seconds(2);
+    fx.comun().ReiniciarJuego();
+    fx.seconds(3.1f);  // the first banner would have ended here
+    EXPECT_EQ(fx.planes(), 0);
+    EXPECT_TRUE(fx.parts.fondoFin->activeSelf());
+    fx.seconds(2);
+    EXPECT_EQ(fx.planes(), c.planes);
+    EXPECT_EQ(fx.scene().findAllWithTag("enemigo10").size(), c.bosses);
+    EXPECT_EQ(fx.comun().cantiEnemi(), c.planes);
+    EXPECT_FALSE(fx.parts.fondoFin->activeSelf());
+  }
+}
+
 TEST(ComunJuegoRestart, ContinuedGameRestartsWithTheStoredStock) {
   Fixture fx;
   auto& store = fx.engine().settings();
