@@ -233,6 +233,8 @@ void ComunJuego::ReiniciarJuego() {
   TorretaLimpiarCristal();
   terminaJuego = 1;
   scrDisparo->municionCount = 100;
+  // The extra plane armed in the abandoned attempt must not land in the replayed level.
+  cancelInvoke(kRetardoInstancia);
   tiempoOnOff_ = 0;
   if (settings().getInt(keys::kSaveContinua) == 1) {
     nivelJefe_ = settings().getInt(keys::kSaveNivelJefe);

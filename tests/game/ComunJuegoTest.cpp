@@ -279,6 +279,26 @@ TEST(ComunJuegoRestart, DuringTheBannerOnlyTheNewBannerSendsTheLevel) {
   }
 }
 
+TEST(ComunJuegoRestart, DropsTheExtraPlaneArmedBeforeIt) {
+  Fixture fx;
+  fx.start();
+  fx.seconds(kBanner + 0.1f);
+  fx.engine().random().force({0, 60});  // plane A, then the delay of the extra plane
+  fx.comun().NumeroEnemigos();
+  fx.seconds(10);
+  fx.comun().ReiniciarJuego();
+  for (auto* p : fx.scene().findAllWithTag("enemigo")) p->remove();
+  fx.seconds(kBanner + 0.1f);
+  fx.engine().random().force({0, 79});  // the replayed level arms its own extra plane
+  fx.comun().NumeroEnemigos();
+  EXPECT_EQ(fx.planes(), 2);
+  fx.seconds(50);  // past the old delay, well before the new one
+  EXPECT_EQ(fx.planes(), 2);
+  EXPECT_EQ(fx.comun().tiempoOnOff(), 1);
+  fx.seconds(30);
+  EXPECT_EQ(fx.planes(), 3);
+}
+
 TEST(ComunJuegoRestart, ContinuedGameRestartsWithTheStoredStock) {
   Fixture fx;
   auto& store = fx.engine().settings();
