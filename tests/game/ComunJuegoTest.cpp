@@ -239,7 +239,19 @@ TEST(ComunJuegoRestart, PlaysTheSameLevelAgainWithFreshLivesScoreAndAmmunition) 
   fx.disparo().municionCount = 3;
   fx.parts.vidaImg->fillAmount = 0.3f;
   fx.comun().terminaJuego = 0;
+  // What a restart must leave alone: the record and its name, the glass count, the bonus-life
+  // progress and the parachute in the air.
+  for (int i = 0; i < 3; ++i) fx.comun().SumaPuntos();
+  fx.comun().record = 1500;
+  fx.parts.nombre->text = "ANA";
+  fx.comun().Cristal();
+  fx.comun().randonVidaOn = 1;
   fx.comun().ReiniciarJuego();
+  EXPECT_EQ(fx.comun().record, 1500);
+  EXPECT_EQ(fx.parts.nombre->text, "ANA");
+  EXPECT_EQ(fx.comun().cristal(), 6);
+  EXPECT_EQ(fx.comun().puntosSumaVida(), 300);
+  EXPECT_EQ(fx.comun().randonVidaOn, 1);
   EXPECT_EQ(fx.comun().nivel(), 2);
   EXPECT_EQ(fx.parts.textNivel->text, "LEVEL\n2\nTARGETS\n4");
   EXPECT_EQ(fx.comun().vida, 6);
