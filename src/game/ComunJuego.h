@@ -140,6 +140,7 @@ class ComunJuego : public engine::Component {
   void loadScoreAndRecord();
   void showScore();
   void showRecord();
+  void showStoredName();
 
   int vidaResta_ = 0;
   int puntosSumaVida_ = 0;

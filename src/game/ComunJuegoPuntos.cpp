@@ -85,10 +85,21 @@ void ComunJuego::TecladoOn() {
     if (auto* sonido = btnFinJuego->get<engine::AudioSource>()) sonido->setEnabled(false);
     btnFinJuego->setActive(false);
   }
-  if (nombre) nombre->text = nombreSave_;
+  showStoredName();
   if (tecladoOnOff) tecladoOnOff->setActive(true);
   if (nombreOnOff) nombreOnOff->setActive(true);
   TorretaLimpiarCristal();
+}
+
+// The entry can be opened twice (the end-of-game button, then the end sequence 4 s later), with
+// letters shot in between: the name goes back to the stored one, so its count and marks must too,
+// or "atras" would cut the wrong number of characters.
+void ComunJuego::showStoredName() {
+  const int guardados = characterCount(nombreSave_);
+  for (; numeroNombre_ > guardados; --numeroNombre_)
+    if (SceneObject* marca = find(kMarcaNombre + std::to_string(numeroNombre_))) marca->remove();
+  numeroNombre_ = guardados;
+  if (nombre) nombre->text = nombreSave_;
 }
 
 Sequence ComunJuego::Teclado(std::string caracter, Ref<SceneObject> otro, engine::Vec3 posicion) {

@@ -114,6 +114,23 @@ TEST_F(NameEntry, AtrasDeletesTheLastCharacterAndItsMark) {
   EXPECT_EQ(fx.comun().numeroNombre(), 0);
 }
 
+TEST_F(NameEntry, OpeningAgainGoesBackToTheStoredNameWithItsCountAndMarks) {
+  hit("B");
+  fx.seconds(0.5f);
+  ASSERT_EQ(name(), "ANAB");
+  fx.comun().TecladoOn();  // the end sequence opens the entry after the button already did
+  EXPECT_EQ(name(), "ANA");
+  EXPECT_EQ(fx.comun().numeroNombre(), 3);
+  fx.frames(1);
+  EXPECT_EQ(mark(4), nullptr);
+  hit("C");
+  fx.seconds(0.5f);
+  hit("atras");
+  EXPECT_EQ(name(), "ANA");
+  hit("atras");
+  EXPECT_EQ(name(), "AN");
+}
+
 TEST_F(NameEntry, NineCharactersAtMostButCommandsStillWork) {
   for (int i = 0; i < 8; ++i) {
     hit("B");
