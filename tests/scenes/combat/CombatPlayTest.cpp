@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/BotonFinJuego.h"
@@ -160,6 +161,57 @@ TEST(CombatPlayRestartTest, BelowTheRecordTheCannonStopsAndTheButtonRestartsTheL
   EXPECT_FALSE(f.comun().btnFinJuego->activeSelf());
   f.seconds(kBanner + 0.1f);
   EXPECT_EQ(f.planes().size(), 1u) << "planes come again";
+}
+
+// The panel is shown again at every lost game of the scene: its animation must fire the burst
+// each time, not only the first.
+TEST(CombatPlayRestartTest, EveryLostGameInTheSceneFiresTheBurstAcrossTheGlass) {
+  CombatPlayFixture f;
+  f.engine().settings().setInt(torreta::keys::kSaveRecor, 1000);
+  f.load();
+  const auto& panel = *f.scene().find("panelFinJuego")->get<torreta::BotonFinJuego>();
+  const auto loseAndWatchTheBurst = [&] {
+    for (int frame = 0; frame < 60 * 1200 && f.comun().terminaJuego == 1; ++frame) f.frames(1);
+    ASSERT_EQ(f.comun().terminaJuego, 0);
+    f.seconds(3);
+    EXPECT_EQ(panel.disparos->child(0)->activeSelf(), true) << "the burst's first shot mark shows";
+    EXPECT_GE(brokenPanes(panel), 1) << "and glass breaks, below the record";
+  };
+  loseAndWatchTheBurst();
+  f.comun().btnFinJuego->get<engine::Button>()->click();
+  f.frames(1);
+  ASSERT_EQ(f.comun().terminaJuego, 1);
+  loseAndWatchTheBurst();
+}
+
+// Minutes of play leave nothing behind: once the shooting stops and the sky is quiet, every
+// object outside the planes and the radar is one the scene was built with.
+TEST_F(CombatPlayTest, ShellsHitEffectsFragmentsAndBulletsAllGoAway) {
+  const auto leftovers = [this] {
+    std::map<std::string, int> count;
+    for (const auto& object : f.scene().objects()) {
+      const engine::SceneObject* root = object.get();
+      bool radar = false;
+      while (root->parent()) {
+        radar = radar || root->hasTag("puntoRadar");
+        root = root->parent();
+      }
+      if (!radar && !root->hasTag("enemigo") && !root->hasTag("balaEnemigo")) ++count[object->name()];
+    }
+    return count;
+  };
+  const std::map<std::string, int> built = leftovers();
+  int breakUps = 0;
+  std::set<std::uint64_t> broken;
+  for (int frame = 0; frame < 60 * 240; ++frame) {
+    f.aimAndFire();
+    for (Enemigo* e : f.planes())
+      if (e->para == 1 && broken.insert(e->object().id()).second) ++breakUps;
+  }
+  if (f.fireButton().pressed()) f.fireButton().release();
+  f.seconds(10);
+  ASSERT_GE(breakUps, 6) << "the player must have fought for the check to mean anything";
+  EXPECT_EQ(leftovers(), built);
 }
 
 TEST_F(CombatPlayTest, ShotsFromTheTurretBreakPlanesUpAndWinTheLevel) {
