@@ -110,7 +110,7 @@ Sequence ComunJuego::CojeDatos() {
     if (vidaImg) vidaImg->fillAmount += kLifeBarStep;
   }
   nuEnemigoRefe = numeroEnemigo;
-  showEnemigos(nivel_ == nivelJefe_ ? 1 : numeroEnemigo);
+  showEnemigos(esNivelJefe() ? 1 : numeroEnemigo);
   cantiEnemi_ = 0;
   showBanner();
   if (settings().getInt(keys::kSaveNivel) < nivel) settings().setInt(keys::kSaveNivel, nivel - 1);
@@ -131,11 +131,11 @@ Sequence ComunJuego::CojeDatos() {
     destructorNivel->setActive(false);
     destructorNivel->setPosition({0, -31, 0});
   }
-  if (nivel_ == nivelJefe_) {
+  if (esNivelJefe()) {
     nivelJefe_ = nivel + 10;
     if (settings().getInt(keys::kSaveNivelJefe) < nivel + 10)
       settings().setInt(keys::kSaveNivelJefe, nivel + 10);
-    if (enemigoNivel) scene().instantiate(enemigoNivel);
+    scene().instantiate(enemigoNivel);
   } else {
     SalenAviones();
   }
@@ -145,7 +145,7 @@ void ComunJuego::showBanner() {
   if (!textNivel) return;
   const bool espanol = lenguaje_ == "Spanish";
   const std::string l = std::to_string(nivel_);
-  if (nivel_ == nivelJefe_) {
+  if (esNivelJefe()) {
     textNivel->color = engine::Color::red();
     textNivel->text = espanol ? "NIVEL\n" + l + "\nEL GRAN JEFE" : "LEVEL\n" + l + "\nTHE GREAT CHIEF";
   } else {
@@ -153,6 +153,12 @@ void ComunJuego::showBanner() {
     textNivel->color = engine::Color::white();
     textNivel->text = espanol ? "NIVEL\n" + l + "\nENEMIGOS\n" + n : "LEVEL\n" + l + "\nTARGETS\n" + n;
   }
+}
+
+// A boss level needs a boss to send: a scene without one plays the level with ordinary planes
+// rather than waiting forever for a boss that never comes.
+bool ComunJuego::esNivelJefe() const {
+  return nivel_ == nivelJefe_ && static_cast<bool>(enemigoNivel);
 }
 
 void ComunJuego::showEnemigos(int count) {

@@ -123,6 +123,7 @@ class ComunJuego : public engine::Component {
   void spawnPlane(bool anySideBomber);
   const Template& choosePlane(bool anySideBomber);
   void showBanner();
+  bool esNivelJefe() const;
   void showEnemigos(int count);
   void newSky();
   void setBannerSpeed(float speed);

@@ -112,6 +112,21 @@ TEST(ComunJuegoLevels, BossLevelSendsOnlyTheBossAndMovesTheNextBossOnByTen) {
   EXPECT_EQ(fx.parts.textNivel->color, engine::Color::white());
 }
 
+TEST(ComunJuegoLevels, WithoutABossTemplateABossLevelIsPlayedWithOrdinaryPlanes) {
+  Fixture fx;
+  auto& store = fx.engine().settings();
+  store.setInt(keys::kSaveContinua, 1);
+  store.setInt(keys::kSaveNivel, 9);
+  store.setInt(keys::kSaveNivelJefe, 10);
+  fx.build(builder(fx.parts), "juego");
+  fx.comun().enemigoNivel = {};
+  fx.frames(1);
+  EXPECT_EQ(fx.parts.textNivel->text, "LEVEL\n10\nTARGETS\n12");
+  EXPECT_EQ(fx.parts.textEnemigo->text, "12");
+  fx.seconds(kBanner + 0.1f);
+  EXPECT_EQ(fx.planes(), 1);
+}
+
 TEST(ComunJuegoLevels, NewGameMeetsItsFirstBossAtLevelTen) {
   Fixture fx;
   fx.start();
