@@ -6,6 +6,7 @@
 #include "scenes/juego/CombatArea.h"
 #include "scenes/juego/Hud.h"
 #include "scenes/juego/Keyboard.h"
+#include "scenes/juego/Parachute.h"
 #include "scenes/juego/Skies.h"
 #include "turret/torretaN.h"
 
@@ -17,6 +18,7 @@ void buildJuego(engine::Scene& scene) {
   engine::SceneObject& comunObject = scene.create("comunJuego");
   auto& comun = comunObject.add<ComunJuego>();
   comun.audioSource = &comunObject.add<engine::AudioSource>();
+  comun.instaVida = makeParachuteTemplate();
   addCabinVolume(comunObject);
   buildCabinFrame(scene);
   torretaN& torre = buildTurret(scene, comun);
