@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "turret/torretaN.h"
 
@@ -81,6 +82,10 @@ void Energia::onCollisionEnter(const engine::Collision& collision) {
   } else if (collision.other->hasTag("destruirFin")) {
     DestruirParacaidas();
   }
+}
+
+void Energia::onTriggerEnter(engine::Collider& other) {
+  if (!object().removed() && other.object().hasTag("destruirFin")) DestruirParacaidas();
 }
 
 void Energia::Recompensa() {

@@ -50,6 +50,8 @@ class Energia : public engine::Component {
   void onStart() override;
   void onUpdate() override;
   void onCollisionEnter(const engine::Collision& collision) override;
+  // The cleanup sweep is a trigger volume: it never collides, so its entry is heard here.
+  void onTriggerEnter(engine::Collider& other) override;
 
   int rangoX() const { return rangoX_; }
   int rangoZ() const { return rangoZ_; }
