@@ -174,20 +174,23 @@ void buildEnergyBar(SceneObject& root) {
   bar.energia = &slider;
 }
 
-// The radar point travels to "PuntosRadarPadre" when the plane starts; its first child is the blip.
+// The radar point travels to "PuntosRadarPadre" when the plane starts; its first child is the
+// blip, shown only while the plane is in the radar's range. The sweep's volume meets the blip,
+// so a plane out of range, whose point has no dot, gives no flash and no sound.
 void buildRadarPoint(SceneObject& root, Enemigo& plane) {
   SceneObject& point = child(root, "puntoRojo");
   point.setTag("puntoRadar");
-  auto& shape = point.add<engine::SphereCollider>();
-  shape.isTrigger = true;
-  shape.radius = 20;
-  shape.layer = engine::layers::kHud;
-  shape.mask = engine::layers::kHud;
   SceneObject& blip = child(point, "blip");
+  blip.setTag("puntoRadar");
   auto& dot = blip.add<engine::Image>();
   dot.size = {36, 36};
   dot.sprite = "circle";
   dot.color = Color::red();
+  auto& shape = blip.add<engine::SphereCollider>();
+  shape.isTrigger = true;
+  shape.radius = 18;
+  shape.layer = engine::layers::kHud;
+  shape.mask = engine::layers::kHud;
   plane.puntoRojo = &point;
 }
 

@@ -8,8 +8,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/assets/Sounds.h"
+#include "turret/Radar.h"
+#include "turret/RadarLuz.h"
 #include "turret/torretaN.h"
 
 namespace torreta {
@@ -26,6 +29,9 @@ constexpr Color kFrameGold{1.0f, 0.8f, 0.2f, 1};
 constexpr int kGlassHoles = 27;
 constexpr float kJoystickScale = 110;  // canvas units per unit of knob deflection
 constexpr float kRadarPointScale = 0.22f;
+constexpr float kRadarRadius = 95;    // canvas units
+constexpr float kSweepBeamWidth = 4;  // the sweep turns 2 degrees (3.3 units at the rim) per physics step
+constexpr float kSweepBeamDepth = 10;
 
 using TurretOp = void (torretaN::*)();
 
@@ -97,12 +103,48 @@ void buildFireAndPauseButtons(engine::Scene& scene, SceneObject& canvas, torreta
   pause.onClick = call(torre, &torretaN::BtnPause, "BtnPausa");
 }
 
+// The sweep's light turns with "Marca": a thin trigger box from the centre to the rim along the
+// sweep's leading edge, on the display's own physics layer so that it meets only radar points.
+void buildSweepLight(engine::Scene& scene, SceneObject& marca, SceneObject& line, SceneObject& flash) {
+  SceneObject& luz = place(scene, marca, "RadarLuz", {0, 0});
+  auto& beam = luz.add<engine::BoxCollider>();
+  beam.isTrigger = true;
+  beam.size = {kSweepBeamWidth, kRadarRadius, kSweepBeamDepth};
+  beam.center = {0, kRadarRadius / 2, 0};
+  beam.layer = engine::layers::kHud;
+  beam.mask = engine::layers::kHud;
+  luz.add<engine::AudioSource>().clip = sounds::radarBlip();
+  auto& light = luz.add<RadarLuz>();
+  light.linea = &line;
+  light.aniLinea = &flash;
+}
+
+// The line that follows the sweep, and its flash: a brighter, wider line that flickers.
+SceneObject& buildSweepLine(engine::Scene& scene, SceneObject& radar) {
+  SceneObject& line = place(scene, radar, "Linea", {0, 0});
+  addImage(line, {3, kRadarRadius}, {0.6f, 1, 0.7f, 0.9f}, "bar").pivot = {0.5f, 0};
+  SceneObject& flash = place(scene, line, "AniLinea", {0, 0});
+  addImage(flash, {8, kRadarRadius}, {0.85f, 1, 0.85f, 1}, "bar").pivot = {0.5f, 0};
+  auto pulse = std::make_shared<engine::AnimationClip>();
+  pulse->name = "AniLinea";
+  pulse->length = 0.25f;
+  pulse->loop = true;
+  pulse->tracks.push_back({"", {}, {}, {{0, {1.6f, 1, 1}}, {0.125f, {0.5f, 1, 1}}, {0.25f, {1.6f, 1, 1}}}});
+  flash.add<engine::Animator>().addState({"destello", pulse, 1.0f});
+  return line;
+}
+
 void buildRadar(engine::Scene& scene, SceneObject& canvas) {
   SceneObject& radar = place(scene, canvas, "Radar", {-530, 250});
-  addImage(radar, {190, 190}, kRadarGreen, "circle");
-  addImage(place(scene, radar, "Marca", {0, 0}), {190, 190}, {0.4f, 1, 0.5f, 0.7f}, "radarSweep");
+  addImage(radar, {2 * kRadarRadius, 2 * kRadarRadius}, kRadarGreen, "circle");
+  SceneObject& marca = place(scene, radar, "Marca", {0, 0});
+  addImage(marca, {2 * kRadarRadius, 2 * kRadarRadius}, {0.4f, 1, 0.5f, 0.7f}, "radarSweep");
+  SceneObject& line = buildSweepLine(scene, radar);
+  buildSweepLight(scene, marca, line, *line.findChild("AniLinea"));
   addImage(place(scene, radar, "Ubicacion", {0, 0}), {40, 40}, {1, 1, 1, 0.9f}, "arrow");
   place(scene, radar, "PuntosRadarPadre", {0, 0}).setLocalScale({kRadarPointScale, kRadarPointScale, 1});
+  SceneObject& distance = place(scene, radar, "TextDistancia", {0, -kRadarRadius - 14});
+  radar.add<Radar>().textDistancia = &addText(distance, {2 * kRadarRadius, 28}, 22);
 }
 
 // The marker moves down its scale as the barrels rise (100 x the quaternion's x component).

@@ -1,0 +1,14 @@
+#include "turret/Radar.h"
+
+#include "enemies/BarraEnergiaN.h"
+#include "platform/core/SceneObject.h"
+
+namespace torreta {
+
+// A scene without the energy slider still gets its distance text cleared.
+void Radar::onStart() {
+  if (engine::SceneObject* slider = find("EnergiaSlider")) scrBarraEner = slider->get<BarraEnergiaN>();
+  textDistancia->text = "";
+}
+
+}  // namespace torreta
