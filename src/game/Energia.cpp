@@ -74,14 +74,23 @@ void Energia::onUpdate() {
 void Energia::onCollisionEnter(const engine::Collision& collision) {
   if (!collision.other || object().removed()) return;
   if (collision.other->hasTag("bala")) {
-    // The explosion keeps its template's rotation; it goes where the first crate hangs.
-    if (explosion && !caja.empty() && caja[0]) scene().instantiate(explosion).setPosition(caja[0]->position());
-    Recompensa();
-    if (scrComun_) scrComun_->randonVidaOn = 0;
-    DestruirParacaidas();
+    AlcanzadoPorBala();
   } else if (collision.other->hasTag("destruirFin")) {
     DestruirParacaidas();
   }
+}
+
+void Energia::AlcanzadoPorBala() {
+  Explotar();
+  Recompensa();
+  if (scrComun_) scrComun_->randonVidaOn = 0;
+  DestruirParacaidas();
+}
+
+// The explosion keeps its template's rotation; it goes where the first crate hangs, whichever
+// crate is shown.
+void Energia::Explotar() {
+  if (explosion && !caja.empty() && caja[0]) scene().instantiate(explosion).setPosition(caja[0]->position());
 }
 
 void Energia::onTriggerEnter(engine::Collider& other) {
@@ -106,6 +115,11 @@ void Energia::Recompensa() {
 void Energia::DestruirParacaidas() {
   if (puntoIcono) puntoIcono->remove();
   object().remove();
+}
+
+void scriptEnergia::AlcanzadoPorBala() {
+  Explotar();
+  DestruirParacaidas();
 }
 
 }  // namespace torreta

@@ -57,12 +57,17 @@ class Energia : public engine::Component {
   int rangoZ() const { return rangoZ_; }
   int rangoVida() const { return rangoVida_; }
 
+ protected:
+  // A player's shell hit it: burst, reward, the drop flag cleared, gone.
+  virtual void AlcanzadoPorBala();
+  void Explotar();
+  void DestruirParacaidas();
+
  private:
   void mostrarCaja();
   void colocarPuntoRadar();
   void Recompensa();
-  void DestruirParacaidas();
-  void DetecEnergia() {}  // kept for the animation events that name it; does nothing
+  void DetecEnergia() {}  // does nothing
   bool pausado() const;
 
   int rangoX_ = 0;
@@ -70,6 +75,14 @@ class Energia : public engine::Component {
   int rangoVida_ = 0;
   Ref<ComunJuego> scrComun_;
   Ref<torretaN> scrTorreta_;
+};
+
+// The same parachute without a reward: a shell hit leaves its burst and removes it, and the
+// drop flag is left as it is. Its template supplies the crates, radar point, sprites and
+// explosion exactly as for `Energia`; without them it would have nothing to show.
+class scriptEnergia : public Energia {
+ protected:
+  void AlcanzadoPorBala() override;
 };
 
 }  // namespace torreta

@@ -192,4 +192,34 @@ TEST_F(EnergiaTest, TheGameOverSweepRemovesItButLeavesTheDropFlag) {
   EXPECT_EQ(f.comun->randonVidaOn, 1);
 }
 
+// The variant without a reward, on a bare template that supplies what Energia's does.
+TEST_F(EnergiaTest, TheVariantWithoutARewardBurstsAndGoesButPaysNothingAndKeepsTheFlag) {
+  const engine::Template bare{"Paracaidas", [](engine::SceneObject& root) {
+                                root.setLocalEuler({90, 0, 0});
+                                auto& variant = root.add<torreta::scriptEnergia>();
+                                for (const char* name : {"vida", "municion", "cristal"})
+                                  variant.caja.push_back(&root.scene().create(name, &root));
+                                engine::SceneObject& point = root.scene().create("puntoIcono", &root);
+                                root.scene().create("icono", &point).add<engine::Image>();
+                                variant.puntoIcono = &point;
+                                variant.spritePunto = {"plus", "triangle", "glass"};
+                                variant.explosion = torreta::makeParachuteExplosionTemplate();
+                              }};
+  engine::SceneObject& copy = f.scene().instantiate(bare);
+  f.engine().random().force({20, 10, 0});
+  f.frames(1);
+  auto& variant = *copy.get<torreta::scriptEnergia>();
+  EXPECT_EQ(variant.imgPunto->sprite, "plus");
+  EXPECT_EQ(variant.puntoIcono->parent(), f.radar);
+  engine::Ref<engine::SceneObject> point = variant.puntoIcono;
+  f.comun->vida = 2;
+  f.comun->randonVidaOn = 1;
+  shoot(variant);
+  EXPECT_EQ(f.comun->vida, 2);
+  EXPECT_EQ(f.comun->randonVidaOn, 1);
+  EXPECT_EQ(parachute(), nullptr);
+  EXPECT_FALSE(point);
+  EXPECT_EQ(explosions().size(), 1u);
+}
+
 }  // namespace
