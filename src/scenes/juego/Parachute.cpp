@@ -28,7 +28,7 @@ constexpr float kCrateSize = 1.2f;
 constexpr float kCordLength = 4.4f;
 constexpr Vec3 kHitBox{5.0f, 5.8f, 5.0f};  // canopy and crate
 constexpr float kHitBoxCentre = 1.2f;
-constexpr float kRadarReach = 20.0f;  // the sweep's meeting radius on the radar layer
+constexpr float kRadarReach = 18.0f;  // the sweep's meeting radius on the radar layer
 
 const Color kCanopy{0.95f, 0.95f, 0.9f, 1};
 const Color kCanopyStripe{0.9f, 0.45f, 0.1f, 1};
@@ -132,16 +132,18 @@ void buildPhysics(SceneObject& root, SceneObject& modelo) {
   hit.add<engine::BoxCollider>().size = kHitBox;
 }
 
-// The radar point, moved under "PuntosRadarPadre" at start; its first child is the icon.
+// The radar point, moved under "PuntosRadarPadre" at start; its first child is the icon,
+// which carries the volume the radar sweep meets, as a plane's blip does.
 void buildRadarPoint(SceneObject& root, Energia& energia) {
   SceneObject& point = child(root, "puntoIcono");
   point.setTag("puntoRadar");
-  auto& reach = point.add<engine::SphereCollider>();
+  SceneObject& icon = child(point, "icono");
+  icon.setTag("puntoRadar");
+  auto& reach = icon.add<engine::SphereCollider>();
   reach.isTrigger = true;
   reach.radius = kRadarReach;
   reach.layer = engine::layers::kHud;
   reach.mask = engine::layers::kHud;
-  SceneObject& icon = child(point, "icono");
   auto& image = icon.add<engine::Image>();
   image.size = {44, 44};
   image.color = Color{1, 1, 0.3f, 1};

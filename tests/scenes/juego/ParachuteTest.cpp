@@ -5,6 +5,7 @@
 #include "JuegoPlay.h"
 #include "game/Energia.h"
 #include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ TEST(JuegoParachute, TheTemplateFallsStraightDownWithItsCrateUnderTheCanopy) {
   EXPECT_LT(energia.caja[1]->position().y, root.findChild("modelo")->findChild("campana")->position().y);
   EXPECT_EQ(energia.puntoIcono->parent(), play.scene().find("PuntosRadarPadre"));
   EXPECT_EQ(energia.puntoIcono->tag(), "puntoRadar");
+  // The sweep meets the icon's volume on the radar's own layer.
+  engine::SceneObject& icon = *energia.puntoIcono->child(0);
+  EXPECT_EQ(icon.tag(), "puntoRadar");
+  ASSERT_NE(icon.get<engine::Image>(), nullptr);
+  ASSERT_NE(icon.get<engine::SphereCollider>(), nullptr);
+  EXPECT_EQ(icon.get<engine::SphereCollider>()->layer, engine::layers::kHud);
 }
 
 TEST(JuegoParachute, AShellFiredFromTheTurretHitsItAndAddsFiftyRounds) {
