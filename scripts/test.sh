@@ -6,6 +6,12 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+# The committed .clang-format is the layout of every source file (checked in a git checkout).
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror ||
+    { echo "Source layout differs from .clang-format: run clang-format -i on the files above." >&2; exit 1; }
+fi
+
 build=build-test
 jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORRETA_SANITIZE=ON -DTORRETA_FRONTEND=ON -DTORRETA_TESTS=ON -DTORRETA_BENCH=ON >/dev/null

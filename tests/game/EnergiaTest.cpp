@@ -75,8 +75,8 @@ TEST_F(EnergiaTest, TheDrawPicksTheCrateShownAndTheRadarIcon) {
     int r;
     int kind;
     const char* sprite;
-  } cases[] = {{0, 0, "plus"},      {5, 0, "plus"},     {6, 1, "triangle"},
-               {10, 1, "triangle"}, {11, 2, "glass"},   {14, 2, "glass"}};
+  } cases[] = {{0, 0, "plus"},      {5, 0, "plus"},   {6, 1, "triangle"},
+               {10, 1, "triangle"}, {11, 2, "glass"}, {14, 2, "glass"}};
   for (const auto& c : cases) {
     Energia& energia = drop(30, 0, c.r);
     EXPECT_EQ(energia.rangoVida(), c.kind) << c.r;

@@ -117,8 +117,10 @@ SceneObject& buildAmmoCrate(SceneObject& modelo) {
 SceneObject& buildGlassCrate(SceneObject& modelo) {
   SceneObject& crate = child(modelo, "cajaCristal", {0, kCrateHeight, 0});
   boxPart(crate, "cristal", {0, 0, 0}, {kCrateSize, kCrateSize, kCrateSize * 0.4f}, kGlassCrate);
-  boxPart(crate, "marcoArriba", {0, kCrateSize / 2, 0}, {kCrateSize + 0.1f, 0.1f, kCrateSize * 0.45f}, kGlassFrame);
-  boxPart(crate, "marcoAbajo", {0, -kCrateSize / 2, 0}, {kCrateSize + 0.1f, 0.1f, kCrateSize * 0.45f}, kGlassFrame);
+  boxPart(crate, "marcoArriba", {0, kCrateSize / 2, 0}, {kCrateSize + 0.1f, 0.1f, kCrateSize * 0.45f},
+          kGlassFrame);
+  boxPart(crate, "marcoAbajo", {0, -kCrateSize / 2, 0}, {kCrateSize + 0.1f, 0.1f, kCrateSize * 0.45f},
+          kGlassFrame);
   return crate;
 }
 
