@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderables.h"
+#include "scenes/SceneParts.h"
 #include "scenes/assets/Sounds.h"
 #include "turret/Bala.h"
 #include "turret/Disparo.h"
@@ -22,6 +23,8 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
+
+using parts::addSound;
 
 constexpr float kCabinSphere = 3.5f;
 constexpr Vec3 kGlassBox{3.0f, 2.4f, 3.0f};
@@ -44,13 +47,6 @@ void addMesh(SceneObject& object, engine::MeshRef mesh,
   auto& r = object.add<engine::MeshRenderer>();
   r.mesh = std::move(mesh);
   r.sharedMaterial = std::move(material);
-}
-
-engine::AudioSource& addSound(SceneObject& object, engine::AudioClipRef clip, bool loop) {
-  auto& source = object.add<engine::AudioSource>();
-  source.clip = std::move(clip);
-  source.setLoop(loop);
-  return source;
 }
 
 // A muzzle flash: a short burst of sparks and a bright bead that show while active.

@@ -15,6 +15,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderables.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/SceneParts.h"
 #include "scenes/juego/EnemyPlaneClips.h"
 
 namespace torreta {
@@ -24,6 +25,11 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
+
+using parts::addMesh;
+using parts::addSound;
+using parts::boxPart;
+using parts::child;
 
 constexpr float kPlaneMass = 25.0f;    // the falling impulse of 500 gives 20 units/s
 constexpr float kWingMass = 15.0f;     // a wing piece's 300 gives 20 units/s
@@ -36,35 +42,6 @@ constexpr float kGunAhead = 0.5f;
 
 const Color kDark{0.15f, 0.15f, 0.15f, 1};
 const Color kFlame{1.0f, 0.6f, 0.1f, 1};
-
-SceneObject& child(SceneObject& parent, const char* name, Vec3 at = {0, 0, 0}, Vec3 euler = {0, 0, 0}) {
-  SceneObject& made = parent.scene().create(name, &parent);
-  made.setLocalPosition(at);
-  made.setLocalEuler(euler);
-  return made;
-}
-
-void addMesh(SceneObject& object, engine::MeshRef mesh, Color color, bool unlit = false) {
-  auto& renderer = object.add<engine::MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  auto material = std::make_shared<engine::Material>();
-  material->color = color;
-  material->unlit = unlit;
-  renderer.sharedMaterial = material;
-}
-
-SceneObject& boxPart(SceneObject& parent, const char* name, Vec3 at, Vec3 size, Color color) {
-  SceneObject& part = child(parent, name, at);
-  addMesh(part, engine::meshes::box(size, color), color);
-  return part;
-}
-
-engine::AudioSource& addSound(SceneObject& object, engine::AudioClipRef clip, bool loop = false) {
-  auto& source = object.add<engine::AudioSource>();
-  source.clip = std::move(clip);
-  source.setLoop(loop);
-  return source;
-}
 
 // The whole plane: fuselage, wings, tail, fin and nose.
 void buildWholeModel(SceneObject& body, Color color) {

@@ -10,6 +10,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderables.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/SceneParts.h"
 #include "scenes/assets/Sounds.h"
 
 namespace torreta {
@@ -19,6 +20,10 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
+
+using parts::addMesh;
+using parts::boxPart;
+using parts::child;
 
 // The model is built upright in "modelo", whose turn undoes the root's downward pitch.
 constexpr float kCanopyRadius = 2.4f;
@@ -40,25 +45,6 @@ const Color kAmmoBand{0.95f, 0.8f, 0.15f, 1};
 const Color kGlassCrate{0.55f, 0.8f, 0.95f, 0.6f};
 const Color kGlassFrame{0.75f, 0.75f, 0.8f, 1};
 const Color kFlame{1.0f, 0.6f, 0.1f, 1};
-
-SceneObject& child(SceneObject& parent, const char* name, Vec3 at = {0, 0, 0}, Vec3 euler = {0, 0, 0}) {
-  SceneObject& made = parent.scene().create(name, &parent);
-  made.setLocalPosition(at);
-  made.setLocalEuler(euler);
-  return made;
-}
-
-void addMesh(SceneObject& object, engine::MeshRef mesh, Color color) {
-  auto& renderer = object.add<engine::MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  auto material = std::make_shared<engine::Material>();
-  material->color = color;
-  renderer.sharedMaterial = material;
-}
-
-void boxPart(SceneObject& parent, const char* name, Vec3 at, Vec3 size, Color color) {
-  addMesh(child(parent, name, at), engine::meshes::box(size, color), color);
-}
 
 // A dome of cloth: a flattened sphere with a coloured crown.
 void buildCanopy(SceneObject& modelo) {
