@@ -13,7 +13,7 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 fi
 
 build=build-test
-jobs=$(nproc)
+jobs=${TORRETA_JOBS:-$(nproc)}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORRETA_SANITIZE=ON -DTORRETA_FRONTEND=ON -DTORRETA_TESTS=ON -DTORRETA_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
