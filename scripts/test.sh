@@ -12,6 +12,9 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     { echo "Source layout differs from .clang-format: run clang-format -i on the files above." >&2; exit 1; }
 fi
 
+# Includes point down the layers only.
+bash scripts/check-layers.sh
+
 build=build-test
 jobs=${TORRETA_JOBS:-$(nproc)}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORRETA_SANITIZE=ON -DTORRETA_FRONTEND=ON -DTORRETA_TESTS=ON -DTORRETA_BENCH=ON >/dev/null

@@ -1,11 +1,12 @@
 #include "enemies/AnimacionesN.h"
 
+#include "game/SceneContract.h"
 #include "platform/core/Time.h"
 
 namespace torreta {
 
 void AnimacionesN::onStart() {
-  target = find("torreta");
+  target = find(names::kTorreta.name);
   animacion = object().get<engine::Animator>();
   if (!animacion) return;
   animacion->bindEvent("JiroDerecha", [this] { JiroDerecha(); });

@@ -1,5 +1,6 @@
 #include "enemies/BalaEnemiga.h"
 
+#include "game/SceneContract.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -12,11 +13,11 @@ void BalaEnemiga::onFixedUpdate() {
 
 void BalaEnemiga::onTriggerEnter(engine::Collider& other) {
   const engine::SceneObject& hit = other.object();
-  if (hit.hasTag("muro") || hit.hasTag("bala") || hit.hasTag("limiteAvion")) object().remove();
+  if (hit.hasTag(tags::kMuro) || hit.hasTag(tags::kBala) || hit.hasTag(tags::kLimiteAvion)) object().remove();
 }
 
 void BalaEnemiga::onTriggerExit(engine::Collider& other) {
-  if (other.object().hasTag("torreta")) object().remove();
+  if (other.object().hasTag(tags::kTorreta)) object().remove();
 }
 
 }  // namespace torreta

@@ -1,10 +1,12 @@
 #include "enemies/BarraAvion.h"
 
+#include "game/SceneContract.h"
+
 namespace torreta {
 
 void BarraAvion::onStart() {
   if (energia) energia->object().setActive(false);
-  target_ = find("Main Camera");
+  target_ = find(names::kMainCamera.name);
 }
 
 void BarraAvion::onUpdate() {

@@ -5,6 +5,7 @@
 #include "enemies/BarraAvion.h"
 #include "enemies/Rayo.h"
 #include "game/ComunJuego.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
@@ -56,14 +57,15 @@ void Enemigo::onStart() {
 
 void Enemigo::lookUpReferences() {
   if (!cuerpo) cuerpo = object().get<engine::RigidBody>();
-  if (SceneObject* sensor = object().findChild("rayo")) scrRayo = sensor->get<Rayo>();
-  if (SceneObject* canvas = object().findChild("CanvasAvion")) scrBarraEner = canvas->get<BarraAvion>();
-  comun = find("comunJuego");
-  torretaPausa = find("torreta");
+  if (SceneObject* sensor = object().findChild(planeParts::kRayo)) scrRayo = sensor->get<Rayo>();
+  if (SceneObject* canvas = object().findChild(planeParts::kCanvasAvion))
+    scrBarraEner = canvas->get<BarraAvion>();
+  comun = find(names::kComunJuego.name);
+  torretaPausa = find(names::kTorreta.name);
   if (torretaPausa) scrTorreta = torretaPausa->get<torretaN>();
   if (comun) scrComunJuego = comun->get<ComunJuego>();
-  objetivo2 = find("objetivo2");
-  puntoRojoPadre = find("PuntosRadarPadre");
+  objetivo2 = find(names::kObjetivo2.name);
+  puntoRojoPadre = find(names::kPuntosRadarPadre.name);
 }
 
 // The radar point leaves the plane for the radar; every path that removes the plane removes it.
@@ -196,15 +198,15 @@ void Enemigo::playClip(const char* clip, float speed) {
 
 void Enemigo::onTriggerEnter(engine::Collider& other) {
   const SceneObject& volume = other.object();
-  if (volume.hasTag("destruirFin") || volume.hasTag("destruirNivel")) DestruirAvion();
+  if (volume.hasTag(tags::kDestruirFin) || volume.hasTag(tags::kDestruirNivel)) DestruirAvion();
 }
 
 void Enemigo::onTriggerExit(engine::Collider& other) {
-  if (other.object().hasTag("centro")) direccion = random().range(0, 2);
+  if (other.object().hasTag(tags::kCentro)) direccion = random().range(0, 2);
 }
 
 void Enemigo::onCollisionEnter(const engine::Collision& collision) {
-  if (collision.other && collision.other->hasTag("bala")) RestaVidas();
+  if (collision.other && collision.other->hasTag(tags::kBala)) RestaVidas();
 }
 
 }  // namespace torreta

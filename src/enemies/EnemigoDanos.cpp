@@ -7,6 +7,7 @@
 #include "enemies/BarraAvion.h"
 #include "enemies/Enemigo.h"
 #include "game/ComunJuego.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"
@@ -58,7 +59,7 @@ void Enemigo::breakUp() {
   }
   para = 1;
   if (cuerpo) cuerpo->setKinematic(false);
-  if (SceneObject* punta = object().findChild("CubePunta"))
+  if (SceneObject* punta = object().findChild(planeParts::kCubePunta))
     if (auto* body = punta->get<engine::RigidBody>()) body->setKinematic(false);
   const bool spin = alaAoB != 3 && alaAoB != 4 && alaAoB != 5;
   if (spin && cuerpo) cuerpo->addTorqueImpulse(object().forward() * kSpinTorque);

@@ -2,6 +2,7 @@
 
 #include "enemies/AnimacionesN.h"
 #include "enemies/Enemigo.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -22,7 +23,7 @@ void Rayo::onTriggerEnter(engine::Collider& other) {
   if (!scrEnemigo_) return;
   const SceneObject& volume = other.object();
   if (volume.name() == "centroTorre") attackRun();
-  if (volume.hasTag("limiteAvion") && scrEnemigo_->para == 0) boundary();
+  if (volume.hasTag(tags::kLimiteAvion) && scrEnemigo_->para == 0) boundary();
 }
 
 void Rayo::attackRun() {

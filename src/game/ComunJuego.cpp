@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/Language.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -39,9 +41,9 @@ void ComunJuego::onStart() {
   hideIfPresent(tecladoOnOff);
   lenguaje_ = app().systemLanguage();
 
-  vidaImg = find("VidaImg")->get<engine::Image>();
-  textEnemigo = find("TexEnemigo")->get<engine::Text>();
-  cristalBalas = find("CristalBalas");
+  vidaImg = &requireComponent<engine::Image>(*this, names::kVidaImg);
+  textEnemigo = &requireComponent<engine::Text>(*this, names::kTexEnemigo);
+  cristalBalas = find(names::kCristalBalas.name);
   PosicionCristales();
   TorretaLimpiarCristal();
 
@@ -143,7 +145,7 @@ Sequence ComunJuego::CojeDatos() {
 
 void ComunJuego::showBanner() {
   if (!textNivel) return;
-  const bool espanol = lenguaje_ == "Spanish";
+  const bool espanol = isSpanish(lenguaje_);
   const std::string l = std::to_string(nivel_);
   if (esNivelJefe()) {
     textNivel->color = engine::Color::red();
@@ -273,7 +275,7 @@ Sequence ComunJuego::Practicas() {
   fondoFin->setActive(true);
   setBannerSpeed(0.3f);
   co_await engine::wait(3.0f);
-  engine().loadScene("inicio");
+  engine().loadScene(kSceneMenu);
 }
 
 }  // namespace torreta

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/ComunJuego.h"
+#include "game/Language.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -150,14 +152,14 @@ Sequence ComunJuego::Empezar() {
 
   if (textNivel) {
     const std::string r = std::to_string(record);
-    textNivel->text = lenguaje_ == "Spanish" ? "NUEVO\nRECORD\n" + r + "\nENHORABUENA"
-                                             : "NEW\nRECORD\n" + r + "\nCONGRATULATION";
+    textNivel->text = isSpanish(lenguaje_) ? "NUEVO\nRECORD\n" + r + "\nENHORABUENA"
+                                           : "NEW\nRECORD\n" + r + "\nCONGRATULATION";
   }
   fondoFin->setActive(true);
   setBannerSpeed(0.2f);
 
   co_await engine::wait(5.0f);
-  engine().loadScene("inicio");
+  engine().loadScene(kSceneMenu);
 }
 
 }  // namespace torreta

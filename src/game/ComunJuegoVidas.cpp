@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ComunJuego.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -165,7 +166,7 @@ Sequence ComunJuego::TerminaJuego() {
   cancelInvoke("RetardoInstancia");
   tiempoOnOff_ = 0;
   for (SceneObject* plane : scene().findAllWithTag(kTagEnemigo)) plane->remove();
-  if (SceneObject* radar = find("PuntosRadarPadre")) {
+  if (SceneObject* radar = find(names::kPuntosRadarPadre.name)) {
     const std::vector<SceneObject*> points = radar->children();
     for (SceneObject* point : points) point->remove();
   }

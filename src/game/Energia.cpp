@@ -3,6 +3,7 @@
 #include "game/Energia.h"
 
 #include "game/ComunJuego.h"
+#include "game/SceneContract.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -20,15 +21,15 @@ int Energia::cajaPorSorteo(int r) {
 }
 
 void Energia::onStart() {
-  puntoRadarPadre = find("PuntosRadarPadre");
+  puntoRadarPadre = find(names::kPuntosRadarPadre.name);
   if (puntoIcono)
     if (SceneObject* icono = puntoIcono->child(0)) imgPunto = icono->get<engine::Image>();
   engine::Random& draw = random();
   rangoX_ = draw.range(10, 62);
   rangoZ_ = draw.range(-77, 76);
   object().setPosition({static_cast<float>(rangoX_), kStartHeight, static_cast<float>(rangoZ_)});
-  comun = find("comunJuego");
-  torretaPausa = find("torreta");
+  comun = find(names::kComunJuego.name);
+  torretaPausa = find(names::kTorreta.name);
   if (comun) scrComun_ = comun->get<ComunJuego>();
   if (torretaPausa) scrTorreta_ = torretaPausa->get<torretaN>();
   rangoVida_ = cajaPorSorteo(draw.range(0, 14));
@@ -73,9 +74,9 @@ void Energia::onUpdate() {
 
 void Energia::onCollisionEnter(const engine::Collision& collision) {
   if (!collision.other || object().removed()) return;
-  if (collision.other->hasTag("bala")) {
+  if (collision.other->hasTag(tags::kBala)) {
     AlcanzadoPorBala();
-  } else if (collision.other->hasTag("destruirFin")) {
+  } else if (collision.other->hasTag(tags::kDestruirFin)) {
     DestruirParacaidas();
   }
 }
@@ -94,7 +95,7 @@ void Energia::Explotar() {
 }
 
 void Energia::onTriggerEnter(engine::Collider& other) {
-  if (!object().removed() && other.object().hasTag("destruirFin")) DestruirParacaidas();
+  if (!object().removed() && other.object().hasTag(tags::kDestruirFin)) DestruirParacaidas();
 }
 
 void Energia::Recompensa() {

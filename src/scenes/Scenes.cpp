@@ -1,13 +1,13 @@
 #include "scenes/Scenes.h"
 
-#include "scenes/inicio/ProvisionalMenu.h"
-#include "scenes/juego/JuegoScene.h"
+#include "scenes/InicioScene.h"
+#include "scenes/JuegoScene.h"
 
 namespace torreta {
 
 void registerScenes(engine::Engine& engine) {
   engine.registerScene(kSceneGame, buildJuego);
-  engine.registerScene(kSceneMenu, buildInicioProvisional);
+  engine.registerScene(kSceneMenu, buildInicio);
 }
 
 const char* startScene() {

@@ -1,13 +1,10 @@
 #pragma once
 // The game's three scenes, built in code and registered with the engine by name.
 
+#include "game/SceneContract.h"
 #include "platform/core/Engine.h"
 
 namespace torreta {
-
-inline constexpr const char* kSceneMenu = "inicio";
-inline constexpr const char* kSceneGame = "juego";
-inline constexpr const char* kScenePractice = "practicas";
 
 // Registers every scene the game has with `engine`.
 void registerScenes(engine::Engine& engine);

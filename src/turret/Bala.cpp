@@ -3,6 +3,7 @@
 #include "turret/Bala.h"
 
 #include "game/ComunJuego.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -13,7 +14,7 @@
 namespace torreta {
 
 void Bala::onStart() {
-  scrComun = find("comunJuego")->get<ComunJuego>();
+  scrComun = &requireComponent<ComunJuego>(*this, names::kComunJuego);
   if (!explosion) return;
   if (auto* sonido = explosion->get<engine::AudioSource>())
     sonido->setVolume(settings().getFloat(keys::kAudioTorreExplota));
@@ -25,9 +26,9 @@ void Bala::onUpdate() {
 
 void Bala::onTriggerEnter(engine::Collider& other) {
   const SceneObject& volumen = other.object();
-  if (volumen.hasTag("limiteAvion")) {
+  if (volumen.hasTag(tags::kLimiteAvion)) {
     object().remove();
-  } else if (volumen.hasTag("enemigo10")) {
+  } else if (volumen.hasTag(tags::kEnemigo10)) {
     explodeHere();
     scrComun->SumaPuntos();
     object().remove();
@@ -36,12 +37,12 @@ void Bala::onTriggerEnter(engine::Collider& other) {
 
 void Bala::onCollisionEnter(const engine::Collision& collision) {
   SceneObject& tocado = *collision.other;
-  if (tocado.hasTag("teclado")) {
+  if (tocado.hasTag(tags::kTeclado)) {
     scrComun->startSequence(scrComun->Teclado(tocado.name(), &tocado, collision.point));
     if (explosion) explosion->setActive(true);
-  } else if (tocado.hasTag("limiteAvion")) {
+  } else if (tocado.hasTag(tags::kLimiteAvion)) {
     object().remove();
-  } else if (tocado.hasTag("enemigo")) {
+  } else if (tocado.hasTag(tags::kEnemigo)) {
     explodeHere();
     scrComun->SumaPuntos();
     object().remove();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -23,12 +24,12 @@ constexpr const char* kRecarga = "RecargaMunicion";
 
 void Disparo::onStart() {
   if (!audioSource) audioSource = object().get<engine::AudioSource>();
-  if (SceneObject* torreta = find("torreta")) scrTorreta = torreta->get<torretaN>();
+  if (SceneObject* torreta = find(names::kTorreta.name)) scrTorreta = torreta->get<torretaN>();
   disParoOn1 = 0;
   disParoOn2 = 0;
   municionCount = kCargaInicial;
   sumaBalas = kCargaInicial;
-  municionTex = find("TexMunicion")->get<engine::Text>();
+  municionTex = &requireComponent<engine::Text>(*this, names::kTexMunicion);
   MostrarMunicion();
   if (settings().getInt(keys::kSaveContinua) == 1) {
     municionCount = settings().getInt(keys::kSaveMunicion);

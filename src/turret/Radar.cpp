@@ -1,13 +1,15 @@
 #include "turret/Radar.h"
 
 #include "enemies/BarraEnergiaN.h"
+#include "game/SceneContract.h"
 #include "platform/core/SceneObject.h"
 
 namespace torreta {
 
 // A scene without the energy slider still gets its distance text cleared.
 void Radar::onStart() {
-  if (engine::SceneObject* slider = find("EnergiaSlider")) scrBarraEner = slider->get<BarraEnergiaN>();
+  if (engine::SceneObject* slider = find(names::kEnergiaSlider.name))
+    scrBarraEner = slider->get<BarraEnergiaN>();
   textDistancia->text = "";
 }
 

@@ -1,5 +1,6 @@
 #include "turret/RadarLuz.h"
 
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SettingsStore.h"
@@ -16,7 +17,7 @@ void RadarLuz::onUpdate() {
 }
 
 void RadarLuz::onTriggerEnter(engine::Collider& other) {
-  if (aniOnOff || !other.object().hasTag("puntoRadar")) return;
+  if (aniOnOff || !other.object().hasTag(tags::kPuntoRadar)) return;
   aniLinea->setActive(true);
   if (auto* blip = object().get<engine::AudioSource>()) {
     blip->setVolume(settings().getFloat(keys::kAudioRadar));

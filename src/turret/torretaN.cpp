@@ -4,6 +4,7 @@
 #include "turret/torretaN.h"
 
 #include "game/ComunJuego.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -53,14 +54,14 @@ void torretaN::onStart() {
   }
   AudCargarVolumen();
 
-  scrComun = find("comunJuego")->get<ComunJuego>();
-  canvasJoysticGo = find("scrol");
-  joysticGo = find("jostick");
-  magnitudes = find("Magnitudes");
-  target = find("Target");
-  radarCanvas = find("Marca");
-  radarUbicacion = find("Ubicacion");
-  puntosRadarPadre = find("PuntosRadarPadre");
+  scrComun = &requireComponent<ComunJuego>(*this, names::kComunJuego);
+  canvasJoysticGo = find(names::kScrol.name);
+  joysticGo = &require(*this, names::kJostick);
+  magnitudes = &require(*this, names::kMagnitudes);
+  target = &require(*this, names::kTarget);
+  radarCanvas = &require(*this, names::kMarca);
+  radarUbicacion = &require(*this, names::kUbicacion);
+  puntosRadarPadre = find(names::kPuntosRadarPadre.name);
 
   const engine::Vec3 panel = fondoPausa->localPosition();
   fondoPausa->setLocalPosition({kPanelOffScreenX, panel.y, panel.z});
@@ -165,7 +166,7 @@ void torretaN::aimingSounds(float x, float y) {
 
 void torretaN::onTriggerEnter(engine::Collider& other) {
   SceneObject& llega = other.object();
-  if (llega.hasTag("trozoAvion")) llega.remove();
+  if (llega.hasTag(tags::kTrozoAvion)) llega.remove();
 }
 
 Sequence torretaN::ExplosionTorreta() {

@@ -2,6 +2,7 @@
 // in the advertising handshake on "Publicidad": 0 asks for an advertisement (1), 2 acts (3).
 
 #include "game/ComunJuego.h"
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
@@ -112,7 +113,7 @@ void torretaN::BtnFinJuego() {
 }
 
 void torretaN::BtnExit() {
-  engine().loadScene("inicio");
+  engine().loadScene(kSceneMenu);
 }
 
 void torretaN::ReinicioMenu() {
@@ -141,7 +142,7 @@ void torretaN::Reinicio() {
 
 Sequence torretaN::ReinicioRetardo() {
   co_await engine::wait(2.0f);
-  engine().loadScene("juego");
+  engine().loadScene(kSceneGame);
 }
 
 void torretaN::Practicas() {
@@ -153,7 +154,7 @@ void torretaN::Practicas() {
 
 Sequence torretaN::PracticasRetardo() {
   co_await engine::wait(0.6f);
-  engine().loadScene("inicio");
+  engine().loadScene(kSceneMenu);
 }
 
 }  // namespace torreta

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/desktop/FocusPause.h"
 #include "app/desktop/InputMapper.h"
+#include "game/FocusPause.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
 #include "support/SceneFixture.h"
@@ -68,6 +68,7 @@ class InputMapperTest : public ::testing::Test {
       area_->size = {220, 220};
       area_->range = 60;
       area_->knob = &scene.create("jostick", &area);
+      scene.onFocusLost = torreta::pauseRunningGame;
     });
     input_.setGeometry({1280, 720}, {1280, 720}, {1280, 720});
   }
@@ -172,7 +173,7 @@ TEST_F(InputMapperTest, LosingFocusLetsGoOfEverythingAndPauses) {
   ASSERT_TRUE(fire_->pressed());
   ASSERT_TRUE(area_->held());
   input_.releaseAll();
-  torreta::desktop::pauseRunningGame(fixture_.engine());
+  fixture_.engine().scene().focusLost();
   frame();
   EXPECT_FALSE(fire_->pressed());
   EXPECT_FALSE(area_->held());

@@ -91,7 +91,8 @@ class CombatFixture : public SceneFixture {
   }
 
   void makeTurret(engine::Scene& scene) {
-    scene.create("Marca");
+    for (const char* required : {"Marca", "Ubicacion", "jostick", "Magnitudes", "Target"})
+      scene.create(required);
     engine::SceneObject& object = scene.create("torreta");
     object.add<engine::AudioSource>();
     turret = &object.add<torreta::torretaN>();

@@ -6,11 +6,11 @@
 
 #include "enemies/CombatFixture.h"
 #include "enemies/Enemigo.h"
+#include "enemies/EnemyPlane.h"
 #include "enemies/Rayo.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collision.h"
-#include "scenes/juego/EnemyPlane.h"
 
 namespace testing_support {
 

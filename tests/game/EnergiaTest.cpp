@@ -6,9 +6,9 @@
 
 #include "enemies/CombatFixture.h"
 #include "game/Energia.h"
+#include "game/Parachute.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collision.h"
-#include "scenes/juego/Parachute.h"
 
 namespace {
 

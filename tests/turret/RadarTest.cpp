@@ -52,7 +52,7 @@ class RadarScene {
     auto& shape = p.add<engine::SphereCollider>();
     shape.isTrigger = true;
     shape.radius = 18;
-    shape.layer = shape.mask = engine::layers::kHud;
+    shape.layer = shape.mask = torreta::layers::kHud;
     ours.push_back(&p);
     return p;
   }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <random>
 
-#include "app/desktop/FocusPause.h"
 #include "app/desktop/FrameDrawer.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/InputMapper.h"
@@ -45,11 +44,7 @@ int frameRateCap(SDL_Window* window) {
 class DesktopGame {
  public:
   DesktopGame(const AppOptions& options, engine::Engine& engine, Window& window)
-      : options_(options),
-        engine_(engine),
-        window_(window),
-        input_(engine),
-        onFocusLost_(desktop::pauseRunningGame) {
+      : options_(options), engine_(engine), window_(window), input_(engine) {
     capture_ = !options.screenshot.empty() || options.frames > 0;
     framesToDraw_ = options.frames > 0 ? options.frames : (capture_ ? 1 : 0);
     cap_ = frameRateCap(window.handle());
@@ -118,7 +113,7 @@ class DesktopGame {
   void focusLost() {
     if (capture_) return;  // a scripted capture is not a player walking away
     input_.releaseAll();
-    if (onFocusLost_) onFocusLost_(engine_);
+    engine_.scene().focusLost();
   }
 
   void step(float dt) {
@@ -176,7 +171,6 @@ class DesktopGame {
   desktop::InputMapper input_;
   desktop::SceneView view_;
   desktop::FrameStats stats_;
-  desktop::FocusLostHook onFocusLost_;
   bool capture_ = false;
   int framesToDraw_ = 0;
   int framesDrawn_ = 0;

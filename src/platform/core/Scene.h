@@ -4,6 +4,7 @@
 // start at the top of the next one; removals take effect for finding and handles at once and
 // free memory at the end of the frame.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,14 @@ class Scene {
   void remove(SceneObject& object);
   // Removes every object, as a scene load does (hooks run, handles read empty).
   void removeAll();
+
+  // What this scene does when the application loses the player's attention (its window loses
+  // focus or is minimised): set by the scene's builder, called by the front end. A scene
+  // without one does nothing; the hook goes away with the scene.
+  std::function<void(Scene&)> onFocusLost;
+  void focusLost() {
+    if (onFocusLost) onFocusLost(*this);
+  }
 
   PhysicsWorld& physics() const { return *physics_; }
   AnimationSystem& animation() const { return *animation_; }

@@ -22,9 +22,13 @@ namespace engine {
 
 class RigidBody;
 
+// Layers are numbered 0..31; a layer or a mask is a set of them as bits. What each layer is for
+// is the game's business: the physics only compares bits. Every collider starts on layer 0,
+// meeting layer 0 only.
 namespace layers {
-inline constexpr std::uint32_t kWorld = 1u << 0;
-inline constexpr std::uint32_t kHud = 1u << 1;  // the radar sweep and its points
+inline constexpr std::uint32_t bit(int layer) {
+  return 1u << layer;
+}
 inline constexpr std::uint32_t kAll = 0xffffffffu;
 }  // namespace layers
 
@@ -34,8 +38,8 @@ class Collider : public Component {
 
   bool isTrigger = false;
   Vec3 center{0, 0, 0};
-  std::uint32_t layer = layers::kWorld;
-  std::uint32_t mask = layers::kWorld;
+  std::uint32_t layer = layers::bit(0);
+  std::uint32_t mask = layers::bit(0);
 
   virtual Shape shape() const = 0;
   // The rigid body on this object or on its nearest ancestor, or null.

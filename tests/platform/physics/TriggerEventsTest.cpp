@@ -182,7 +182,10 @@ TEST_P(Layers, MeetOnlyWhenEachLayerIsInTheOthersMask) {
   EXPECT_EQ(events.count("visitor", "enter"), c.meet ? 1 : 0);
 }
 
-using namespace engine::layers;
+// Two layers of the tests' own: the default one every collider starts on, and a second one.
+using engine::layers::kAll;
+constexpr std::uint32_t kWorld = engine::layers::bit(0);
+constexpr std::uint32_t kHud = engine::layers::bit(1);
 INSTANTIATE_TEST_SUITE_P(Physics, Layers,
                          ::testing::Values(LayerCase{"WorldMeetsWorld", kWorld, kWorld, kWorld, kWorld, true},
                                            LayerCase{"HudNeverMeetsWorld", kHud, kHud, kWorld, kWorld, false},
@@ -208,11 +211,11 @@ TEST(RadarSweep, ATurningVolumeMeetsAPointOncePerTurn) {
     marca.add<Spinner>();
     SceneObject& luz = place(s, "RadarLuz", {0, 0, 0}, &marca);
     auto& beam = addBox(luz, {0.2f, 0.2f, 10}, true, {0, 0, 5});
-    beam.layer = beam.mask = engine::layers::kHud;
+    beam.layer = beam.mask = kHud;
     luz.add<EventLog>(events);
     SceneObject& point = place(s, "puntoRojo", {2, 0, 3.5f});
     auto& dot = addSphere(point, 0.3f, true);
-    dot.layer = dot.mask = engine::layers::kHud;
+    dot.layer = dot.mask = kHud;
   });
   fx.seconds(3.0f);
   EXPECT_EQ(events.sequence("RadarLuz"),

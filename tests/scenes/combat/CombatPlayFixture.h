@@ -11,7 +11,7 @@
 #include "game/ComunJuego.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/juego/JuegoScene.h"
+#include "scenes/JuegoScene.h"
 #include "support/SceneFixture.h"
 #include "turret/torretaN.h"
 

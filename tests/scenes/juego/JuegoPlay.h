@@ -11,8 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/Scenes.h"
-#include "scenes/juego/Cabin.h"
 #include "support/SceneFixture.h"
+#include "turret/Cabin.h"
 #include "turret/Disparo.h"
 #include "turret/torretaN.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/Keyboard.h"
 #include "menus/SettingsKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "scenes/juego/JuegoPlay.h"
-#include "scenes/juego/Keyboard.h"
 
 namespace {
 

@@ -36,7 +36,7 @@ TEST(JuegoParachute, TheTemplateFallsStraightDownWithItsCrateUnderTheCanopy) {
   EXPECT_EQ(icon.tag(), "puntoRadar");
   ASSERT_NE(icon.get<engine::Image>(), nullptr);
   ASSERT_NE(icon.get<engine::SphereCollider>(), nullptr);
-  EXPECT_EQ(icon.get<engine::SphereCollider>()->layer, engine::layers::kHud);
+  EXPECT_EQ(icon.get<engine::SphereCollider>()->layer, torreta::layers::kHud);
 }
 
 TEST(JuegoParachute, AShellFiredFromTheTurretHitsItAndAddsFiftyRounds) {

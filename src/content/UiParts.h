@@ -1,0 +1,22 @@
+#pragma once
+// Small helpers the builders share to lay out screen and world canvases: a placed child, an
+// image, a label and a captioned button, in canvas units.
+
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta::ui {
+
+// A new child of `parent` at local canvas position `at`.
+engine::SceneObject& place(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                           engine::Vec2 at);
+engine::Image& addImage(engine::SceneObject& object, engine::Vec2 size, engine::Color color,
+                        const char* sprite = "square");
+engine::Text& addText(engine::SceneObject& object, engine::Vec2 size, float fontSize, std::string text = "");
+// A rounded button named `name` with, when `caption` is not empty, a label child "texto".
+engine::Button& addButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                          engine::Vec2 at, engine::Vec2 size, const std::string& caption);
+
+}  // namespace torreta::ui

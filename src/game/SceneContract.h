@@ -1,0 +1,103 @@
+#pragma once
+// The names the game's components look each other up by: scene names, the objects found by name
+// (each with the builder that makes it) and the tags they test. A builder names its objects from
+// here and a component finds them from here, so a renamed object is renamed once.
+//
+// `require` and `requireComponent` are for objects a component cannot work without: a missing
+// one stops the game with a message naming the object and the builder that should have made it,
+// instead of a crash on an empty pointer later. An object a component can do without is found
+// with `Component::find` and tested.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+
+namespace torreta {
+
+inline constexpr const char* kSceneMenu = "inicio";
+inline constexpr const char* kSceneGame = "juego";
+inline constexpr const char* kScenePractice = "practicas";
+
+// An object the game finds by name, and where it is built.
+struct ObjectName {
+  const char* name;
+  const char* builder;  // the function that makes it, and its file
+};
+
+namespace names {
+// clang-format off
+inline constexpr ObjectName kComunJuego{"comunJuego", "buildJuego (scenes/JuegoScene.cpp)"};
+inline constexpr ObjectName kTorreta{"torreta", "buildTurret (turret/Cabin.cpp)"};
+inline constexpr ObjectName kMagnitudes{"Magnitudes", "buildTurret (turret/Cabin.cpp)"};
+inline constexpr ObjectName kTarget{"Target", "buildTurret (turret/Cabin.cpp)"};
+inline constexpr ObjectName kMainCamera{engine::Camera::kMainCameraName, "buildTurret (turret/Cabin.cpp)"};
+inline constexpr ObjectName kScrol{"scrol", "buildJoystick (turret/TurretHud.cpp)"};
+inline constexpr ObjectName kJostick{"jostick", "buildJoystick (turret/TurretHud.cpp)"};
+inline constexpr ObjectName kBtnDisparo{"BtnDisparo", "buildFireAndPauseButtons (turret/TurretHud.cpp)"};
+inline constexpr ObjectName kBtnPausa{"BtnPausa", "buildFireAndPauseButtons (turret/TurretHud.cpp)"};
+inline constexpr ObjectName kMarca{"Marca", "buildRadar (turret/TurretHud.cpp)"};
+inline constexpr ObjectName kUbicacion{"Ubicacion", "buildRadar (turret/TurretHud.cpp)"};
+inline constexpr ObjectName kPuntosRadarPadre{"PuntosRadarPadre", "buildRadar (turret/TurretHud.cpp)"};
+inline constexpr ObjectName kEnergiaSlider{"EnergiaSlider", "no builder yet: the radar does without it"};
+inline constexpr ObjectName kVidaImg{"VidaImg", "buildCounters (game/GameHud.cpp)"};
+inline constexpr ObjectName kTexEnemigo{"TexEnemigo", "buildCounters (game/GameHud.cpp)"};
+inline constexpr ObjectName kTexMunicion{"TexMunicion", "buildCounters (game/GameHud.cpp)"};
+inline constexpr ObjectName kCristalBalas{"CristalBalas", "buildGlassHoles (game/GameHud.cpp)"};
+inline constexpr ObjectName kObjetivo2{"objetivo2", "buildAttackVolumes (enemies/CombatArea.cpp)"};
+// clang-format on
+}  // namespace names
+
+// Children of a plane copy, found on the plane itself (enemies/EnemyPlane.cpp builds them).
+namespace planeParts {
+inline constexpr const char* kRayo = "rayo";
+inline constexpr const char* kCanvasAvion = "CanvasAvion";
+inline constexpr const char* kCubePunta = "CubePunta";
+inline constexpr const char* kAvionEntero = "avionEntero";
+}  // namespace planeParts
+
+namespace tags {
+inline constexpr const char* kBala = "bala";                    // the player's shells
+inline constexpr const char* kBalaEnemigo = "balaEnemigo";      // the planes' bullets
+inline constexpr const char* kEnemigo = "enemigo";              // a plane's hit collider
+inline constexpr const char* kEnemigo10 = "enemigo10";          // volumes a shell passes through
+inline constexpr const char* kLimiteAvion = "limiteAvion";      // the play area's walls
+inline constexpr const char* kTeclado = "teclado";              // the name entry's keys
+inline constexpr const char* kDestruirFin = "destruirFin";      // the game-over sweep
+inline constexpr const char* kDestruirNivel = "destruirNivel";  // the level sweep
+inline constexpr const char* kPuntoRadar = "puntoRadar";        // what the radar's light meets
+inline constexpr const char* kTrozoAvion = "trozoAvion";        // a broken plane's fragments
+inline constexpr const char* kTorreta = "torreta";
+inline constexpr const char* kMuro = "muro";
+inline constexpr const char* kCentro = "centro";
+}  // namespace tags
+
+// The physics layers of the game's colliders.
+namespace layers {
+inline constexpr std::uint32_t kWorld = engine::layers::bit(0);  // everything in the sky
+inline constexpr std::uint32_t kHud = engine::layers::bit(1);    // the radar sweep and its points
+}  // namespace layers
+
+// The object named `what` in `from`'s scene; stops the game, naming it and its builder, when
+// the scene has none.
+engine::SceneObject& require(const engine::Component& from, ObjectName what);
+// The same for a builder: `who` names the one asking, for the message.
+engine::SceneObject& require(const engine::Scene& scene, ObjectName what, std::string_view who);
+
+// Logs that `what` lacks the component `from` needs, who looked and the builder that should have added it,
+// then aborts. Every build.
+[[noreturn]] void missingComponent(const engine::Component& from, ObjectName what);
+
+// `T` on the object named `what`; stops the game when the object or its `T` is missing.
+template <class T>
+T& requireComponent(const engine::Component& from, ObjectName what) {
+  T* found = require(from, what).get<T>();
+  if (!found) missingComponent(from, what);
+  return *found;
+}
+
+}  // namespace torreta

@@ -1,0 +1,75 @@
+#include "scenes/JuegoScene.h"
+
+#include "content/World.h"
+#include "content/sounds/Sounds.h"
+#include "enemies/CombatArea.h"
+#include "enemies/EnemyPlane.h"
+#include "game/ComunJuego.h"
+#include "game/EndOfGame.h"
+#include "game/FocusPause.h"
+#include "game/GameHud.h"
+#include "game/Keyboard.h"
+#include "game/Parachute.h"
+#include "game/SceneContract.h"
+#include "game/Skies.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Widgets.h"
+#include "turret/Cabin.h"
+#include "turret/TurretHud.h"
+#include "turret/torretaN.h"
+
+namespace torreta {
+
+using engine::SceneObject;
+
+namespace {
+
+// The head-up display on one screen canvas of 1280 x 720. Later pieces draw over earlier ones.
+void buildHud(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
+  SceneObject& canvas = scene.create("CanvasJuego");
+  canvas.add<engine::Canvas>().referenceResolution = {1280, 720};
+  buildGlassHoles(scene, canvas);
+  buildRadar(scene, canvas);
+  buildElevationIndicator(scene, canvas, torre);
+  buildCounters(scene, canvas, comun);
+  buildNameDisplay(scene, canvas, comun);
+  buildJoystick(scene, canvas, torre);
+  buildFireAndPauseButtons(scene, canvas, torre);
+  buildBanner(scene, canvas, comun);
+  buildPausePanel(scene, canvas, torre);
+}
+
+// The planes' side: the play area, the two plane templates the controller copies, and what
+// ends a level or a game.
+void buildEnemySide(engine::Scene& scene, ComunJuego& comun) {
+  buildBoundary(scene);
+  buildAttackVolumes(scene, comun.object());
+  buildCleanupSweeps(scene, comun);
+  comun.instanAvion = makePlaneTemplate(planeTemplateA(), planeSounds());
+  comun.instanAvion1 = makePlaneTemplate(planeTemplateB(), planeSounds());
+  comun.audBalaPasa = sounds::bulletPassing();
+  comun.audFinJuego = sounds::gameOver();
+  buildEndOfGameButton(scene, comun);
+}
+
+}  // namespace
+
+// Build order is start order: the controller starts first and begins level 1, the turret
+// second (so its sound switch decides the master volume), the enemy side last.
+void buildJuego(engine::Scene& scene) {
+  SceneObject& comunObject = scene.create(names::kComunJuego.name);
+  auto& comun = comunObject.add<ComunJuego>();
+  comun.audioSource = &comunObject.add<engine::AudioSource>();
+  comun.instaVida = makeParachuteTemplate();
+  addCabinVolume(comunObject);
+  buildCabinFrame(scene);
+  torretaN& torre = buildTurret(scene, comun);
+  buildHud(scene, comun, torre);
+  buildKeyboard(scene, comun);
+  buildSkies(scene, comun);
+  buildGround(scene);
+  buildEnemySide(scene, comun);
+  scene.onFocusLost = pauseRunningGame;
+}
+
+}  // namespace torreta
