@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it with AddressSanitizer and UBSan, and runs every
-# test. Extra arguments go to ctest (for example -R Scenario).
+# test, then the advertising layer's tests under ThreadSanitizer. Extra arguments go to ctest
+# (for example -R Scenario).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,3 +24,10 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 "$@"
+
+# The advertising layer reports from worker threads: its tests run once more under
+# ThreadSanitizer, in a small build of their own.
+tsan=build-tsan
+cmake -S . -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORRETA_TSAN=ON -DTORRETA_SANITIZE=OFF -DTORRETA_FRONTEND=OFF -DTORRETA_TESTS=ON -DTORRETA_BENCH=OFF >/dev/null
+cmake --build "$tsan" -j "$jobs" --target ads_tests
+TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan/tests/ads_tests" --gtest_brief=1

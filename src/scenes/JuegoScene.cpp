@@ -12,6 +12,7 @@
 #include "game/Parachute.h"
 #include "game/SceneContract.h"
 #include "game/Skies.h"
+#include "menus/AdParts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Widgets.h"
 #include "turret/Cabin.h"
@@ -69,6 +70,8 @@ void buildJuego(engine::Scene& scene) {
   buildSkies(scene, comun);
   buildGround(scene);
   buildEnemySide(scene, comun);
+  // The pause menu's two restarts go through the advertising handshake.
+  buildAdController(scene);
   scene.onFocusLost = pauseRunningGame;
 }
 

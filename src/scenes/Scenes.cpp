@@ -1,11 +1,13 @@
 #include "scenes/Scenes.h"
 
+#include "menus/HouseCards.h"
 #include "scenes/InicioScene.h"
 #include "scenes/JuegoScene.h"
 
 namespace torreta {
 
 void registerScenes(engine::Engine& engine) {
+  installHouseCards(engine);
   engine.registerScene(kSceneGame, buildJuego);
   engine.registerScene(kSceneMenu, buildInicio);
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/headless/Dump.h"
+#include "platform/ads/HouseAds.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
 
@@ -125,7 +126,7 @@ void ScriptRunner::execute(Command& command) {
       {"click", &ScriptRunner::doClick},   {"joystick", &ScriptRunner::doJoystick},
       {"fire", &ScriptRunner::doFire},     {"set", &ScriptRunner::doSet},
       {"random", &ScriptRunner::doRandom}, {"watch", &ScriptRunner::doWatch},
-      {"dump", &ScriptRunner::doDump},
+      {"dump", &ScriptRunner::doDump},     {"ads", &ScriptRunner::doAds},
   };
   const auto it = handlers.find(command.name);
   if (it == handlers.end()) fail("unknown command '" + command.name + "'");
@@ -330,6 +331,18 @@ void ScriptRunner::doWatch(Command& command) {
   for (std::string& name : names)
     if (std::find(watched_.begin(), watched_.end(), name) == watched_.end())
       watched_.push_back(std::move(name));
+}
+
+void ScriptRunner::doAds(Command& command) {
+  const std::string what = command.word("'content'");
+  if (what != "content") fail("ads takes 'content missing' or 'content present', not '" + what + "'");
+  const std::string state = command.word("'missing' or 'present'");
+  command.noMore();
+  if (state != "missing" && state != "present")
+    fail("ads content is 'missing' or 'present', not '" + state + "'");
+  auto* house = dynamic_cast<engine::ads::HouseAdNetwork*>(&engine_.ads());
+  if (!house) fail("the advertising layer of this build is not the house network");
+  house->setContentMissing(state == "missing");
 }
 
 void ScriptRunner::doDump(Command& command) {

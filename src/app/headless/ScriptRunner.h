@@ -65,6 +65,7 @@ class ScriptRunner {
   void doRandom(Command& command);
   void doWatch(Command& command);
   void doDump(Command& command);
+  void doAds(Command& command);
   std::string buttonName(Command& command);
   void pressButton(const std::string& name);
   void releaseButton(const std::string& name);

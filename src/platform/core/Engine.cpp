@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/ads/HouseAds.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiSystem.h"
@@ -9,6 +10,7 @@ namespace engine {
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
       settings_(SettingsStore::open(config.settingsPath)),
+      ads_(std::make_unique<ads::HouseAdNetwork>(*this)),
       maxCatchUpSteps_(config.maxCatchUpSteps) {
   if (!config.language.empty()) app_.setLanguageOverride(config.language);
   scene_ = std::make_unique<Scene>(*this, "");

@@ -1,6 +1,6 @@
 #pragma once
 // The engine: owns the scene manager, time, random, the settings store, audio, application
-// services and the main-loop queue, and runs one frame in this order:
+// services, the main-loop queue and the advertising layer, and runs one frame in this order:
 //   1. pending starts          2. input events and posted actions
 //   3. fixed steps (physics)   4. updates
 //   5. animations              6. sequences and repeating calls
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -46,6 +47,9 @@ class Engine {
   AppServices& app() { return app_; }
   DeviceInput& device() { return device_; }
   MainLoop& mainLoop() { return mainLoop_; }
+  // The advertising layer: house advertisements unless a test or a platform puts another.
+  ads::AdNetwork& ads() { return *ads_; }
+  void setAds(std::unique_ptr<ads::AdNetwork> network) { ads_ = std::move(network); }
 
   void registerScene(std::string name, SceneBuilder builder);
   bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
@@ -75,6 +79,7 @@ class Engine {
   AppServices app_;
   DeviceInput device_;
   MainLoop mainLoop_;
+  std::unique_ptr<ads::AdNetwork> ads_;  // after the main loop: its work posts there
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;

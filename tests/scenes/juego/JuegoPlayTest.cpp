@@ -168,13 +168,16 @@ TEST(JuegoScene, PauseMenuButtonsResumeRestartAndLeave) {
   play.seconds(5.1f);
   play.comun().puntos = 800;
   play.tap("BtnPausa");
-  play.tap("BtnReinicioMenu");  // asks for the advertisement first
-  EXPECT_EQ(play.engine().settings().getInt(keys::kPublicidad), 1);
+  play.tap("BtnReinicioMenu");  // asks for the advertisement first: the scene's controller shows it
+  EXPECT_EQ(play.engine().settings().getInt(keys::kPublicidad), 2);
   EXPECT_EQ(play.comun().puntos, 800);
-  play.engine().settings().setInt(keys::kPublicidad, 2);  // as the ad controller does once shown
+  play.tap("BtnReinicioMenu");  // the card covers the screen: the press does not get through
+  EXPECT_EQ(play.comun().puntos, 800);
+  play.tap("BtnCerrarAnuncio");
   play.tap("BtnReinicioMenu");
   EXPECT_EQ(play.comun().puntos, 0);
-  EXPECT_EQ(play.torre().btnPausaOnOff, 0);  // the level starts again unpaused
+  EXPECT_EQ(play.engine().settings().getInt(keys::kPublicidad), 0);  // acted, and the next ad is loading
+  EXPECT_EQ(play.torre().btnPausaOnOff, 0);                          // the level starts again unpaused
   EXPECT_EQ(play.text("TextNivel"), "LEVEL\n1\nTARGETS\n3");
 
   play.tap("BtnPausa");

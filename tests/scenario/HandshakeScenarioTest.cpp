@@ -1,0 +1,76 @@
+// The advertising handshake played through scripts, as a player meets it: a first press asks
+// for an advertisement, the house card covers the screen until closed, the next press acts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario/GameScenes.h"
+#include "scenario/TorretaProcess.h"
+
+namespace {
+
+using scenario::JsonValue;
+using scenario::TorretaProcess;
+
+std::vector<JsonValue> play(const std::string& script) {
+  TorretaProcess process;
+  const scenario::ProcessResult result = process.runScript(script);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  return result.dumps();
+}
+
+int publicidad(const JsonValue& dump) {
+  const JsonValue* key = dump.at("settings").find("Publicidad");
+  return key ? static_cast<int>(key->number) : 0;
+}
+
+bool cardShown(const JsonValue& dump) {
+  const JsonValue& card = dump.at("objects").at("AnuncioCasa");
+  return !card.isNull() && card.at("active").boolean;
+}
+
+TEST(HandshakeScenario, ThePauseMenusRestartsGoThroughTheInterstitial) {
+  const auto dumps = play(R"(lang English
+scene juego
+watch AnuncioCasa BannerCasa
+wait 6
+click BtnPausa
+click BtnReinicioMenu
+dump
+frames 1
+dump
+click BtnCerrarAnuncio
+frames 1
+click BtnReinicioMenu
+dump
+frames 1
+dump
+click BtnPausa
+click BtnReinicio
+frames 1
+click BtnCerrarAnuncio
+click BtnReinicio
+wait 2.1
+dump
+)");
+  ASSERT_EQ(dumps.size(), 5u);
+  EXPECT_EQ(publicidad(dumps[0]), 1);
+  EXPECT_FALSE(cardShown(dumps[0]));
+  EXPECT_TRUE(dumps[0].at("objects").at("BannerCasa").at("active").boolean)
+      << "the banner shows while the game runs";
+  EXPECT_EQ(publicidad(dumps[1]), 2);
+  EXPECT_TRUE(cardShown(dumps[1]));
+  // Restarted in place: the same scene runs on, its clock unbroken.
+  EXPECT_EQ(publicidad(dumps[2]), 3);
+  EXPECT_FALSE(cardShown(dumps[2]));
+  EXPECT_EQ(publicidad(dumps[3]), 0);
+  EXPECT_GT(dumps[3].at("time").number, 6);
+  // The other restart reloads the scene: its clock starts again.
+  EXPECT_EQ(dumps[4].at("scene").text, "juego");
+  EXPECT_LT(dumps[4].at("time").number, 1);
+  EXPECT_EQ(publicidad(dumps[4]), 0);
+}
+
+}  // namespace
