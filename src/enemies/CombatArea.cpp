@@ -20,6 +20,10 @@ constexpr float kTop = 200.0f;
 constexpr float kCeilingBottom = 100.0f;
 constexpr float kAttackRadius = 40.0f;
 constexpr Vec3 kAimPoint{11, 7, 0};
+constexpr int kReleaseVolumes = 12;
+constexpr float kReleaseRadius = 110.0f;
+constexpr float kReleaseHeight = 45.0f;
+constexpr Vec3 kReleaseVolume{62, 90, 20};  // along the ring, up, across it: the ring is closed
 
 void slab(Scene& scene, SceneObject& parent, Vec3 centre, Vec3 size) {
   SceneObject& wall = scene.create("limiteAvion", &parent);
@@ -52,6 +56,27 @@ void buildAttackVolumes(Scene& scene, const SceneObject& cabinCentre) {
   sphere.isTrigger = true;
   sphere.radius = kAttackRadius;
   scene.create(names::kObjetivo2.name).setPosition(kAimPoint);
+}
+
+// A ring of tall volumes named "SueltaBomba" round the turret that every plane flying in or out
+// crosses; its sensor drops the bomb there one time in ten. Far enough out that a bomb dropped
+// there falls for some seven seconds, time to shoot it.
+void buildBombReleaseVolumes(Scene& scene) {
+  SceneObject& ring = scene.create("zonasSueltaBomba");
+  for (int i = 0; i < kReleaseVolumes; ++i) {
+    SceneObject& volume = scene.create(names::kSueltaBomba.name, &ring);
+    const float bearing = 360.0f * static_cast<float>(i) / kReleaseVolumes;
+    volume.setLocalEuler({0, bearing, 0});
+    volume.setLocalPosition(volume.localRotation() * Vec3{0, kReleaseHeight, kReleaseRadius});
+    auto& box = volume.add<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = kReleaseVolume;
+  }
+}
+
+void buildBomberLine(Scene& scene) {
+  SceneObject& pivot = scene.create(names::kLineaAvionPrueba.name);
+  scene.create(names::kLinea.name, &pivot).setLocalPosition({0, combatArea::kLineaHeight, 0});
 }
 
 }  // namespace torreta

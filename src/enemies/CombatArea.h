@@ -1,7 +1,8 @@
 #pragma once
 // Where the planes fly in "juego": the boundary of the play area (walls, ceiling and floor,
-// tagged "limiteAvion"), the attack sphere "centroTorre" round the cabin and the aim point
-// "objetivo2".
+// tagged "limiteAvion"), the attack sphere "centroTorre" round the cabin, the aim point
+// "objetivo2", the "SueltaBomba" volumes where planes may drop their bombs, and the side
+// bombers' placement line ("LineaAvionPrueba" with "Linea" under it).
 
 #include "platform/core/Scene.h"
 
@@ -13,10 +14,16 @@ namespace combatArea {
 inline constexpr float kInnerFace = 260.0f;
 inline constexpr float kThickness = 100.0f;
 inline constexpr float kOuterHalfWidth = kInnerFace + kThickness;
+// Height of "Linea" over its pivot; the side bombers circle at twice this height.
+inline constexpr float kLineaHeight = 12.0f;
 }  // namespace combatArea
 
 void buildBoundary(engine::Scene& scene);
 // The attack sphere is centred on the cabin, the object `cabinCentre`.
 void buildAttackVolumes(engine::Scene& scene, const engine::SceneObject& cabinCentre);
+void buildBombReleaseVolumes(engine::Scene& scene);
+// The pivot at the centre of the world that a side bomber turns to its bearing, and the line
+// under it that gives the bombers their height.
+void buildBomberLine(engine::Scene& scene);
 
 }  // namespace torreta

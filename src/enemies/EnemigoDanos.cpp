@@ -5,7 +5,9 @@
 #include <string>
 
 #include "enemies/BarraAvion.h"
+#include "enemies/Bomba.h"
 #include "enemies/Enemigo.h"
+#include "enemies/Rayo.h"
 #include "game/ComunJuego.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
@@ -29,9 +31,8 @@ void Enemigo::RestaVidas() {
     energiaCoun -= 1.0f;
     if (energiaCoun == kFireAt) {
       if (fuego) fuego->setActive(true);
-      // Two chances in five to drop the bomb; the plane in this game carries none, the draw
-      // is kept so that the sequence of draws stays the same for planes that do.
-      (void)random().range(0, 4);
+      // Two chances in five to drop the bomb, if the plane still has it (dropped or not).
+      if (random().range(0, 4) <= 1 && scrRayo && scrRayo->scrBomba) scrRayo->scrBomba->Soltar();
     }
     energiaBarra -= kBarPerHit;
     if (scrBarraEner) scrBarraEner->BarraEnergia(energiaBarra);

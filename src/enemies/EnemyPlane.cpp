@@ -7,6 +7,8 @@
 #include "content/sounds/Sounds.h"
 #include "enemies/BalaEnemiga.h"
 #include "enemies/BarraAvion.h"
+#include "enemies/Bomba.h"
+#include "enemies/Bombs.h"
 #include "enemies/DestruirExplosion.h"
 #include "enemies/Enemigo.h"
 #include "enemies/EnemyPlaneClips.h"
@@ -41,6 +43,7 @@ constexpr float kSensorReach = 6.0f;  // the sensor covers 2 to 10 ahead
 constexpr Vec3 kHitBox{8.4f, 1.6f, 5.4f};
 constexpr float kGunSpan = 3.75f;
 constexpr float kGunAhead = 0.5f;
+constexpr float kDotSize = 36;  // canvas units of the radar dot, before the radar's scale
 
 const Color kDark{0.15f, 0.15f, 0.15f, 1};
 const Color kFlame{1.0f, 0.6f, 0.1f, 1};
@@ -162,12 +165,12 @@ void buildRadarPoint(SceneObject& root, Enemigo& plane) {
   SceneObject& blip = child(point, "blip");
   blip.setTag(tags::kPuntoRadar);
   auto& dot = blip.add<engine::Image>();
-  dot.size = {36, 36};
+  dot.size = {kDotSize, kDotSize};
   dot.sprite = "circle";
   dot.color = Color::red();
   auto& shape = blip.add<engine::SphereCollider>();
   shape.isTrigger = true;
-  shape.radius = 18;
+  shape.radius = kDotSize / 2;  // the dot's own size, so the sweep flashes as it passes the dot
   shape.layer = layers::kHud;
   shape.mask = layers::kHud;
   plane.puntoRojo = &point;
@@ -180,7 +183,7 @@ void buildSensor(SceneObject& root, const PlaneSounds& sounds) {
   volume.size = kSensorSize;
   volume.center = {0, 0, kSensorReach};
   addSound(sensor, sounds.ataque);
-  sensor.add<Rayo>();
+  sensor.add<Rayo>().scrBomba = &buildCarriedBomb(root, {sounds.bombaCae, sounds.explota});
 }
 
 void buildPhysics(SceneObject& root, Enemigo& plane) {
@@ -229,7 +232,8 @@ void buildPlane(SceneObject& root, const PlaneTemplateConfig& config, const Plan
 }  // namespace
 
 PlaneSounds planeSounds() {
-  return {sounds::planeEngine(), sounds::planeFalling(), sounds::enemyGunShot(), sounds::explosion()};
+  return {sounds::planeEngine(), sounds::planeFalling(), sounds::enemyGunShot(), sounds::explosion(),
+          sounds::bombWhistle()};
 }
 
 PlaneTemplateConfig planeTemplateA() {

@@ -1,7 +1,7 @@
 #pragma once
 // The enemy plane templates of "juego" and what each copy carries: the whole and the broken
 // model, propeller, hit collider, forward sensor, energy bar, guns and their bullet, effects,
-// radar point and the body's banking and loop clips.
+// radar point, the bomb it carries under it and the body's banking and loop clips.
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Math.h"
@@ -10,10 +10,11 @@
 namespace torreta {
 
 struct PlaneSounds {
-  engine::AudioClipRef motor;    // engine loop
-  engine::AudioClipRef cae;      // falling
-  engine::AudioClipRef ataque;   // the sensor's attack sound
-  engine::AudioClipRef explota;  // break-up explosion
+  engine::AudioClipRef motor;     // engine loop
+  engine::AudioClipRef cae;       // falling
+  engine::AudioClipRef ataque;    // the sensor's attack sound
+  engine::AudioClipRef explota;   // break-up explosion
+  engine::AudioClipRef bombaCae;  // the whistle of its bomb once dropped
 };
 
 // The clips every plane carries, made in content/sounds.

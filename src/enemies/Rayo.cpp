@@ -1,9 +1,11 @@
 #include "enemies/Rayo.h"
 
 #include "enemies/AnimacionesN.h"
+#include "enemies/Bomba.h"
 #include "enemies/Enemigo.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SettingsStore.h"
@@ -23,6 +25,7 @@ void Rayo::onTriggerEnter(engine::Collider& other) {
   if (!scrEnemigo_) return;
   const SceneObject& volume = other.object();
   if (volume.name() == "centroTorre") attackRun();
+  if (volume.name() == names::kSueltaBomba.name && scrBomba && random().range(0, 9) == 5) scrBomba->Soltar();
   if (volume.hasTag(tags::kLimiteAvion) && scrEnemigo_->para == 0) boundary();
 }
 

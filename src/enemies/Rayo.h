@@ -1,7 +1,8 @@
 #pragma once
 // The plane's forward sensor, on its child "rayo": a trigger volume reaching ahead. Meeting
-// "centroTorre" starts the attack run (with the attack sound); meeting the boundary sends the
-// plane back toward the turret, and four seconds later it homes in on it.
+// "centroTorre" starts the attack run (with the attack sound); passing a "SueltaBomba" volume
+// drops the plane's bomb one time in ten; meeting the boundary sends the plane back toward the
+// turret, and four seconds later it homes in on it.
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -13,6 +14,7 @@ using engine::Ref;
 using engine::Sequence;
 
 class AnimacionesN;
+class Bomba;
 class Enemigo;
 
 class Rayo : public engine::Component {
@@ -20,6 +22,8 @@ class Rayo : public engine::Component {
   static constexpr float kHomingDelay = 4.0f;
 
   int limiteOnOff = 0;  // no behaviour reads it
+  // The bomb this plane carries, set in the plane's template; a plane without one drops nothing.
+  Ref<Bomba> scrBomba;
   // The attack sound on this object.
   Ref<engine::AudioSource> audioSource;
 

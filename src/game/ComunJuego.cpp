@@ -137,7 +137,10 @@ Sequence ComunJuego::CojeDatos() {
     nivelJefe_ = nivel + 10;
     if (settings().getInt(keys::kSaveNivelJefe) < nivel + 10)
       settings().setInt(keys::kSaveNivelJefe, nivel + 10);
-    scene().instantiate(enemigoNivel);
+    if (enemigoNivel)
+      scene().instantiate(enemigoNivel);
+    else
+      engine::logWarning("ComunJuego: the scene gives no boss template, no boss sent");
   } else {
     SalenAviones();
   }
@@ -157,10 +160,8 @@ void ComunJuego::showBanner() {
   }
 }
 
-// A boss level needs a boss to send: a scene without one plays the level with ordinary planes
-// rather than waiting forever for a boss that never comes.
 bool ComunJuego::esNivelJefe() const {
-  return nivel_ == nivelJefe_ && static_cast<bool>(enemigoNivel);
+  return nivel_ == nivelJefe_;
 }
 
 void ComunJuego::showEnemigos(int count) {
@@ -184,14 +185,11 @@ const Template& ComunJuego::choosePlane(bool anySideBomber) {
   return random().range(0, 9) <= 5 ? instanAvion2Der : instanAvion2Izq;
 }
 
-// A scene without side bombers sends plane A in their place, so that a wave never stalls.
 void ComunJuego::spawnPlane(bool anySideBomber) {
-  const Template* elegida = &choosePlane(anySideBomber);
-  if (!*elegida) elegida = &instanAvion;
-  const Template& plantilla = *elegida;
+  const Template& plantilla = choosePlane(anySideBomber);
   aviInstancia_ = &plantilla;
   if (!plantilla) {
-    engine::logWarning("ComunJuego: the scene gives no plane template, no plane sent");
+    engine::logWarning("ComunJuego: the scene gives no template for the plane drawn, no plane sent");
     return;
   }
   SceneObject& avion = scene().instantiate(plantilla);

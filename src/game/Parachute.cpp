@@ -34,7 +34,7 @@ constexpr float kCrateSize = 1.2f;
 constexpr float kCordLength = 4.4f;
 constexpr Vec3 kHitBox{5.0f, 5.8f, 5.0f};  // canopy and crate
 constexpr float kHitBoxCentre = 1.2f;
-constexpr float kRadarReach = 18.0f;  // the sweep's meeting radius on the radar layer
+constexpr float kIconSize = 44;  // canvas units of the radar icon, before the radar's scale
 
 const Color kCanopy{0.95f, 0.95f, 0.9f, 1};
 const Color kCanopyStripe{0.9f, 0.45f, 0.1f, 1};
@@ -130,11 +130,11 @@ void buildRadarPoint(SceneObject& root, Energia& energia) {
   icon.setTag(tags::kPuntoRadar);
   auto& reach = icon.add<engine::SphereCollider>();
   reach.isTrigger = true;
-  reach.radius = kRadarReach;
+  reach.radius = kIconSize / 2;  // the sweep meets the icon itself, not a halo around it
   reach.layer = layers::kHud;
   reach.mask = layers::kHud;
   auto& image = icon.add<engine::Image>();
-  image.size = {44, 44};
+  image.size = {kIconSize, kIconSize};
   image.color = Color{1, 1, 0.3f, 1};
   energia.puntoIcono = &point;
   energia.spritePunto = {"plus", "triangle", "glass"};

@@ -49,6 +49,9 @@ inline constexpr ObjectName kTexEnemigo{"TexEnemigo", "buildCounters (game/GameH
 inline constexpr ObjectName kTexMunicion{"TexMunicion", "buildCounters (game/GameHud.cpp)"};
 inline constexpr ObjectName kCristalBalas{"CristalBalas", "buildGlassHoles (game/GameHud.cpp)"};
 inline constexpr ObjectName kObjetivo2{"objetivo2", "buildAttackVolumes (enemies/CombatArea.cpp)"};
+inline constexpr ObjectName kSueltaBomba{"SueltaBomba", "buildBombReleaseVolumes (enemies/CombatArea.cpp)"};
+inline constexpr ObjectName kLineaAvionPrueba{"LineaAvionPrueba", "buildBomberLine (enemies/CombatArea.cpp)"};
+inline constexpr ObjectName kLinea{"Linea", "buildBomberLine (enemies/CombatArea.cpp)"};
 // clang-format on
 }  // namespace names
 
@@ -59,6 +62,12 @@ inline constexpr const char* kCanvasAvion = "CanvasAvion";
 inline constexpr const char* kCubePunta = "CubePunta";
 inline constexpr const char* kAvionEntero = "avionEntero";
 }  // namespace planeParts
+
+// Children of a side bomber copy, found on the bomber itself (enemies/SideBomber.cpp builds them).
+namespace bomberParts {
+inline constexpr const char* kExplosion = "explosion";
+inline constexpr const char* kTriger = "triger";
+}  // namespace bomberParts
 
 namespace tags {
 inline constexpr const char* kBala = "bala";                    // the player's shells
@@ -71,6 +80,9 @@ inline constexpr const char* kDestruirFin = "destruirFin";      // the game-over
 inline constexpr const char* kDestruirNivel = "destruirNivel";  // the level sweep
 inline constexpr const char* kPuntoRadar = "puntoRadar";        // what the radar's light meets
 inline constexpr const char* kTrozoAvion = "trozoAvion";        // a broken plane's fragments
+inline constexpr const char* kBomba = "bomba";                  // a plane's bomb, carried or falling
+inline constexpr const char* kBomba10 = "bomba10";              // the boss's bombs
+inline constexpr const char* kBombaIzqDer = "bombaIzqDer";      // the side bombers' bombs
 inline constexpr const char* kTorreta = "torreta";
 inline constexpr const char* kMuro = "muro";
 inline constexpr const char* kCentro = "centro";

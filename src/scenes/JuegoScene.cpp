@@ -2,8 +2,10 @@
 
 #include "content/World.h"
 #include "content/sounds/Sounds.h"
+#include "enemies/Boss.h"
 #include "enemies/CombatArea.h"
 #include "enemies/EnemyPlane.h"
+#include "enemies/SideBomber.h"
 #include "game/ComunJuego.h"
 #include "game/EndOfGame.h"
 #include "game/FocusPause.h"
@@ -40,14 +42,19 @@ void buildHud(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
   buildPausePanel(scene, canvas, torre);
 }
 
-// The planes' side: the play area, the two plane templates the controller copies, and what
-// ends a level or a game.
+// The planes' side: the play area, the plane, side bomber and boss templates the controller
+// copies, and what ends a level or a game.
 void buildEnemySide(engine::Scene& scene, ComunJuego& comun) {
   buildBoundary(scene);
   buildAttackVolumes(scene, comun.object());
+  buildBombReleaseVolumes(scene);
+  buildBomberLine(scene);
   buildCleanupSweeps(scene, comun);
   comun.instanAvion = makePlaneTemplate(planeTemplateA(), planeSounds());
   comun.instanAvion1 = makePlaneTemplate(planeTemplateB(), planeSounds());
+  comun.instanAvion2Der = makeSideBomberTemplate(true, sideBomberSounds());
+  comun.instanAvion2Izq = makeSideBomberTemplate(false, sideBomberSounds());
+  comun.enemigoNivel = makeBossTemplate(bossSounds());
   comun.audBalaPasa = sounds::bulletPassing();
   comun.audFinJuego = sounds::gameOver();
   buildEndOfGameButton(scene, comun);

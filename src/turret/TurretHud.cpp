@@ -63,7 +63,7 @@ void buildSweepLight(engine::Scene& scene, SceneObject& marca, SceneObject& line
 
 // The line that follows the sweep, and its flash: a brighter, wider line that flickers.
 SceneObject& buildSweepLine(engine::Scene& scene, SceneObject& radar) {
-  SceneObject& line = place(scene, radar, "Linea", {0, 0});
+  SceneObject& line = place(scene, radar, "LineaRadar", {0, 0});
   addImage(line, {3, kRadarRadius}, {0.6f, 1, 0.7f, 0.9f}, "bar").pivot = {0.5f, 0};
   SceneObject& flash = place(scene, line, "AniLinea", {0, 0});
   addImage(flash, {8, kRadarRadius}, {0.85f, 1, 0.85f, 1}, "bar").pivot = {0.5f, 0};
@@ -118,8 +118,10 @@ void buildRadar(engine::Scene& scene, SceneObject& canvas) {
   SceneObject& line = buildSweepLine(scene, radar);
   buildSweepLight(scene, marca, line, *line.findChild("AniLinea"));
   addImage(place(scene, radar, names::kUbicacion.name, {0, 0}), {40, 40}, {1, 1, 1, 0.9f}, "arrow");
+  // Scaled alike on every axis, so that a point's ball keeps the size of the dot drawn (a ball
+  // takes the largest axis of its scale).
   place(scene, radar, names::kPuntosRadarPadre.name, {0, 0})
-      .setLocalScale({kRadarPointScale, kRadarPointScale, 1});
+      .setLocalScale({kRadarPointScale, kRadarPointScale, kRadarPointScale});
   SceneObject& distance = place(scene, radar, "TextDistancia", {0, -kRadarRadius - 14});
   radar.add<Radar>().textDistancia = &addText(distance, {2 * kRadarRadius, 28}, 22);
 }

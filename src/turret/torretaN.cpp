@@ -3,6 +3,9 @@
 
 #include "turret/torretaN.h"
 
+#include "enemies/Bomba.h"
+#include "enemies/Bomba10.h"
+#include "enemies/BombaIzqDer.h"
 #include "game/ComunJuego.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
@@ -167,6 +170,23 @@ void torretaN::aimingSounds(float x, float y) {
 void torretaN::onTriggerEnter(engine::Collider& other) {
   SceneObject& llega = other.object();
   if (llega.hasTag(tags::kTrozoAvion)) llega.remove();
+  if (llega.hasTag(tags::kBomba)) bombaEnCabina<Bomba>(llega);
+  if (llega.hasTag(tags::kBomba10)) bombaEnCabina<Bomba10>(llega);
+  if (llega.hasTag(tags::kBombaIzqDer)) bombaEnCabina<BombaIzqDer>(llega);
+}
+
+// A bomb that reaches the cabin is removed and blows the cabin up, which costs a life. Once the
+// game is over (the name entry may be open) it is only removed: a life lost then would end the
+// game a second time.
+template <class B>
+void torretaN::bombaEnCabina(SceneObject& bomba) {
+  if (B* b = bomba.get<B>()) {
+    b->DestruyeBombas();
+  } else {
+    engine::logWarning("torreta: \"" + bomba.name() + "\" is tagged \"" + bomba.tag() + "\" but is no bomb");
+    bomba.remove();
+  }
+  if (scrComun && scrComun->terminaJuego == 1) startSequence(ExplosionTorreta());
 }
 
 Sequence torretaN::ExplosionTorreta() {

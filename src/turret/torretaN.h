@@ -115,6 +115,8 @@ class torretaN : public engine::Component {
   void playMenuClick();
   Sequence ReinicioRetardo();
   Sequence PracticasRetardo();
+  template <class B>
+  void bombaEnCabina(SceneObject& bomba);
 };
 
 }  // namespace torreta

@@ -20,7 +20,7 @@ class PlaneFixture : public CombatFixture {
   torreta::Enemigo& spawn(std::initializer_list<double> setUpDraws = {0, 100, 100, 30, 0},
                           bool planeB = false) {
     static const torreta::PlaneSounds sounds{testClip("motor", 1), testClip("cae"), testClip("ataque"),
-                                             testClip("explota")};
+                                             testClip("explota"), testClip("bombaCae", 3)};
     const engine::Template t =
         torreta::makePlaneTemplate(planeB ? torreta::planeTemplateB() : torreta::planeTemplateA(), sounds);
     engine::SceneObject& root = scene().instantiate(t);

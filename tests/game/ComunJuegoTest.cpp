@@ -112,21 +112,6 @@ TEST(ComunJuegoLevels, BossLevelSendsOnlyTheBossAndMovesTheNextBossOnByTen) {
   EXPECT_EQ(fx.parts.textNivel->color, engine::Color::white());
 }
 
-TEST(ComunJuegoLevels, WithoutABossTemplateABossLevelIsPlayedWithOrdinaryPlanes) {
-  Fixture fx;
-  auto& store = fx.engine().settings();
-  store.setInt(keys::kSaveContinua, 1);
-  store.setInt(keys::kSaveNivel, 9);
-  store.setInt(keys::kSaveNivelJefe, 10);
-  fx.build(builder(fx.parts), "juego");
-  fx.comun().enemigoNivel = {};
-  fx.frames(1);
-  EXPECT_EQ(fx.parts.textNivel->text, "LEVEL\n10\nTARGETS\n12");
-  EXPECT_EQ(fx.parts.textEnemigo->text, "12");
-  fx.seconds(kBanner + 0.1f);
-  EXPECT_EQ(fx.planes(), 1);
-}
-
 TEST(ComunJuegoLevels, NewGameMeetsItsFirstBossAtLevelTen) {
   Fixture fx;
   fx.start();
@@ -177,18 +162,6 @@ TEST(ComunJuegoWaves, PlaneChoiceFollowsTheDraw) {
     ASSERT_TRUE(fx.comun().elAvion());
     EXPECT_EQ(fx.comun().elAvion()->name(), std::string(c.expected) + "(Clone)");
   }
-}
-
-TEST(ComunJuegoWaves, WithoutSideBombersTheirDrawSendsPlaneA) {
-  Fixture fx;
-  fx.start();
-  fx.comun().instanAvion2Der = {};
-  fx.comun().instanAvion2Izq = {};
-  fx.engine().random().force({0, 14});
-  fx.seconds(kBanner + 0.1f);
-  ASSERT_TRUE(fx.comun().elAvion());
-  EXPECT_EQ(fx.comun().elAvion()->name(), "AvionA(Clone)");
-  EXPECT_EQ(fx.comun().cantiEnemi(), 1);
 }
 
 TEST(ComunJuegoWaves, ExtraPlaneComesAfterTheDrawnDelayUnlessPaused) {

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "enemies/BombaIzqDer.h"
+#include "enemies/Bombs.h"
+#include "enemies/Enemigo.h"
+#include "game/Energia.h"
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -67,7 +71,10 @@ class RadarScene {
       const bool playing = blip->isPlaying();
       const float played = blip->playbackTime();
       play.frames(1);
-      if (!flashing && luz->aniOnOff) ++flashes;
+      if (!flashing && luz->aniOnOff) {
+        ++flashes;
+        flashLines.push_back(lineDirection());
+      }
       if (blip->isPlaying() && (!playing || blip->playbackTime() < played)) ++blips;
     }
   }
@@ -79,8 +86,16 @@ class RadarScene {
       if (std::find(ours.begin(), ours.end(), p) == ours.end()) p->remove();
   }
 
+  // The line's direction in the radar's own plane.
+  engine::Vec2 lineDirection() {
+    const engine::Quat inRadar = glm::inverse(play.object("Radar").rotation()) * luz->linea->rotation();
+    const engine::Vec3 d = inRadar * engine::Vec3{0, 1, 0};
+    return glm::normalize(engine::Vec2{d.x, d.y});
+  }
+
   juego_play::Play play;
   engine::Ref<RadarLuz> luz;
+  std::vector<engine::Vec2> flashLines;
   engine::Ref<engine::AudioSource> blip;
   std::vector<engine::Ref<SceneObject>> ours;
   int flashes = 0;
@@ -206,6 +221,73 @@ TEST(Radar, TheDisplaysVolumesNeverMeetTheWorlds) {
   EXPECT_EQ(r.flashes, 0);
   EXPECT_EQ(r.blips, 0);
   EXPECT_EQ(worldEntries, 0);
+}
+
+// The sweep meets a ball the size of the dot drawn, so the line freezes touching the dot (its
+// angular half-width plus the beam's half-width, and one physics step of the sweep) and it
+// leaves the dot behind on every turn, even a dot close to the centre. Planes, parachutes and
+// falling bombs alike, each from its own template.
+TEST(Radar, TheLineFlashesWhereItMeetsEachDotOnEveryPass) {
+  struct Case {
+    const char* kind;
+    float distance;  // world units from the turret
+    float radius;    // of the dot drawn, in the points' parent's units
+  };
+  const Case cases[] = {{"plane", 150, 18},    {"plane", 40, 18}, {"parachute", 70, 22},
+                        {"parachute", 25, 22}, {"bomb", 100, 13}, {"bomb", 30, 13}};
+  const float pointScale = 0.22f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.distance));
+    RadarScene r;
+    const engine::Vec3 at{c.distance * std::sin(glm::radians(50.0f)), 30,
+                          c.distance * std::cos(glm::radians(50.0f))};
+    r.play.seconds(3);                // past the level's first sweep of the sky
+    engine::Ref<SceneObject> holder;  // the object the point stands for, held in place
+    engine::Ref<SceneObject> dot;     // the object that carries the dot and its ball
+    if (std::string(c.kind) == "plane") {
+      r.keepPlanes = true;
+      for (int i = 0; i < 900 && r.play.scene().findAllWithTag("enemigo").empty(); ++i) r.play.frames(1);
+      ASSERT_EQ(r.play.scene().findAllWithTag("enemigo").size(), 1u);
+      holder = r.play.scene().findAllWithTag("enemigo").front();
+      r.play.frames(1);  // it starts and puts its point on the radar
+      dot = holder->get<torreta::Enemigo>()->puntoRojo->child(0);
+    } else if (std::string(c.kind) == "parachute") {
+      SceneObject& drop = r.play.scene().instantiate(r.play.comun().instaVida);
+      r.play.frames(1);
+      engine::Ref<SceneObject> icon = drop.get<torreta::Energia>()->puntoIcono;
+      icon->setLocalPosition({1.6f * at.x, 1.6f * at.z, 0});  // as if dropped there
+      r.ours.push_back(icon);
+      dot = icon->child(0);
+    } else {
+      SceneObject& bomb = r.play.scene().instantiate(torreta::makeBombaIzqDerTemplate({}));
+      holder = &bomb;
+      bomb.setPosition(at);
+      r.play.frames(1);
+      r.ours.push_back(bomb.get<torreta::BombaIzqDer>()->puntoBomba);
+      dot = bomb.get<torreta::BombaIzqDer>()->puntoBomba;
+    }
+    ASSERT_TRUE(dot);
+    const auto* ball = dot->get<engine::SphereCollider>();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_NEAR(ball->radius * dot->lossyScale().x, c.radius * pointScale, 1e-3f) << "the ball is the dot";
+    const float turns = 3;
+    r.flashes = 0;
+    r.flashLines.clear();
+    for (int i = 0; i < static_cast<int>(turns * kTurnSeconds * 60) && dot; ++i) {
+      if (holder) holder->setPosition(at);
+      r.seconds(testing_support::SceneFixture::kFrame);
+    }
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(r.flashes, 3) << "one flash on every pass";
+    const engine::Vec3 p = r.play.object("PuntosRadarPadre").inverseTransformPoint(dot->position());
+    const engine::Vec2 toDot = glm::normalize(engine::Vec2{p.x, p.y});
+    const float r0 = glm::length(engine::Vec2{p.x, p.y}) * pointScale;  // canvas units
+    const float reach = glm::degrees(std::asin(std::min(1.0f, (c.radius * pointScale + 2) / r0))) + 2.5f;
+    for (const engine::Vec2 line : r.flashLines) {
+      const float off = glm::degrees(std::acos(std::clamp(glm::dot(line, toDot), -1.0f, 1.0f)));
+      EXPECT_LT(off, reach) << "the line froze " << off << " degrees from the dot";
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "enemies/Bomba.h"
+#include "enemies/Bomba10.h"
+#include "enemies/BombaIzqDer.h"
 #include "game/MiniJuego.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Log.h"
@@ -325,6 +329,36 @@ TEST(torretaNCabin, ExplosionTakesALifeAndPlaysTheCameraShake) {
   EXPECT_TRUE(fx.parts.explosionCabina->activeSelf());
   fx.seconds(4.0f);
   EXPECT_FALSE(fx.parts.explosionCabina->activeSelf());
+}
+
+// Each kind of bomb reaching the cabin is removed by its own component and costs a life at
+// once; once the game is over it is only removed.
+TEST(torretaNCabin, ABombReachingTheCabinIsRemovedAndBlowsTheCabinUpWhileAGameRuns) {
+  struct Kind {
+    const char* tag;
+    void (*add)(engine::SceneObject&);
+  };
+  const Kind kinds[] = {{"bomba", [](engine::SceneObject& o) { o.add<torreta::Bomba>(); }},
+                        {"bomba10", [](engine::SceneObject& o) { o.add<torreta::Bomba10>(); }},
+                        {"bombaIzqDer", [](engine::SceneObject& o) { o.add<torreta::BombaIzqDer>(); }}};
+  for (const Kind& kind : kinds) {
+    for (bool running : {true, false}) {
+      SCOPED_TRACE(std::string(kind.tag) + (running ? " during a game" : " after it"));
+      Fixture fx;
+      fx.start();
+      if (!running) fx.comun().terminaJuego = 0;
+      engine::SceneObject& bomb = fx.scene().create("bomba(Clone)");
+      bomb.setTag(kind.tag);
+      kind.add(bomb);
+      auto& ball = bomb.add<engine::SphereCollider>();
+      ball.isTrigger = true;
+      fx.torre().onTriggerEnter(ball);
+      EXPECT_TRUE(bomb.removed());
+      EXPECT_EQ(fx.comun().vida, running ? 5 : 6);
+      EXPECT_EQ(fx.parts.explosionCabina->activeSelf(), running);
+      EXPECT_EQ(fx.parts.camara->getBool("cabinaExplota"), running);
+    }
+  }
 }
 
 }  // namespace

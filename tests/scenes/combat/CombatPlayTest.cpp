@@ -205,8 +205,7 @@ TEST_F(CombatPlayTest, ShellsHitEffectsFragmentsAndBulletsAllGoAway) {
   std::set<std::uint64_t> broken;
   for (int frame = 0; frame < 60 * 240; ++frame) {
     f.aimAndFire();
-    for (Enemigo* e : f.planes())
-      if (e->para == 1 && broken.insert(e->object().id()).second) ++breakUps;
+    breakUps += f.newlyDowned(broken);
   }
   if (f.fireButton().pressed()) f.fireButton().release();
   f.seconds(10);
@@ -220,10 +219,9 @@ TEST_F(CombatPlayTest, ShotsFromTheTurretBreakPlanesUpAndWinTheLevel) {
   std::set<std::uint64_t> broken;
   for (int frame = 0; frame < 60 * 400 && f.comun().nivel() < 2; ++frame) {
     f.aimAndFire();
-    for (Enemigo* e : f.planes())
-      if (e->para == 1 && broken.insert(e->object().id()).second) ++breakUps;
+    breakUps += f.newlyDowned(broken);
   }
-  EXPECT_EQ(f.comun().nivel(), 2) << "level 1 won with " << breakUps << " planes broken up";
+  EXPECT_EQ(f.comun().nivel(), 2) << "level 1 won with " << breakUps << " planes brought down";
   EXPECT_GE(breakUps, 3);
   EXPECT_GE(f.comun().puntos, 3 * 8 * 100) << "100 points for every hit";
   EXPECT_EQ(f.comun().terminaJuego, 1);

@@ -1,0 +1,43 @@
+#include "enemies/Bomba10.h"
+
+#include "enemies/BombHoming.h"
+#include "game/ComunJuego.h"
+#include "game/SceneContract.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "turret/torretaN.h"
+
+namespace torreta {
+
+void Bomba10::onStart() {
+  torreta = find(names::kComunJuego.name);
+  if (torreta) scrComun = torreta->get<ComunJuego>();
+  if (SceneObject* turret = find(names::kTorreta.name)) scrTorreta = turret->get<torretaN>();
+}
+
+void Bomba10::onUpdate() {
+  if ((scrTorreta && scrTorreta->btnPausaOnOff != 0) || !torreta) return;
+  const float dt = time().deltaTime();
+  bombs::homeIn(object(), torreta->position(), kSpeed, dt);
+  object().rotate({0, kSpin * dt, 0});
+}
+
+void Bomba10::onTriggerEnter(engine::Collider& other) {
+  if (object().removed()) return;
+  const SceneObject& otro = other.object();
+  if (otro.hasTag(tags::kBala)) {
+    if (scrComun) scrComun->SumaPuntos();
+    if (insExplosion) {
+      insExplosion->setParentKeepWorld(nullptr);
+      insExplosion->setActive(true);
+    }
+    object().remove();
+  }
+  if (otro.hasTag(tags::kDestruirFin) || otro.hasTag(tags::kDestruirNivel)) object().remove();
+}
+
+void Bomba10::DestruyeBombas() {
+  object().remove();
+}
+
+}  // namespace torreta

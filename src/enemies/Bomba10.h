@@ -1,0 +1,37 @@
+#pragma once
+// The boss's bomb (tag "bomba10"): homes in on "comunJuego" at 10 units per second from its
+// first frame, spinning about its own up axis, and stands still while the game is paused. One
+// shell explodes it and scores one step; it has no radar point. The turret removes it when it
+// reaches the cabin.
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+
+class ComunJuego;
+class torretaN;
+
+class Bomba10 : public engine::Component {
+ public:
+  static constexpr float kSpeed = 10.0f;  // units per second
+  static constexpr float kSpin = 150.0f;  // degrees per second about its own up axis
+
+  Ref<SceneObject> torreta;  // "comunJuego"
+  Ref<SceneObject> insExplosion;
+  Ref<torretaN> scrTorreta;
+  Ref<ComunJuego> scrComun;
+
+  void onStart() override;
+  void onUpdate() override;
+  void onTriggerEnter(engine::Collider& other) override;
+
+  // Removes the bomb.
+  void DestruyeBombas();
+};
+
+}  // namespace torreta

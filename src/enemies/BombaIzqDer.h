@@ -1,0 +1,47 @@
+#pragma once
+// The side bomber's bomb (tag "bombaIzqDer"): falling from the moment it is released, it homes
+// in on "comunJuego" at 10 units per second, whistling and spinning, and shows on the radar. It
+// stands still while the game is paused. One shell explodes it and scores one step; the turret
+// removes it when it reaches the cabin.
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+
+class ComunJuego;
+class torretaN;
+
+class BombaIzqDer : public engine::Component {
+ public:
+  static constexpr float kSpeed = 10.0f;  // units per second
+  static constexpr float kSpin = 100.0f;  // degrees per second of the spinning part
+
+  Ref<SceneObject> torreta;  // "comunJuego"
+  Ref<SceneObject> bombaRotar;
+  Ref<SceneObject> insExplosion;
+  Ref<torretaN> scrTorreta;
+  Ref<ComunJuego> scrComun;
+  Ref<SceneObject> puntoBomba;
+  Ref<SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
+  // The falling sound on the bomb.
+  Ref<engine::AudioSource> audioSource;
+
+  void onStart() override;
+  void onUpdate() override;
+  void onTriggerEnter(engine::Collider& other) override;
+
+  // Starts the falling sound and seats the radar point; runs when the bomb starts.
+  void SoltarInstancia();
+  // One frame of the fall.
+  void BombaCae();
+  // Removes the radar point, if it exists, and the bomb.
+  void DestruyeBombas();
+};
+
+}  // namespace torreta

@@ -1,0 +1,136 @@
+#include "enemies/Boss.h"
+
+#include "content/Parts.h"
+#include "content/sounds/Sounds.h"
+#include "enemies/BarraAvion.h"
+#include "enemies/Enemigo10.h"
+#include "game/SceneContract.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Renderables.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+using parts::addMesh;
+using parts::addSound;
+using parts::boxPart;
+using parts::child;
+
+constexpr float kMass = 80.0f;
+constexpr Vec3 kHitBox{18.0f, 3.2f, 12.0f};  // wings, fuselage and tail with a little to spare
+constexpr Vec3 kBombSeat{0, -1.9f, 0.5f};
+
+const Color kHull{0.32f, 0.08f, 0.08f, 1};
+const Color kDark{0.12f, 0.12f, 0.12f, 1};
+const Color kFlame{1.0f, 0.55f, 0.1f, 1};
+const Color kGold{1.0f, 0.85f, 0.2f, 1};
+
+void buildModel(SceneObject& root) {
+  SceneObject& body = child(root, "modelo");
+  boxPart(body, "fuselaje", {0, 0, 0}, {2.4f, 2.4f, 11.0f}, kHull);
+  boxPart(body, "morro", {0, -0.2f, 6.0f}, {1.8f, 1.8f, 1.2f}, kDark);
+  boxPart(body, "alas", {0, 0.4f, 0.8f}, {17.0f, 0.4f, 3.0f}, kHull);
+  for (float x : {-6.0f, -3.2f, 3.2f, 6.0f}) boxPart(body, "motor", {x, 0, 1.6f}, {0.9f, 0.9f, 2.2f}, kDark);
+  boxPart(body, "estabilizador", {0, 0.5f, -5.0f}, {6.5f, 0.25f, 1.6f}, kHull);
+  boxPart(body, "deriva", {0, 1.8f, -5.0f}, {0.3f, 2.6f, 1.6f}, kHull);
+  boxPart(body, "cabina", {0, 1.4f, 3.8f}, {1.4f, 0.6f, 2.0f}, Color{0.3f, 0.5f, 0.8f, 1});
+  boxPart(body, "franja", {0, 0.62f, 0.8f}, {17.1f, 0.05f, 0.5f}, kGold);
+}
+
+SceneObject& buildPropeller(SceneObject& root) {
+  SceneObject& hub = child(root, "elice", {0, -0.2f, 6.65f});
+  boxPart(hub, "pala", {0, 0, 0}, {3.0f, 0.25f, 0.06f}, kDark);
+  boxPart(hub, "pala1", {0, 0, 0}, {0.25f, 3.0f, 0.06f}, kDark);
+  return hub;
+}
+
+// The bomb that hangs under the belly while a drop is coming.
+SceneObject& buildBombMarker(SceneObject& root) {
+  SceneObject& marker = child(root, "bombaOnOff", kBombSeat);
+  SceneObject& body = child(marker, "cuerpo", {0, 0, 0}, {90, 0, 0});
+  addMesh(body, engine::meshes::cylinder(0.3f, 1.4f, kDark), kDark);
+  marker.setActive(false);
+  return marker;
+}
+
+engine::Template makeFireTemplate() {
+  return {"fuegoJefe", [](SceneObject& root) {
+            auto& flame = root.add<engine::ParticleEffect>();
+            flame.rate = 30;
+            flame.lifetime = 0.8f;
+            flame.speed = 2.5f;
+            flame.spread = 25;
+            flame.size = 0.8f;
+            flame.sizeGrowth = 0.8f;
+            flame.gravity = {0, 4, 0};
+            flame.color = kFlame;
+            flame.endColor = Color{0.25f, 0.25f, 0.25f, 0};
+          }};
+}
+
+// The bar and the bonus share a world-space canvas over the boss that faces the camera.
+void buildBarAndBonus(SceneObject& root, Enemigo10& boss) {
+  SceneObject& canvasObject = child(root, "CanvasAvion", {0, 4.5f, 0});
+  canvasObject.setLocalScale({0.05f, 0.05f, 0.05f});
+  canvasObject.add<engine::Canvas>().worldSpace = true;
+  auto& bar = canvasObject.add<BarraAvion>();
+  SceneObject& sliderObject = child(canvasObject, "barra");
+  auto& slider = sliderObject.add<engine::Slider>();
+  slider.size = {200, 18};
+  slider.interactable = false;
+  slider.setValue(1.0f);
+  bar.energia = &slider;
+  boss.scrBarraEner = &bar;
+  SceneObject& bonus = child(canvasObject, "testPuntos", {0, 60, 0});
+  auto& text = bonus.add<engine::Text>();
+  text.size = {300, 90};
+  text.fontSize = 72;
+  text.text = "+5000";
+  text.color = kGold;
+  boss.testPuntos = &bonus;
+}
+
+void buildBoss(SceneObject& root, const BossSounds& sounds) {
+  root.setTag(tags::kEnemigo10);
+  root.setLocalPosition(kBossStart);
+  root.setLocalEuler({0, 0, 0});
+  auto& boss = root.add<Enemigo10>();
+  boss.audCae = sounds.cae;
+  auto& engineSound = addSound(root, sounds.motor, true);
+  engineSound.playOnActivation = true;
+  engineSound.setPitch(0.6f);
+  boss.audioSource = &engineSound;
+  auto& body = root.add<engine::RigidBody>();
+  body.mass = kMass;
+  body.setKinematic(true);
+  boss.cuerpo = &body;
+  auto& hit = root.add<engine::BoxCollider>();
+  hit.isTrigger = true;
+  hit.size = kHitBox;
+  buildModel(root);
+  boss.elice = &buildPropeller(root);
+  boss.bombaOnOff = &buildBombMarker(root);
+  boss.instaBomba = makeBomba10Template(sounds.bomba);
+  boss.instaFuego = makeFireTemplate();
+  buildBarAndBonus(root, boss);
+}
+
+}  // namespace
+
+BossSounds bossSounds() {
+  return {sounds::planeEngine(), sounds::planeFalling(), bombSounds()};
+}
+
+engine::Template makeBossTemplate(const BossSounds& sounds) {
+  return {"avionJefe", [sounds](SceneObject& root) { buildBoss(root, sounds); }};
+}
+
+}  // namespace torreta

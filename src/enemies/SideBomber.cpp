@@ -1,0 +1,178 @@
+#include "enemies/SideBomber.h"
+
+#include "content/Parts.h"
+#include "content/sounds/Sounds.h"
+#include "enemies/AvionEnemigosDerIzqN.h"
+#include "enemies/BarraAvion.h"
+#include "enemies/CombatArea.h"
+#include "enemies/DestruirExplosion.h"
+#include "game/SceneContract.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Renderables.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+using parts::addMesh;
+using parts::addSound;
+using parts::boxPart;
+using parts::child;
+
+// Heavy, so that the torque impulse of the fall gives a slow tumble (the wreck has no solid
+// collider left to give it inertia) and the push outward is a drift.
+constexpr float kMass = 200.0f;
+constexpr Vec3 kHitBox{6.4f, 1.8f, 9.2f};  // in the bomber's frame: the wings lie along z
+constexpr float kTrigerRadius = 4.5f;
+constexpr float kDotSize = 36;  // canvas units of the radar dot, before the radar's scale
+
+const Color kDark{0.15f, 0.15f, 0.15f, 1};
+const Color kFlame{1.0f, 0.6f, 0.1f, 1};
+const Color kSmoke{0.25f, 0.25f, 0.25f, 0.8f};
+
+// Nose along the model's +z: a long fuselage, wide high wings with two engine pods, twin tails.
+void buildWholeModel(SceneObject& modelo, Color color) {
+  SceneObject& whole = child(modelo, "avionEntero");
+  boxPart(whole, "fuselaje", {0, 0, 0}, {1.4f, 1.4f, 6.0f}, color);
+  boxPart(whole, "alas", {0, 0.5f, 0.4f}, {9.0f, 0.22f, 1.8f}, color);
+  boxPart(whole, "motorDer", {2.3f, 0.2f, 0.8f}, {0.6f, 0.6f, 1.6f}, kDark);
+  boxPart(whole, "motorIzq", {-2.3f, 0.2f, 0.8f}, {0.6f, 0.6f, 1.6f}, kDark);
+  boxPart(whole, "estabilizador", {0, 0.3f, -2.7f}, {3.4f, 0.15f, 0.9f}, color);
+  boxPart(whole, "derivaDer", {1.5f, 0.8f, -2.7f}, {0.15f, 1.0f, 0.9f}, color);
+  boxPart(whole, "derivaIzq", {-1.5f, 0.8f, -2.7f}, {0.15f, 1.0f, 0.9f}, color);
+  boxPart(whole, "cabina", {0, 0.85f, 1.8f}, {0.9f, 0.4f, 1.2f}, Color{0.3f, 0.5f, 0.8f, 1});
+}
+
+// The wreck: the fuselage and one wing, bent and blackened.
+void buildBrokenModel(SceneObject& modelo, AvionEnemigosDerIzqN& bomber, Color color) {
+  SceneObject& broken = child(modelo, "avionTrozo");
+  boxPart(broken, "fuselaje", {0, 0, 0}, {1.4f, 1.4f, 5.0f}, kDark);
+  SceneObject& wing = child(broken, "ala", {1.8f, 0.5f, 0.4f}, {0, 10, -25});
+  addMesh(wing, engine::meshes::box({4.0f, 0.22f, 1.8f}, color), color);
+  boxPart(broken, "cola", {0, 0.4f, -2.6f}, {2.0f, 0.8f, 0.9f}, color);
+  broken.setActive(false);
+  bomber.avionTrozo = &broken;
+}
+
+SceneObject& buildPropeller(SceneObject& modelo) {
+  SceneObject& hub = child(modelo, "elice", {0, 0, 3.1f});
+  boxPart(hub, "pala", {0, 0, 0}, {2.6f, 0.2f, 0.05f}, kDark);
+  boxPart(hub, "pala1", {0, 0, 0}, {0.2f, 2.6f, 0.05f}, kDark);
+  return hub;
+}
+
+void buildEffects(SceneObject& root, AvionEnemigosDerIzqN& bomber, const SideBomberSounds& sounds) {
+  SceneObject& bang = child(root, bomberParts::kExplosion);
+  auto& burst = bang.add<engine::ParticleEffect>();
+  burst.burst = 70;
+  burst.lifetime = 1.3f;
+  burst.speed = 10;
+  burst.size = 1.8f;
+  burst.sizeGrowth = 1.5f;
+  burst.color = kFlame;
+  addSound(bang, sounds.explota).playOnActivation = true;
+  bang.add<DestruirExplosion>();
+  bang.setActive(false);
+  SceneObject& smoke = child(root, "humo", {0, 0.6f, 0});
+  auto& trail = smoke.add<engine::ParticleEffect>();
+  trail.rate = 25;
+  trail.lifetime = 2.0f;
+  trail.speed = 2;
+  trail.spread = 30;
+  trail.size = 1.2f;
+  trail.sizeGrowth = 1.0f;
+  trail.gravity = {0, 2, 0};
+  trail.color = kSmoke;
+  trail.endColor = Color{0.4f, 0.4f, 0.4f, 0};
+  smoke.setActive(false);
+  bomber.humo = &smoke;
+}
+
+void buildEnergyBar(SceneObject& root, AvionEnemigosDerIzqN& bomber) {
+  SceneObject& canvasObject = child(root, "CanvasAvion", {0, 3.2f, 0});
+  canvasObject.setLocalScale({0.03f, 0.03f, 0.03f});
+  canvasObject.add<engine::Canvas>().worldSpace = true;
+  auto& bar = canvasObject.add<BarraAvion>();
+  SceneObject& sliderObject = child(canvasObject, "barra");
+  auto& slider = sliderObject.add<engine::Slider>();
+  slider.size = {140, 14};
+  slider.interactable = false;
+  slider.setValue(1.0f);
+  bar.energia = &slider;
+  bomber.scrBarraEner = &bar;
+}
+
+// The point moves to "PuntosRadarPadre" when the bomber starts; the sweep meets a ball the
+// dot's own size.
+void buildRadarPoint(SceneObject& root, AvionEnemigosDerIzqN& bomber) {
+  SceneObject& point = child(root, "puntoRojo");
+  point.setTag(tags::kPuntoRadar);
+  auto& dot = point.add<engine::Image>();
+  dot.size = {kDotSize, kDotSize};
+  dot.sprite = "circle";
+  dot.color = Color::red();
+  auto& reach = point.add<engine::SphereCollider>();
+  reach.isTrigger = true;
+  reach.radius = kDotSize / 2;
+  reach.layer = layers::kHud;
+  reach.mask = layers::kHud;
+  bomber.puntoRojo = &point;
+}
+
+void buildPhysics(SceneObject& root, AvionEnemigosDerIzqN& bomber) {
+  auto& body = root.add<engine::RigidBody>();
+  body.mass = kMass;
+  body.setKinematic(true);
+  bomber.cuerpo = &body;
+  auto& hit = root.add<engine::BoxCollider>();
+  hit.size = kHitBox;
+  bomber.colisionador = &hit;
+  // The ball the cleanup volumes meet; it goes off with the destruction.
+  SceneObject& triger = child(root, bomberParts::kTriger);
+  auto& ball = triger.add<engine::SphereCollider>();
+  ball.isTrigger = true;
+  ball.radius = kTrigerRadius;
+}
+
+void buildBomber(SceneObject& root, bool rightHand, const SideBomberSounds& sounds) {
+  root.setTag(tags::kEnemigo);
+  root.setLocalPosition({0, 2 * combatArea::kLineaHeight, 100});
+  auto& bomber = root.add<AvionEnemigosDerIzqN>();
+  auto& engineSound = addSound(root, sounds.motor, true);
+  engineSound.playOnActivation = true;
+  engineSound.setPitch(0.8f);
+  bomber.audioSource = &engineSound;
+  // Right-hand bombers circle toward their right, left-hand ones toward their left.
+  SceneObject& modelo = child(root, "modelo", {0, 0, 0}, {0, rightHand ? 90.0f : -90.0f, 0});
+  const Color color = rightHand ? Color{0.5f, 0.36f, 0.22f, 1} : Color{0.3f, 0.34f, 0.4f, 1};
+  buildWholeModel(modelo, color);
+  bomber.avionEntero = modelo.findChild("avionEntero");
+  buildBrokenModel(modelo, bomber, color);
+  bomber.elice = &buildPropeller(modelo);
+  buildPhysics(root, bomber);
+  buildEffects(root, bomber, sounds);
+  buildEnergyBar(root, bomber);
+  bomber.armaBomba = &child(root, "armaBomba", {0, -1.4f, 0});
+  bomber.insBomba = makeBombaIzqDerTemplate(sounds.bomba);
+  buildRadarPoint(root, bomber);
+}
+
+}  // namespace
+
+SideBomberSounds sideBomberSounds() {
+  return {sounds::planeEngine(), sounds::explosion(), bombSounds()};
+}
+
+engine::Template makeSideBomberTemplate(bool rightHand, const SideBomberSounds& sounds) {
+  return {rightHand ? "AvionEnemigoDer" : "AvionEnemigoIzq",
+          [rightHand, sounds](SceneObject& root) { buildBomber(root, rightHand, sounds); }};
+}
+
+}  // namespace torreta
