@@ -9,6 +9,7 @@
 #include "game/ComunJuego.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredInversion.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -75,7 +76,7 @@ void torretaN::onStart() {
   disparoOnOff = 0;
   btnPausaOnOff = 0;
   speed = 1;
-  invertir = settings().getInt(keys::kSaveInvert);
+  invertir = storedInversion(settings());
   direccion = mandoGiro != 0 ? invertir : -1;
   aceleArmaDerOn = 0;
   aceleArmaIzqOn = 0;
@@ -118,9 +119,14 @@ void torretaN::BtnJoistickSoltar() {
   engine::logInfo("Soltar");
 }
 
+// The pause holds the aim in the name-entry mode too: a restart in place leaves `btnFinOnOff`
+// at 1 for the rest of the scene, and the pause must still stop the turret in those games.
+bool torretaN::aimingAllowed() const {
+  return btnPausaOnOff == 0 && (scrComun->terminaJuego == 1 || btnFinOnOff == 1);
+}
+
 void torretaN::joystickStep() {
-  const bool enJuego = scrComun->terminaJuego == 1 && btnPausaOnOff == 0;
-  if (mandoGiro != 0 || !(enJuego || btnFinOnOff == 1)) return;
+  if (mandoGiro != 0 || !aimingAllowed()) return;
 
   engine::Vec3 knob = joysticGo->localPosition();
   if (knob.x >= 1)

@@ -85,6 +85,9 @@ class torretaN : public engine::Component {
   void BtnJoistickPulsar();
   void BtnJoistickSoltar();
   Sequence ExplosionTorreta();
+  // Whether the turret may be aimed now: during a game that is not paused, and in the name
+  // entry after a game. The joystick here and the tilt of `Movimiento` both ask.
+  bool aimingAllowed() const;
 
   // Fire button and barrel hooks.
   void BtnDisparo();

@@ -3,7 +3,9 @@
 
 #include "game/ComunJuego.h"
 #include "game/SceneContract.h"
+#include "menus/ControlMenu.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredInversion.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -79,12 +81,12 @@ Sequence torretaN::RetardoAtras() {
   btnDisparoOn = 0;
 }
 
-// The stored switch is taken as the volume itself: 1 gives full volume, 0 silence. The controls
-// menu's own sound handler sets the master volume too, so on a button that runs both, their
-// order decides what is heard.
+// "SaveAudio" 1 means sound off, so the master volume is 0 for a stored 1 and 1 for a stored 0,
+// as when the turret starts. Bound after the controls panel's sound switch, which has stored
+// the new value by then.
 void torretaN::Audio() {
   const int guardado = settings().getInt(keys::kSaveAudio);
-  audio().setMasterVolume(static_cast<float>(guardado));
+  audio().setMasterVolume(guardado != 0 ? 0.0f : 1.0f);
   btnAudioOnOff = guardado;
   startSequence(RetardoAtras());
 }
@@ -94,7 +96,7 @@ void torretaN::SelecMando() {
 }
 
 void torretaN::Invertir() {
-  invertir = settings().getInt(keys::kSaveInvert);
+  invertir = storedInversion(settings());
   direccion = settings().getInt(keys::kSaveMando) != 0 ? invertir : -1;
 }
 
@@ -120,6 +122,8 @@ void torretaN::ReinicioMenu() {
   const int estado = settings().getInt(keys::kPublicidad);
   if (estado == kShown) {
     scrComun->ReiniciarJuego();
+    // A scene without a controls panel restarts all the same.
+    if (ControlMenu::instancia) ControlMenu::instancia->BotonOpcionesOff();
     settings().setInt(keys::kPublicidad, kActed);
   } else if (estado == kIdle) {
     settings().setInt(keys::kPublicidad, kRequested);

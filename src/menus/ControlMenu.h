@@ -1,0 +1,91 @@
+#pragma once
+// The controls options panel of the scenes that hold the turret: the control scheme ("SaveMando")
+// with the on-screen joystick and the left fire button shown to match, the sound switch
+// ("SaveAudio"), the inversion of the vertical tilt ("SaveInvert"), the joystick-speed sliders
+// ("SaveSpeedBtn", "SaveSpeedBtnCanon") and their switch ("SaveBtnJois"), the audio options
+// panel's button, and the looks of the options and calibration buttons. Every decision reads the
+// settings store at the moment of the press. The running panel is `instancia`.
+
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+
+class ControlMenu : public engine::Component {
+ public:
+  static Ref<ControlMenu> instancia;
+
+  // Lamp pictures (sprite names): the selected scheme and sound on; the scheme not selected;
+  // sound off.
+  std::string lucesSprite_0 = "lampOn";
+  std::string lucesSprite_1 = "lampOff";
+  std::string lucesSprite_2 = "lampRed";
+  // Found when the panel starts (child: a child of the panel's own object).
+  Ref<engine::Image> luces_0;  // child "ImgLuzGiro", the tilt scheme's lamp
+  Ref<engine::Image> luces_1;  // child "ImgLuzJoist", the joystick scheme's lamp
+  Ref<engine::Image> luces_2;  // "ImgLuzAudioOn", the sound lamp
+  // Set by the scene: green on the inversion in force, white on the other.
+  Ref<engine::Image> inver1;                 // inversion 1
+  Ref<engine::Image> inver2;                 // inversion -1
+  Ref<SceneObject> btnMando;                 // child "BtnMandos": z 0 tilt, -90 joystick
+  Ref<SceneObject> btnAudio;                 // "BtnAudio": z 0 sound on, -90 off
+  Ref<SceneObject> btnAudioPtions;           // "BtnAudioOptions"
+  Ref<SceneObject> fondoAudOpciones;         // "FondoAudOpciones", the audio options panel
+  Ref<SceneObject> btnInvertir;              // "BtnInvertir": scale (1, 1, 1) for 1, (1, -1, 1) for -1
+  Ref<SceneObject> btnCalibrar;              // "BtnCalibrar"
+  Ref<SceneObject> btnOptions;               // "BtnOptions"
+  Ref<engine::Slider> sliderSpeed;           // "SliderSpeedTorre", read for a log line only
+  Ref<engine::Slider> sliderSpeedCanon;      // "SliderSpeedCanon", read for a log line only
+  Ref<engine::Slider> sliderJoisSpeed;       // "SliTorreta", turret joystick speed 0..1
+  Ref<engine::Image> imgSliJoisTorre;        // (scene) its gauge
+  Ref<SceneObject> traImgSliTorre;           // (scene) its needle: z = value x -53
+  Ref<engine::Slider> sliderJoisSpeedCanon;  // "SliCanon", cannon joystick speed 0..1
+  Ref<engine::Image> imgSliJoisCanon;        // (scene) its gauge
+  Ref<SceneObject> traImgSliCanon;           // (scene) its needle: z = value x 53
+  Ref<SceneObject> sliderPadre;              // (scene) the group of the two speed sliders
+  Ref<SceneObject> joistyck;                 // "Scrol", the on-screen joystick
+  Ref<SceneObject> disparoIzq;               // "BtnFuegoIzq", the left fire button
+  // (scene, optional) the page of options that the options button opens and closes.
+  Ref<SceneObject> panelOpciones;
+
+  Ref<engine::AudioSource> audioSource;  // the panel's own source: the button click
+
+  void onAwake() override;
+  void onStart() override;
+
+  void SelecMando();
+  void SelecAudio();
+  void SelecInvertir();
+  void BtnJoistickSpeed();
+  void SelecAudioPciones();
+  void ApagaAudioOpciones();
+  void SliJoisTorreta();
+  void SliJoisTorretaGuardar();
+  void SliJoisCanon();
+  void SliJoiCanonGuarda();
+  void BotonOpcionesOn();
+  void BotonOpcionesOff();
+  void BotonCalibrarOn();
+  void BotonCalibrarOff();
+
+ private:
+  void findParts();
+  void showScheme(int mando);
+  void showSound(int sonido);
+  void showInversion(int inversion);
+  void showGauges();
+  void clickIfSoundOn();
+  void click();
+  void reloadSpeeds();
+  engine::Sequence RetardoMenu();
+};
+
+}  // namespace torreta

@@ -1,0 +1,73 @@
+#include "menus/CotrolMando.h"
+
+#include "menus/SettingsKeys.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
+
+namespace torreta {
+namespace {
+
+constexpr float kKnobOn = 0.0f;
+constexpr float kKnobOff = -90.0f;
+
+void turnWorld(const Ref<SceneObject>& o, float z) {
+  if (o) o->setEuler({0, 0, z});
+}
+
+void setSprite(const Ref<engine::Image>& image, const std::string& sprite) {
+  if (image) image->sprite = sprite;
+}
+
+}  // namespace
+
+void CotrolMando::onAwake() {
+  if (!audioSource) audioSource = object().get<engine::AudioSource>();
+}
+
+void CotrolMando::onStart() {
+  engine::logInfo("SaveAudio " + std::to_string(settings().getInt(keys::kSaveAudio)));
+  startSequence(Inicio());
+}
+
+engine::Sequence CotrolMando::Inicio() {
+  co_await engine::wait(1.0f);
+  showScheme(settings().getInt(keys::kSaveMando));
+  if (engine().activeSceneName() == "practicas" && btnReinicio) btnReinicio->interactable = false;
+}
+
+void CotrolMando::showScheme(int mando) {
+  const bool tilt = mando == 1;
+  setSprite(luces_0, tilt ? lucesSprite_0 : lucesSprite_1);
+  setSprite(luces_1, tilt ? lucesSprite_1 : lucesSprite_0);
+  turnWorld(btnMando, tilt ? kKnobOn : kKnobOff);
+}
+
+void CotrolMando::SelecMando() {
+  const int mando = settings().getInt(keys::kSaveMando);
+  if (mando == 0 || mando == 1) {
+    settings().setInt(keys::kSaveMando, 1 - mando);
+    showScheme(1 - mando);
+  }
+  if (settings().getInt(keys::kSaveAudio) == 0 && audioSource) audioSource->play();
+}
+
+void CotrolMando::SelecAudio() {
+  engine::logInfo("Audio");
+  const int sonido = settings().getInt(keys::kSaveAudio);
+  if (sonido == 1) {
+    settings().setInt(keys::kSaveAudio, 0);
+    setSprite(luces_2, lucesSprite_2);
+    audio().setMasterVolume(1);
+    if (audioSource) audioSource->play();
+    turnWorld(btnAudio, kKnobOn);
+  } else if (sonido == 0) {
+    settings().setInt(keys::kSaveAudio, 1);
+    setSprite(luces_2, lucesSprite_1);
+    audio().setMasterVolume(0);
+    turnWorld(btnAudio, kKnobOff);
+  }
+}
+
+}  // namespace torreta
