@@ -220,6 +220,56 @@ TEST(torretaNPause, ALevelStartingWhilePausedResumes) {
   EXPECT_EQ(fx.torre().btnPausaOnOff, 0);
 }
 
+TEST(torretaNPause, SoundButtonMapsTheStoredSwitchToTheMasterVolume) {
+  // "SaveAudio" 1 is sound off: silence; 0 is sound on: full volume.
+  for (const auto& [guardado, volumen] : {std::pair{1, 0.0f}, std::pair{0, 1.0f}}) {
+    Fixture fx;
+    fx.start();
+    fx.engine().audio().setMasterVolume(0.5f);
+    fx.engine().settings().setInt(keys::kSaveAudio, guardado);
+    fx.torre().Audio();
+    EXPECT_FLOAT_EQ(fx.engine().audio().masterVolume(), volumen);
+    EXPECT_EQ(fx.torre().btnAudioOnOff, guardado);
+    EXPECT_EQ(fx.torre().btnDisparoOn, 1);
+  }
+}
+
+// A restart in place leaves the name-entry flag on for the rest of the scene; the pause must
+// still hold the aim in the games played after it.
+TEST(torretaNPause, AfterARestartInPlaceThePauseStillHoldsTheAim) {
+  Fixture fx;
+  fx.start();
+  fx.engine().settings().setInt(keys::kPublicidad, 2);
+  fx.torre().ReinicioMenu();
+  ASSERT_EQ(fx.torre().btnFinOnOff, 1);
+  fx.torre().PausaMenu();
+  holdJoystick(fx, 1, 0, 0.5f);
+  EXPECT_NEAR(heading(fx), 0, 1e-4f);
+  fx.torre().PausaMenu();
+  holdJoystick(fx, 1, 0, 0.5f);
+  EXPECT_NEAR(heading(fx), 17.5f, 0.05f);
+}
+
+// Kept as it is: the pause button's click leaves the turret's source not looping after a
+// resume, and the turning sound then starts again each time its clip ends, so it is heard
+// all the while the turret turns.
+TEST(torretaNPause, TurningSoundRestartsAfterAResumeByThePauseButton) {
+  Fixture fx;
+  fx.start();
+  fx.torre().BtnPause();
+  fx.torre().BtnPause();
+  EXPECT_FALSE(fx.torre().audioSource->loop());
+  fx.torre().BtnJoistickPulsar();
+  int playing = 0;
+  for (int i = 0; i < 60; ++i) {
+    fx.parts.knob->setLocalPosition({1, 0, 0});
+    fx.frames(1);
+    if (fx.torre().audioSource->isPlaying()) ++playing;
+  }
+  EXPECT_GE(fx.engine().audio().playCount("audRota"), 5);  // 0.1 s clip over a second
+  EXPECT_GE(playing, 50);
+}
+
 TEST(torretaNButtons, RestartFromThePauseMenuWaitsForTheAdvertisement) {
   Fixture fx;
   fx.start();
