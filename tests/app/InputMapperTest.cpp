@@ -14,6 +14,7 @@ namespace app_tests {
 namespace {
 
 using torreta::desktop::InputMapper;
+using torreta::desktop::TiltFeed;
 
 SDL_Event keyEvent(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
@@ -182,13 +183,62 @@ TEST_F(InputMapperTest, LosingFocusLetsGoOfEverythingAndPauses) {
 
 TEST_F(InputMapperTest, WithTheJoystickHiddenKeysTiltTheAccelerometer) {
   area_->object().setActive(false);
+  frame();
   const engine::Vec3 rest = fixture_.engine().device().acceleration;
+  EXPECT_EQ(rest, TiltFeed::emulatedReading({0, 0}));
   send(keyEvent(SDLK_d, true));
   for (int i = 0; i < 60; ++i) frame();
   EXPECT_GT(fixture_.engine().device().acceleration.x, rest.x + 0.3f);
   send(keyEvent(SDLK_d, false));
   frame();
   EXPECT_EQ(fixture_.engine().device().acceleration, rest);
+}
+
+TEST_F(InputMapperTest, RightMouseButtonTiltsByTheOffsetFromTheWindowCentre) {
+  const engine::Vec3 rest = TiltFeed::emulatedReading({0, 0});
+  SDL_Event down = mouseEvent(SDL_MOUSEBUTTONDOWN, 960, 180);  // right of and above the centre
+  down.button.button = SDL_BUTTON_RIGHT;
+  send(down);
+  frame();
+  const engine::Vec3 tilted = fixture_.engine().device().acceleration;
+  EXPECT_GT(tilted.x, rest.x + 0.2f);  // steered right
+  EXPECT_LT(tilted.z, rest.z - 0.1f);  // the top leant away
+  EXPECT_EQ(input_.tiltOffset(), engine::Vec2(0.5f, 0.5f));
+  EXPECT_FALSE(area_->held());  // the joystick is not touched
+  EXPECT_FALSE(fire_->pressed());
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  send(up);
+  frame();
+  EXPECT_EQ(fixture_.engine().device().acceleration, rest);
+}
+
+TEST(TiltFeed, SensorSamplesAreTurnedIntoTheScreensFrame) {
+  // A phone at rest upright in portrait: SDL reports the push that holds it up, +1 g on its y.
+  const float upright[3] = {0, SDL_STANDARD_GRAVITY, 0};
+  // Lying on its left edge, screen toward the player: the push is on its +x.
+  const float onItsLeftEdge[3] = {SDL_STANDARD_GRAVITY, 0, 0};
+  struct Case {
+    const float* values;
+    SDL_DisplayOrientation orientation;
+    engine::Vec3 reading;
+  };
+  for (const Case& c : {Case{upright, SDL_ORIENTATION_PORTRAIT, {0, -1, 0}},
+                        Case{upright, SDL_ORIENTATION_UNKNOWN, {0, -1, 0}},
+                        Case{upright, SDL_ORIENTATION_PORTRAIT_FLIPPED, {0, 1, 0}},
+                        // Turned so that its right side is up, the screen shows landscape and
+                        // the gravity runs down that screen.
+                        Case{onItsLeftEdge, SDL_ORIENTATION_LANDSCAPE, {0, -1, 0}},
+                        Case{onItsLeftEdge, SDL_ORIENTATION_LANDSCAPE_FLIPPED, {0, 1, 0}}}) {
+    const engine::Vec3 r = TiltFeed::readingFromSensor(c.values, c.orientation);
+    EXPECT_NEAR(glm::distance(r, c.reading), 0, 1e-5f) << c.orientation;
+  }
+  // The emulated device: steering moves the pull sideways only, leaning only into the screen,
+  // and an offset beyond the window's edge counts as the edge.
+  const engine::Vec3 rest = TiltFeed::emulatedReading({0, 0});
+  EXPECT_NEAR(glm::distance(TiltFeed::emulatedReading({1, 0}) - rest, engine::Vec3(0.7071f, 0, 0)), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(TiltFeed::emulatedReading({0, 2}) - rest, engine::Vec3(0, 0, -0.7071f)), 0,
+              1e-4f);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kTriggerOn = 0.5f, kTriggerOff = 0.3f;
-constexpr float kTiltPerUnit = 0.5f;
 
 template <class T>
 T* shownComponent(engine::Engine& engine, const char* name) {
@@ -81,13 +80,21 @@ void InputMapper::handle(const SDL_Event& event) {
 void InputMapper::mouse(const SDL_Event& event) {
   using Kind = engine::PointerEvent::Kind;
   if (event.type == SDL_MOUSEMOTION) {
-    if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
+    if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+    mouseAt_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+    if (!mouseDown_) return;
     queue(Kind::Move, kMousePointer,
           {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
     return;
   }
   const SDL_MouseButtonEvent& b = event.button;
-  if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+  if (b.which == SDL_TOUCH_MOUSEID) return;
+  if (b.button == SDL_BUTTON_RIGHT) {
+    mouseTilt_ = event.type == SDL_MOUSEBUTTONDOWN;
+    mouseAt_ = {static_cast<float>(b.x), static_cast<float>(b.y)};
+    return;
+  }
+  if (b.button != SDL_BUTTON_LEFT) return;
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
   if (down == mouseDown_) return;
   mouseDown_ = down;
@@ -197,6 +204,16 @@ engine::Vec2 InputMapper::aim() const {
   return glm::normalize(keys) * std::min(1.0f, 0.35f + keyHeld_ * 1.6f);
 }
 
+engine::Vec2 InputMapper::rightStick() const {
+  for (const auto& [id, pad] : controllers_) {
+    const engine::Vec2 stick{axis(pad, SDL_CONTROLLER_AXIS_RIGHTX), -axis(pad, SDL_CONTROLLER_AXIS_RIGHTY)};
+    const float length = glm::length(stick);
+    if (length > kStickDeadZone)
+      return stick / length * std::min(1.0f, (length - kStickDeadZone) / (1 - kStickDeadZone));
+  }
+  return {0, 0};
+}
+
 void InputMapper::applyAim(float dt) {
   const bool keys = left_ || right_ || up_ || down_;
   keyHeld_ = keys ? keyHeld_ + dt : 0;
@@ -209,14 +226,23 @@ void InputMapper::applyAim(float dt) {
   }
   if (holding_) holding_->letGo();
   holding_.reset();
-  if (v != engine::Vec2(0)) {
-    if (!tilting_) restAcceleration_ = engine_.device().acceleration;
-    tilting_ = true;
-    engine_.device().acceleration = restAcceleration_ + engine::Vec3(v.x, v.y, 0) * kTiltPerUnit;
-  } else if (tilting_) {
-    engine_.device().acceleration = restAcceleration_;
-    tilting_ = false;
+  // With the joystick hidden, what would hold its knob tilts the device instead.
+  tiltOffset_ = v;
+}
+
+// The first source that tilts: the right mouse button's drag, the right stick, then the keys
+// and left stick when the joystick is hidden.
+void InputMapper::applyTilt() {
+  const engine::Vec2 stick = rightStick();
+  if (mouseTilt_) {
+    const engine::Vec2 half = windowSize_ * 0.5f;
+    const engine::Vec2 from = mouseAt_ - half;
+    tiltOffset_ =
+        glm::clamp(engine::Vec2(from.x / half.x, -from.y / half.y), engine::Vec2(-1), engine::Vec2(1));
+  } else if (stick != engine::Vec2(0)) {
+    tiltOffset_ = stick;
   }
+  tilt_.update(tiltOffset_);
 }
 
 void InputMapper::applyFire() {
@@ -246,12 +272,15 @@ void InputMapper::pressPause() {
 }
 
 void InputMapper::update(float dt) {
+  tiltOffset_ = {0, 0};
   applyAim(dt);
+  applyTilt();
   applyFire();
 }
 
 void InputMapper::releaseAll() {
   left_ = right_ = up_ = down_ = false;
+  mouseTilt_ = false;
   fireKey_ = fireEnter_ = firePad_ = fireTrigger_ = false;
   if (mouseDown_) {
     mouseDown_ = false;

@@ -2,15 +2,17 @@
 // Turns SDL input into what a player does on the phone: pointer events for the UI model
 // (mouse as pointer 1, each finger its own pointer from 10 on), and for the keyboard and
 // gamepads the same operations the on-screen controls perform: holding the joystick's knob
-// ("scrol"), holding the fire button ("BtnDisparo") and pressing pause ("BtnPausa"). When the
-// joystick is hidden (the tilt control scheme) the keys and the stick tilt the accelerometer
-// reading instead.
+// ("scrol"), holding the fire button ("BtnDisparo") and pressing pause ("BtnPausa"). It also
+// drives the emulated tilt of a machine without an accelerometer (see TiltFeed): the mouse's
+// offset from the window's centre while the right button is held, the gamepad's right stick,
+// and, when the joystick is hidden (the tilt control scheme), the keys and the left stick.
 
 #include <SDL.h>
 
 #include <map>
 
 #include "app/desktop/CanvasMapping.h"
+#include "app/desktop/TiltFeed.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Widgets.h"
@@ -22,7 +24,7 @@ class InputMapper {
   static constexpr int kMousePointer = 1;
   static constexpr int kFirstFingerPointer = 10;
 
-  explicit InputMapper(engine::Engine& engine) : engine_(engine) {}
+  explicit InputMapper(engine::Engine& engine) : engine_(engine), tilt_(engine) {}
   ~InputMapper();
   InputMapper(const InputMapper&) = delete;
   InputMapper& operator=(const InputMapper&) = delete;
@@ -34,6 +36,8 @@ class InputMapper {
   void update(float dt);
   // Lets go of everything held (focus lost, scene changed).
   void releaseAll();
+  // The emulated tilt of the last update, -1..1 on each axis (x right, y up).
+  engine::Vec2 tiltOffset() const { return tiltOffset_; }
 
  private:
   void mouse(const SDL_Event& event);
@@ -44,7 +48,9 @@ class InputMapper {
   void controllerRemoved(SDL_JoystickID id);
   void queue(engine::PointerEvent::Kind kind, int id, engine::Vec2 windowPoint);
   engine::Vec2 aim() const;
+  engine::Vec2 rightStick() const;
   void applyAim(float dt);
+  void applyTilt();
   void applyFire();
   void pressPause();
 
@@ -58,12 +64,15 @@ class InputMapper {
   bool left_ = false, right_ = false, up_ = false, down_ = false;
   float keyHeld_ = 0;
   bool aimHeld_ = false;
-  bool tilting_ = false;
+  // The right mouse button tilts while held, by the pointer's offset from the window's centre.
+  bool mouseTilt_ = false;
+  engine::Vec2 mouseAt_{0, 0};
+  engine::Vec2 tiltOffset_{0, 0};
+  TiltFeed tilt_;
   // Fire sources: Space, Enter, the gamepad's A and its right trigger.
   bool fireKey_ = false, fireEnter_ = false, firePad_ = false, fireTrigger_ = false;
   engine::Ref<engine::Button> firing_;
   engine::Ref<engine::DragArea> holding_;
-  engine::Vec3 restAcceleration_{0, 0, -1};
   engine::Vec2 windowSize_{1280, 720};
 };
 

@@ -127,6 +127,7 @@ void ScriptRunner::execute(Command& command) {
       {"fire", &ScriptRunner::doFire},     {"set", &ScriptRunner::doSet},
       {"random", &ScriptRunner::doRandom}, {"watch", &ScriptRunner::doWatch},
       {"dump", &ScriptRunner::doDump},     {"ads", &ScriptRunner::doAds},
+      {"tilt", &ScriptRunner::doTilt},     {"slide", &ScriptRunner::doSlide},
   };
   const auto it = handlers.find(command.name);
   if (it == handlers.end()) fail("unknown command '" + command.name + "'");
@@ -295,6 +296,30 @@ void ScriptRunner::doJoystick(Command& command) {
     warn(std::string("the joystick '") + kJoystickAreaName + "' " + why + "; it cannot be held");
   else
     area->hold({x, y});
+}
+
+// The device's accelerometer reading, in g, as the tilt scheme reads it.
+void ScriptRunner::doTilt(Command& command) {
+  const float x = parseNumber<float>(command.word("X Y Z"), "a number");
+  const float y = parseNumber<float>(command.word("X Y Z"), "a number");
+  const float z = parseNumber<float>(command.word("X Y Z"), "a number");
+  command.noMore();
+  engine_.device().acceleration = {x, y, z};
+}
+
+// Drags a slider to a value and lets go of it, as a finger would.
+void ScriptRunner::doSlide(Command& command) {
+  const std::string name = command.word("a slider name");
+  const float value = parseNumber<float>(command.word("a value"), "a number");
+  command.noMore();
+  auto* slider = objectNamed(engine_, name).get<engine::Slider>();
+  if (!slider) fail("object '" + name + "' has no slider");
+  if (const std::string why = whyNotTouchable(*slider); !why.empty()) {
+    warn("slider '" + name + "' " + why + "; it cannot be moved");
+    return;
+  }
+  slider->setValueFromUser(value);
+  if (slider->onReleased) slider->onReleased();
 }
 
 // --- Settings, random draws and dumps --------------------------------------------------------

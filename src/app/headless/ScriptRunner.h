@@ -61,6 +61,8 @@ class ScriptRunner {
   void doClick(Command& command);
   void doJoystick(Command& command);
   void doFire(Command& command);
+  void doTilt(Command& command);
+  void doSlide(Command& command);
   void doSet(Command& command);
   void doRandom(Command& command);
   void doWatch(Command& command);
