@@ -3,6 +3,7 @@
 
 #include "menus/ControlMenu.h"
 
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
 #include "platform/audio/AudioSystem.h"
@@ -21,6 +22,7 @@ constexpr float kNeedleCanon = 53.0f;     // degrees per unit of the cannon spee
 constexpr float kMinCannonSpeed = 0.02f;  // a cannon that cannot rise at all is never stored
 constexpr float kOptionsScale = 3.803246f;
 constexpr float kCalibrarScale = 3.594151f;
+constexpr float kPageAside = 7022.0f;  // local x of a closed page, far off any screen
 constexpr engine::Color kGreen{0.2f, 0.85f, 0.3f, 1};
 constexpr engine::Color kWhite = engine::Color::white();
 
@@ -72,8 +74,8 @@ void ControlMenu::findParts() {
   sliderSpeedCanon = componentOf<engine::Slider>(find("SliderSpeedCanon"));
   sliderJoisSpeed = componentOf<engine::Slider>(find("SliTorreta"));
   sliderJoisSpeedCanon = componentOf<engine::Slider>(find("SliCanon"));
-  joistyck = find("Scrol");
-  disparoIzq = find("BtnFuegoIzq");
+  joistyck = find(names::kScrolPanel.name);
+  disparoIzq = find(names::kBtnFuegoIzq.name);
   // The panel works with what it finds; a part the scene lacks is named once here.
   const std::pair<const char*, bool> parts[] = {
       {"ImgLuzGiro", bool(luces_0)},         {"ImgLuzJoist", bool(luces_1)},
@@ -101,6 +103,14 @@ void ControlMenu::onStart() {
   if (guardada != 1 && guardada != -1) settings().setInt(keys::kSaveInvert, storedInversion(settings()));
   showInversion(storedInversion(settings()));
   setShown(sliderPadre, settings().getInt(keys::kSaveBtnJois) == 0);
+  if (panelOpciones) paginaAbierta_ = panelOpciones->localPosition();
+  showPage(false);
+}
+
+void ControlMenu::showPage(bool open) {
+  if (!panelOpciones) return;
+  const engine::Vec3 at = paginaAbierta_;
+  panelOpciones->setLocalPosition(open ? at : engine::Vec3(kPageAside, at.y, at.z));
 }
 
 // Tilt (1): the joystick goes and the left fire button comes, for the thumb it frees.
@@ -238,13 +248,13 @@ void ControlMenu::reloadSpeeds() {
 void ControlMenu::BotonOpcionesOn() {
   setScale(btnOptions, {kOptionsScale, -kOptionsScale, kOptionsScale});
   setShown(fondoAudOpciones, false);
-  setShown(panelOpciones, true);
+  showPage(true);
   click();
 }
 
 void ControlMenu::BotonOpcionesOff() {
   setScale(btnOptions, {kOptionsScale, kOptionsScale, kOptionsScale});
-  setShown(panelOpciones, false);
+  showPage(false);
   engine::logInfo("Off");
 }
 

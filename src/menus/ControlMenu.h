@@ -53,7 +53,9 @@ class ControlMenu : public engine::Component {
   Ref<SceneObject> sliderPadre;              // (scene) the group of the two speed sliders
   Ref<SceneObject> joistyck;                 // "Scrol", the on-screen joystick
   Ref<SceneObject> disparoIzq;               // "BtnFuegoIzq", the left fire button
-  // (scene, optional) the page of options that the options button opens and closes.
+  // (scene, optional) the page of options that the options button opens: where the scene put it
+  // while open, moved far aside while closed (its parts keep running either way). It starts
+  // closed.
   Ref<SceneObject> panelOpciones;
 
   Ref<engine::AudioSource> audioSource;  // the panel's own source: the button click
@@ -82,10 +84,12 @@ class ControlMenu : public engine::Component {
   void showSound(int sonido);
   void showInversion(int inversion);
   void showGauges();
+  void showPage(bool open);
   void clickIfSoundOn();
   void click();
   void reloadSpeeds();
   engine::Sequence RetardoMenu();
+  engine::Vec3 paginaAbierta_{0, 0, 0};
 };
 
 }  // namespace torreta

@@ -15,6 +15,7 @@
 #include "platform/render/Renderables.h"
 #include "turret/Bala.h"
 #include "turret/Disparo.h"
+#include "turret/Movimiento.h"
 #include "turret/torretaN.h"
 
 namespace torreta {
@@ -246,6 +247,10 @@ torretaN& buildTurret(engine::Scene& scene, ComunJuego& comun) {
   buildFiringAnimator(turret, torre);
   buildCamera(scene, turret, torre);
   buildCabinExplosion(scene, turret, torre);
+  // The second aiming component: the control schemes, the calibration and the tilt.
+  auto& movimiento = turret.add<Movimiento>();
+  movimiento.audioSource = torre.audioSource;
+  movimiento.audRota = torre.audRota;
   torre.scrDisparo = &disparo;
   comun.scrComun = &torre;
   comun.scrDisparo = &disparo;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
 #include "platform/core/Log.h"
@@ -63,12 +64,12 @@ void Movimiento::onStart() {
   dir = {0, 0, 0};
   initAxis = {settings().getFloat(keys::kSaveInitAxisX), settings().getFloat(keys::kSaveInitAxisY),
               settings().getFloat(keys::kSaveInitAxisZ)};
-  joysticGo = find("jostick");
-  magnitudes = find("Magnitudes");
-  target = find("Target");
-  radarUbicacion = find("Ubicacion");
-  altimetro = find("Avion");
-  canon = find("cañones");
+  joysticGo = &require(*this, names::kJostick);
+  magnitudes = find(names::kMagnitudes.name);
+  target = find(names::kTarget.name);
+  radarUbicacion = &require(*this, names::kUbicacion);
+  altimetro = find(names::kAvion.name);
+  canon = &require(*this, names::kCanones);
   if (target) targetRest_ = target->localPosition();
   if (!canonAudio && canon) canonAudio = canon->get<engine::AudioSource>();
   MandoInicio();

@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/UiParts.h"
 #include "content/sounds/Sounds.h"
 #include "game/Language.h"
 #include "game/SceneContract.h"
+#include "menus/ControlPanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -84,8 +86,10 @@ engine::Image& buildFrame(engine::Scene& scene, SceneObject& button, const char*
 
 }  // namespace
 
+// "Scrol" holds the joystick so that the controls panel can hide it whole under the tilt scheme.
 void buildJoystick(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
-  SceneObject& area = place(scene, canvas, names::kScrol.name, {-480, -210});
+  SceneObject& holder = place(scene, canvas, names::kScrolPanel.name, {-480, -210});
+  SceneObject& area = place(scene, holder, names::kScrol.name, {0, 0});
   area.setLocalScale({kJoystickScale, kJoystickScale, 1});
   addImage(area, {2, 2}, {1, 1, 1, 0.35f}, "ring");
   SceneObject& knob = place(scene, area, names::kJostick.name, {0, 0});
@@ -98,13 +102,19 @@ void buildJoystick(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
   drag.onRelease = call(torre, &torretaN::BtnJoistickSoltar, "scrol");
 }
 
+// Two fire buttons: the right one always, the left one, where the joystick sits, only under the
+// tilt scheme (the controls panel shows it), for the thumb the joystick no longer needs.
 void buildFireAndPauseButtons(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
-  SceneObject& fire = place(scene, canvas, names::kBtnDisparo.name, {500, -210});
-  addImage(fire, {180, 180}, {0.85f, 0.15f, 0.1f, 0.85f}, "circle");
-  auto& fireButton = fire.add<engine::Button>();
-  fireButton.size = {180, 180};
-  fireButton.onPress = call(torre, &torretaN::BtnDisparo, "BtnDisparo");
-  fireButton.onRelease = call(torre, &torretaN::BtnDisparoOff, "BtnDisparo");
+  for (const auto& [name, x] :
+       {std::pair{names::kBtnDisparo.name, 500.0f}, std::pair{names::kBtnFuegoIzq.name, -480.0f}}) {
+    SceneObject& fire = place(scene, canvas, name, {x, -210});
+    addImage(fire, {180, 180}, {0.85f, 0.15f, 0.1f, 0.85f}, "circle");
+    auto& fireButton = fire.add<engine::Button>();
+    fireButton.size = {180, 180};
+    fireButton.onPress = call(torre, &torretaN::BtnDisparo, name);
+    fireButton.onRelease = call(torre, &torretaN::BtnDisparoOff, name);
+    if (name == names::kBtnFuegoIzq.name) fire.setActive(false);
+  }
 
   auto& pause = addButton(scene, canvas, names::kBtnPausa.name, {595, 315}, {70, 70}, "II");
   pause.onClick = call(torre, &torretaN::BtnPause, "BtnPausa");
@@ -132,30 +142,33 @@ void buildElevationIndicator(engine::Scene& scene, SceneObject& canvas, torretaN
   scale.setLocalScale({4, 4, 1});
   auto& bar = addImage(scale, {2, 28}, {1, 1, 1, 0.5f}, "bar");
   bar.pivot = {0.5f, 1.0f};
-  SceneObject& marker = place(scene, scale, "Altimetro", {0, 0});
+  SceneObject& marker = place(scene, scale, names::kAvion.name, {0, 0});
   addImage(marker, {5, 3}, {1, 0.9f, 0.2f, 1}, "triangle");
   torre.altimetro = &marker;
 }
 
+// The pause panel: its buttons, and over them the page of controls options that its options
+// button opens.
 void buildPausePanel(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
   const bool es = isSpanish(scene);
   SceneObject& panel = place(scene, canvas, "FondoPausa", {0, 0});
-  addImage(panel, {620, 460}, kPanelDark, "panel").raycastTarget = true;
-  addText(place(scene, panel, "Titulo", {0, 185}), {400, 60}, 40, es ? "PAUSA" : "PAUSE");
-  addButton(scene, panel, "BtnAtras", {0, 110}, {420, 70}, es ? "CONTINUAR" : "RESUME").onClick =
+  addImage(panel, {640, 560}, kPanelDark, "panel").raycastTarget = true;
+  addText(place(scene, panel, "Titulo", {0, 240}), {300, 60}, 40, es ? "PAUSA" : "PAUSE");
+  addButton(scene, panel, "BtnAtras", {0, 140}, {420, 70}, es ? "CONTINUAR" : "RESUME").onClick =
       call(torre, &torretaN::Atras, "BtnAtras");
-  addButton(scene, panel, "BtnReinicioMenu", {0, 25}, {420, 70}, es ? "REPETIR NIVEL" : "RESTART LEVEL")
+  addButton(scene, panel, "BtnReinicioMenu", {0, 50}, {420, 70}, es ? "REPETIR NIVEL" : "RESTART LEVEL")
       .onClick = call(torre, &torretaN::ReinicioMenu, "BtnReinicioMenu");
   auto& again =
-      addButton(scene, panel, "BtnReinicio", {0, -60}, {420, 70}, es ? "VOLVER A EMPEZAR" : "START AGAIN");
+      addButton(scene, panel, "BtnReinicio", {0, -40}, {420, 70}, es ? "VOLVER A EMPEZAR" : "START AGAIN");
   again.onClick = call(torre, &torretaN::Reinicio, "BtnReinicio");
-  auto& leave = addButton(scene, panel, "BtnPracticas", {0, -145}, {420, 70}, es ? "MENÚ" : "MENU");
+  auto& leave = addButton(scene, panel, "BtnPracticas", {0, -130}, {420, 70}, es ? "MENÚ" : "MENU");
   leave.onClick = call(torre, &torretaN::Practicas, "BtnPracticas");
-  addButton(scene, panel, "BtnExit", {270, 190}, {56, 56}, "X").onClick =
+  addButton(scene, panel, "BtnExit", {280, 240}, {56, 56}, "X").onClick =
       call(torre, &torretaN::BtnExit, "BtnExit");
   torre.marco = {&buildFrame(scene, again.object(), "MarcoReinicio"),
                  &buildFrame(scene, leave.object(), "MarcoSalir")};
   torre.fondoPausa = &panel;
+  buildControlPanel(scene, panel, {0, -25}, {-280, 240}, torre);
 }
 
 }  // namespace torreta

@@ -59,7 +59,7 @@ void buildPanel(engine::Scene& scene, Panel& p) {
   menu.traImgSliCanon = p.needleCanon = &scene.create("AgujaCanon", &root);
   menu.sliderPadre = p.sliders;
   p.opciones = &scene.create("PaginaOpciones", &canvas);
-  p.opciones->setActive(false);
+  p.opciones->setLocalPosition({40, 10, 0});
   menu.panelOpciones = p.opciones;
   p.menu = &menu;
 }
@@ -234,11 +234,12 @@ TEST(ControlMenuButtons, AudioOptionsOpenAfterAFifthOfASecond) {
 TEST(ControlMenuButtons, OptionsButtonOpensThePageAndTheRestartClosesIt) {
   PanelFixture fx;
   fx.start();
+  EXPECT_EQ(fx.panel.opciones->localPosition(), engine::Vec3(7022, 10, 0));  // starts closed
   fx.panel.audOpciones->setActive(true);
   fx.menu().BotonOpcionesOn();
   EXPECT_EQ(fx.scale("BtnOptions"), engine::Vec3(3.803246f, -3.803246f, 3.803246f));
   EXPECT_FALSE(fx.panel.audOpciones->activeSelf());
-  EXPECT_TRUE(fx.panel.opciones->activeSelf());
+  EXPECT_EQ(fx.panel.opciones->localPosition(), engine::Vec3(40, 10, 0));
   // The restart in place from the pause menu, once the advertisement has been shown.
   fx.store().setInt(keys::kPublicidad, 2);
   fx.comun().puntos = 300;
@@ -247,7 +248,7 @@ TEST(ControlMenuButtons, OptionsButtonOpensThePageAndTheRestartClosesIt) {
   EXPECT_EQ(fx.comun().puntos, 0);
   EXPECT_EQ(fx.store().getInt(keys::kPublicidad), 3);
   EXPECT_EQ(fx.scale("BtnOptions"), engine::Vec3(3.803246f, 3.803246f, 3.803246f));
-  EXPECT_FALSE(fx.panel.opciones->activeSelf());
+  EXPECT_EQ(fx.panel.opciones->localPosition(), engine::Vec3(7022, 10, 0));
   EXPECT_TRUE(log.contains("Off"));
 }
 

@@ -119,6 +119,15 @@ void star(PieceSink& s, Color c) {
   }
 }
 
+// A round indicator lamp in a dark bezel, lit in `glass` (tinted by the image's colour).
+void lamp(PieceSink& s, Color tint, Color glass, bool lit) {
+  const Color g{glass.r * tint.r, glass.g * tint.g, glass.b * tint.b, tint.a};
+  ellipse(s, {0, 0}, 0.5f, shade(tint, 0.18f), 32);
+  if (lit) ellipse(s, {0, 0}, 0.46f, shade(g, 1.0f, 0.35f), 32);
+  ellipse(s, {0, 0}, 0.36f, lit ? g : shade(g, 0.35f), 32);
+  ellipse(s, {-0.1f, 0.12f}, 0.12f, toward(g, Color::white(), lit ? 0.7f : 0.2f, lit ? 0.9f : 0.4f), 16);
+}
+
 using Builder = std::function<void(PieceSink&, Color, float aspect)>;
 
 const std::unordered_map<std::string, Builder>& catalogue() {
@@ -207,6 +216,18 @@ const std::unordered_map<std::string, Builder>& catalogue() {
          ellipse(s, {0.22f, 0.2f}, 0.25f, c, 24);
          const Vec2 p[4] = {{-0.45f, 0.1f}, {0, -0.5f}, {0.45f, 0.1f}, {0, 0.3f}};
          s.piece(p, 4, c);
+       }},
+      {"lampOn",
+       [](PieceSink& s, Color c, float) {
+         lamp(s, c, {0.25f, 1.0f, 0.35f, 1}, true);
+       }},
+      {"lampRed",
+       [](PieceSink& s, Color c, float) {
+         lamp(s, c, {1.0f, 0.22f, 0.15f, 1}, true);
+       }},
+      {"lampOff",
+       [](PieceSink& s, Color c, float) {
+         lamp(s, c, {0.55f, 0.6f, 0.65f, 1}, false);
        }},
       {"bar",
        [](PieceSink& s, Color c, float) {

@@ -66,10 +66,12 @@ class Projector {
   Viewport viewport_;
 };
 
-// An element's rectangle, turned about its pivot by the element's rotation in the canvas.
+// An element's rectangle, turned about its pivot by the element's rotation in the canvas and
+// mirrored where its scale is negative (a flipped button shows its picture upside down).
 struct ElementFrame {
   Vec2 min, max, pivot;
   float cosA = 1, sinA = 0;
+  Vec2 mirror{1, 1};
 
   static ElementFrame of(const engine::UiElement& e, const engine::Canvas& canvas) {
     const engine::UiElement::Rect r = e.canvasRect();
@@ -79,13 +81,15 @@ struct ElementFrame {
     const float angle = std::atan2(x.y, x.x);
     f.cosA = std::cos(angle);
     f.sinA = std::sin(angle);
+    const engine::Vec3 scale = e.object().lossyScale();
+    f.mirror = {scale.x < 0 ? -1.0f : 1.0f, scale.y < 0 ? -1.0f : 1.0f};
     return f;
   }
   Vec2 size() const { return max - min; }
   Vec2 centre() const { return toCanvas({0, 0}); }
   // From the sprite's unit square to canvas units.
   Vec2 toCanvas(Vec2 unit) const {
-    const Vec2 d = min + (unit + Vec2(0.5f)) * (max - min) - pivot;
+    const Vec2 d = min + (unit * mirror + Vec2(0.5f)) * (max - min) - pivot;
     return pivot + Vec2(cosA * d.x - sinA * d.y, sinA * d.x + cosA * d.y);
   }
 };
