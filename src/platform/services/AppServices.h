@@ -33,8 +33,10 @@ class AppServices {
   std::function<void(const std::string&)> opener_;
 };
 
-// Device input: the accelerometer reading (in g, x right, y up, z toward the player) and the
-// gyroscope switch. The front end or a test writes them.
+// Device input: the accelerometer reading and the gyroscope switch. The reading is the pull of
+// gravity in g, in the frame of the screen as the game is shown (x right, y up, z toward the
+// player): (0, -1, 0) held upright, (0, 0, -1) lying face up. The front end writes it once a
+// frame (or a script, or a test).
 class DeviceInput {
  public:
   Vec3 acceleration{0, 0, -1};
