@@ -73,7 +73,7 @@ TEST(ControlsScenario, PauseHoldsThePlanesAndTheRadarAndALevelStartResumes) {
       "click BtnReinicioMenu\n"  // asks for the advertisement; the game stays paused
       "wait 0.5\n"
       "dump\n"
-      "set int Publicidad 2\n"  // the advertisement has been shown
+      "click BtnCerrarAnuncio\n"  // the advertisement has been shown and is closed
       "click BtnReinicioMenu\n"
       "wait 0.5\n"
       "dump\n");
@@ -86,9 +86,9 @@ TEST(ControlsScenario, PauseHoldsThePlanesAndTheRadarAndALevelStartResumes) {
   EXPECT_NE(x(dumps[2], "avionEnemigo(Clone)"), x(dumps[1], "avionEnemigo(Clone)"));
   EXPECT_NE(euler(dumps[2], "Marca", 2), euler(dumps[1], "Marca", 2));
   EXPECT_EQ(x(dumps[3], "FondoPausa"), 0);
-  EXPECT_EQ(setting(dumps[3], "Publicidad"), 1);
+  EXPECT_EQ(setting(dumps[3], "Publicidad"), 2) << "the advertisement shows";
   EXPECT_EQ(x(dumps[4], "FondoPausa"), 7022) << "the level that starts again resumes the game";
-  EXPECT_EQ(setting(dumps[4], "Publicidad"), 3);
+  EXPECT_EQ(setting(dumps[4], "Publicidad"), 0) << "acted on, and the next advertisement loading";
 }
 
 TEST(ControlsScenario, TiltSchemeHidesTheJoystickAndAimsFromTheCalibratedRest) {
