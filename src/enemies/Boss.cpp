@@ -28,7 +28,7 @@ constexpr float kMass = 80.0f;
 constexpr Vec3 kHitBox{18.0f, 3.2f, 12.0f};  // wings, fuselage and tail with a little to spare
 constexpr Vec3 kBombSeat{0, -1.9f, 0.5f};
 
-const Color kHull{0.32f, 0.08f, 0.08f, 1};
+const Color kHull{0.58f, 0.14f, 0.1f, 1};
 const Color kDark{0.12f, 0.12f, 0.12f, 1};
 const Color kFlame{1.0f, 0.55f, 0.1f, 1};
 const Color kGold{1.0f, 0.85f, 0.2f, 1};

@@ -18,7 +18,7 @@ struct BossSounds {
 
 // The template's own placement is where the boss starts: it circles the world's origin at that
 // radius and height, facing along its flight.
-inline constexpr engine::Vec3 kBossStart{70, 28, 0};
+inline constexpr engine::Vec3 kBossStart{70, 22, 0};
 
 // The clips the boss carries, made in content/sounds.
 BossSounds bossSounds();

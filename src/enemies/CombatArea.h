@@ -15,7 +15,7 @@ inline constexpr float kInnerFace = 260.0f;
 inline constexpr float kThickness = 100.0f;
 inline constexpr float kOuterHalfWidth = kInnerFace + kThickness;
 // Height of "Linea" over its pivot; the side bombers circle at twice this height.
-inline constexpr float kLineaHeight = 12.0f;
+inline constexpr float kLineaHeight = 9.0f;
 }  // namespace combatArea
 
 void buildBoundary(engine::Scene& scene);

@@ -18,6 +18,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/JuegoScene.h"
 #include "support/SceneFixture.h"
+#include "turret/Disparo.h"
 #include "turret/torretaN.h"
 
 namespace testing_support {
@@ -64,6 +65,13 @@ class CombatPlayFixture : public SceneFixture {
       const float reach = target->get<torreta::AvionEnemigosDerIzqN>() ? std::max(range, 140.0f) : range;
       fire = glm::length(d) < reach && elevation > 0 && elevation < 27;
     }
+    // An empty magazine refills, a round every 0.2 s, only while the button is up: let go
+    // until it holds a good burst again, unless a bomb is about to reach the cabin.
+    torreta::Disparo& cannonFire = *cannon().getInChildren<torreta::Disparo>();
+    if (cannonFire.municionCount == 0) reloading_ = true;
+    const bool bombClose = target && isBomb(*target) && glm::length(target->position()) < 30;
+    if (cannonFire.municionCount >= std::min(cannonFire.sumaBalas, 40) || bombClose) reloading_ = false;
+    fire = fire && !reloading_;
     if (fire && !fireButton().pressed()) fireButton().press();
     if (!fire && fireButton().pressed()) fireButton().release();
     frames(1);
@@ -98,6 +106,10 @@ class CombatPlayFixture : public SceneFixture {
     return nearest(aircraft);
   }
 
+  static bool isBomb(const engine::SceneObject& o) {
+    return o.hasTag("bomba") || o.hasTag("bomba10") || o.hasTag("bombaIzqDer");
+  }
+
   static engine::SceneObject* nearest(const std::vector<engine::SceneObject*>& candidates) {
     engine::SceneObject* best = nullptr;
     float bestDistance = 1e9f;
@@ -112,6 +124,7 @@ class CombatPlayFixture : public SceneFixture {
   }
 
  private:
+  bool reloading_ = false;
   std::map<std::uint64_t, engine::Vec3> lastSeen_;
   std::map<std::uint64_t, bool> seen_;
 };
