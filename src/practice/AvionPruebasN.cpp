@@ -1,0 +1,82 @@
+#include "practice/AvionPruebasN.h"
+
+#include "menus/SettingsKeys.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collision.h"
+#include "platform/store/SettingsStore.h"
+#include "practice/EscenaPracticasN.h"
+
+namespace torreta {
+
+namespace {
+constexpr int kInnerCircles = 90;  // placed nearer than this, a plane turns faster
+}  // namespace
+
+void AvionPruebasN::onStart() {
+  audioSource = object().get<engine::AudioSource>();
+  avionCollider = object().get<engine::Collider>();
+  cuerpo = object().get<engine::RigidBody>();
+  if (audioSource) audioSource->setVolume(settings().getFloat(keys::kAudioAvionMotor));
+  morirOn = 1;
+  scrEscenaPractica = find("LineaAvionPrueba")->get<EscenaPracticasN>();
+  explosion = object().findChild("explosion");
+  triger = object().findChild("triger");
+  lineaPadre = find("LineaAvionPrueba");
+  lineaPosi = find("Linea");
+  direccion = object().name() == "AvionPruebaDer(Clone)" ? 1 : -1;
+  placeOnCircle();
+}
+
+// The mount turns to a random bearing; the plane goes out along it and is let go there.
+void AvionPruebasN::placeOnCircle() {
+  const int rumbo = random().range(0, 359);
+  const engine::Vec3 montura = lineaPadre->localEuler();
+  lineaPadre->setLocalEuler({montura.x, static_cast<float>(rumbo), montura.z});
+  object().setParentKeepLocal(lineaPosi.get());
+  object().setLocalPosition({0, 0, 0});
+  object().setLocalEuler({0, 0, 0});
+  const int distancia = random().range(60, 129);
+  const engine::Vec3 donde = object().position();
+  object().setLocalPosition({donde.x, donde.y, static_cast<float>(distancia)});
+  object().setParentKeepWorld(nullptr);
+  speed = distancia < kInnerCircles ? random().range(15, 21) : random().range(8, 14);
+}
+
+void AvionPruebasN::onUpdate() {
+  const float dt = time().deltaTime();
+  object().rotateAround({0, 0, 0}, engine::kUp, dt * static_cast<float>(speed * direccion));
+  if (elice) elice->rotateAbout(engine::kForward, kPropellerSpeed * dt);
+}
+
+void AvionPruebasN::onCollisionEnter(const engine::Collision& collision) {
+  if (collision.other && collision.other->hasTag("bala")) startSequence(Morrir());
+}
+
+Sequence AvionPruebasN::Morrir() {
+  if (morirOn != 1) co_return;
+  morirOn = 0;
+  if (avionEntero) avionEntero->setActive(false);
+  if (avionTrozo) avionTrozo->setActive(true);
+  if (avionCollider) avionCollider->setEnabled(false);
+  if (triger) triger->setActive(false);
+  if (audioSource) audioSource->setLoop(false);
+  if (humo) humo->setActive(true);
+  if (cuerpo) {
+    cuerpo->setKinematic(false);
+    cuerpo->addImpulse(object().forward() * kFallImpulse);
+    cuerpo->addTorqueImpulse(object().forward() * kSpinTorque);
+  }
+  if (explosion) {
+    explosion->setActive(true);
+    if (auto* bang = explosion->get<engine::AudioSource>()) {
+      bang->setPitch(random().range(0.5f, 1.5f));
+      bang->setVolume(settings().getFloat(keys::kAudioTorreExplota));
+    }
+  }
+  if (scrEscenaPractica) scrEscenaPractica->startSequence(scrEscenaPractica->SalenAlMorir());
+  co_await engine::wait(kRemoveAfter);
+  object().remove();
+}
+
+}  // namespace torreta
