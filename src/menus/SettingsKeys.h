@@ -17,6 +17,18 @@ inline constexpr const char* kAudioAvionMotor = "AudioAvionMotor";
 inline constexpr const char* kAudioRadar = "AudioRadar";
 inline constexpr const char* kAudioTotal = "AudioTotal";
 
+// The sound volumes a fresh install starts with, in the order they are written: by the main
+// menu while the audio options have never been opened, and by the audio options the first time.
+struct FirstRunVolume {
+  const char* key;
+  float value;
+};
+inline constexpr FirstRunVolume kFirstRunVolumes[] = {
+    {kAudioTorreta, 0.1f},      {kAudioCanon, 0.1f},         {kAudioBalaCanon, 0.05f},
+    {kAudioBalaEnemigo, 0.05f}, {kAudioTorreImpacto, 0.05f}, {kAudioTorreExplota, 0.05f},
+    {kAudioBombaCae, 0.05f},    {kAudioAvionMotor, 0.05f},   {kAudioTotal, 0.5f},
+    {kAudioRadar, 0.05f}};
+
 // Controls.
 inline constexpr const char* kSaveMando = "SaveMando";                    // int: 0 joystick, 1 tilt
 inline constexpr const char* kSaveInvert = "SaveInvert";                  // int: 1 or -1

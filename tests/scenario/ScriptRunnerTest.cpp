@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/headless/ScriptRunner.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
 #include "scenario/JsonReader.h"
@@ -52,6 +53,9 @@ class ScriptRunnerTest : public ::testing::Test {
     drag.onPress = [this] { log_.push_back("joystick press"); };
     drag.onRelease = [this] { log_.push_back("joystick release"); };
 
+    addSlider(scene, canvas, "SliVolumen");
+    addSlider(scene, canvas, "SliOculto").object().setActive(false);
+
     addText(scene, canvas, "TexMunicion", "100");
     addText(scene, canvas, "Dup", "first");
     addText(scene, canvas, "Dup", "second");
@@ -77,6 +81,18 @@ class ScriptRunnerTest : public ::testing::Test {
     button.onRelease = [this, name] { log_.push_back(name + " release"); };
     button.onClick = [this, name] { log_.push_back(name + " click"); };
     return button;
+  }
+  engine::Slider& addSlider(engine::Scene& scene, engine::SceneObject& canvas, const std::string& name) {
+    engine::SceneObject& object = scene.create(name, &canvas);
+    auto& slider = object.add<engine::Slider>();
+    slider.onPressed = [this, name] { log_.push_back(name + " press"); };
+    slider.onValueChanged = [this, name](float v) {
+      log_.push_back(name + " " + std::to_string(v).substr(0, 4));
+    };
+    slider.onReleased = [this, name] { log_.push_back(name + " release"); };
+    auto& sound = object.add<engine::AudioSource>();
+    sound.setVolume(0.25f);
+    return slider;
   }
   engine::Text& addText(engine::Scene& scene, engine::SceneObject& canvas, const std::string& name,
                         const std::string& text) {
@@ -159,6 +175,22 @@ TEST_F(ScriptRunnerTest, JoystickHoldsTheKnobAndLetsGo) {
   EXPECT_EQ(log_, (std::vector<std::string>{"start", "joystick press", "joystick release"}));
 }
 
+TEST_F(ScriptRunnerTest, SlideHoldsASliderAndDragsItUntilReleased) {
+  ASSERT_EQ(run("scene hud\nslide SliVolumen 0.7\nslide SliVolumen 0.2\nslide SliVolumen 0.2\n"
+                "watch SliVolumen\ndump\nrelease SliVolumen\nrelease SliVolumen\nslide SliOculto 0.5\n"),
+            "");
+  EXPECT_EQ(log_, (std::vector<std::string>{"start", "SliVolumen press", "SliVolumen 0.70", "SliVolumen 0.20",
+                                            "SliVolumen release"}));
+  const JsonValue dump = lastDump();
+  const JsonValue& slider = dump.at("objects").at("SliVolumen");
+  EXPECT_NEAR(slider.at("value").number, 0.2, 1e-6);
+  EXPECT_EQ(slider.at("sound").keys(), (std::vector<std::string>{"clip", "playing", "volume", "pitch"}));
+  EXPECT_EQ(slider.at("sound").at("volume").number, 0.25);
+  EXPECT_FALSE(slider.at("sound").at("playing").boolean);
+  EXPECT_NE(diagnostics_.str().find("script:8: warning: slider 'SliVolumen' is not held"), std::string::npos);
+  EXPECT_NE(diagnostics_.str().find("script:9: warning: slider 'SliOculto' is hidden"), std::string::npos);
+}
+
 TEST_F(ScriptRunnerTest, WaitAndFramesAdvanceWholeFrames) {
   ASSERT_EQ(run("scene hud\nwait 0.5\nframes 30\nwait 0\n"), "");
   EXPECT_EQ(engine_.time().frameCount(), 61);
@@ -198,7 +230,9 @@ TEST_F(ScriptRunnerTest, DumpShowsWhatAPlayerCouldKnow) {
   ASSERT_EQ(run("scene hud\nwatch CristalBalas VidaImg TexMunicion\nwatch \"no such\" CristalBalas\ndump\n"),
             "");
   const JsonValue dump = lastDump();
-  EXPECT_EQ(dump.keys(), (std::vector<std::string>{"scene", "time", "texts", "settings", "tags", "objects"}));
+  EXPECT_EQ(dump.keys(),
+            (std::vector<std::string>{"scene", "time", "texts", "settings", "tags", "objects", "master"}));
+  EXPECT_EQ(dump.at("master").number, 1.0);
   EXPECT_EQ(dump.at("scene").text, "hud");
   EXPECT_NEAR(dump.at("time").number, 1.0 / 60, 1e-6);
 
@@ -284,6 +318,9 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithItsNumber) {
       {"random 1 two", "'two' is not a number"},
       {"watch", "watch needs one or more object names"},
       {"dump now", "'dump' takes no more values"},
+      {"slide TexMunicion 0.5", "object 'TexMunicion' has no slider"},
+      {"slide SliVolumen", "'slide' needs a value"},
+      {"slide SliVolumen loud", "'loud' is not a number"},
   };
   for (const Case& c : cases) {
     const auto error = runner_.runLine("scene hud", 1);

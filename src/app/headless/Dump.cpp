@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/headless/Json.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
 
@@ -70,6 +71,15 @@ int activeChildren(const engine::SceneObject& object) {
   return count;
 }
 
+void writeSound(JsonWriter& json, const engine::AudioSource& source) {
+  json.key("sound").beginObject();
+  json.key("clip").value(source.clip ? source.clip->name : std::string());
+  json.key("playing").value(source.isPlaying());
+  json.key("volume").value(source.volume());
+  json.key("pitch").value(source.pitch());
+  json.endObject();
+}
+
 void writeObject(JsonWriter& json, const engine::SceneObject* object) {
   if (!object) {
     json.null();
@@ -87,6 +97,8 @@ void writeObject(JsonWriter& json, const engine::SceneObject* object) {
     json.key("enabled").value(image->enabled());
   }
   if (const auto* label = object->get<engine::Text>()) json.key("text").value(label->text);
+  if (const auto* slider = object->get<engine::Slider>()) json.key("value").value(slider->value());
+  if (const auto* source = object->get<engine::AudioSource>()) writeSound(json, *source);
   json.endObject();
 }
 
@@ -108,6 +120,7 @@ std::string dumpState(engine::Engine& engine, const std::vector<std::string>& wa
     writeObject(json, scene.find(name));
   }
   json.endObject();
+  json.key("master").value(engine.audio().masterVolume());
   json.endObject();
   return json.text();
 }

@@ -259,7 +259,28 @@ void ScriptRunner::doPress(Command& command) {
 }
 
 void ScriptRunner::doRelease(Command& command) {
-  releaseButton(buttonName(command));
+  const std::string name = command.word("a button or slider name");
+  command.noMore();
+  if (auto* slider = objectNamed(engine_, name).get<engine::Slider>()) {
+    if (slider->held())
+      slider->letGo();
+    else
+      warn("slider '" + name + "' is not held; the release does nothing");
+    return;
+  }
+  releaseButton(name);
+}
+
+void ScriptRunner::doSlide(Command& command) {
+  const std::string name = command.word("a slider name and a value");
+  const float value = parseNumber<float>(command.word("a value"), "a number");
+  command.noMore();
+  auto* slider = objectNamed(engine_, name).get<engine::Slider>();
+  if (!slider) fail("object '" + name + "' has no slider");
+  if (const std::string why = whyNotTouchable(*slider); !why.empty() && !slider->held())
+    warn("slider '" + name + "' " + why + "; it cannot be held");
+  else
+    slider->dragTo(value);
 }
 
 void ScriptRunner::doClick(Command& command) {
@@ -305,21 +326,6 @@ void ScriptRunner::doTilt(Command& command) {
   const float z = parseNumber<float>(command.word("X Y Z"), "a number");
   command.noMore();
   engine_.device().acceleration = {x, y, z};
-}
-
-// Drags a slider to a value and lets go of it, as a finger would.
-void ScriptRunner::doSlide(Command& command) {
-  const std::string name = command.word("a slider name");
-  const float value = parseNumber<float>(command.word("a value"), "a number");
-  command.noMore();
-  auto* slider = objectNamed(engine_, name).get<engine::Slider>();
-  if (!slider) fail("object '" + name + "' has no slider");
-  if (const std::string why = whyNotTouchable(*slider); !why.empty()) {
-    warn("slider '" + name + "' " + why + "; it cannot be moved");
-    return;
-  }
-  slider->setValueFromUser(value);
-  if (slider->onReleased) slider->onReleased();
 }
 
 // --- Settings, random draws and dumps --------------------------------------------------------

@@ -26,6 +26,7 @@ void Slider::setValueFromUser(float v) {
 void Slider::pointerDown(int id, Vec2 pos) {
   if (heldBy_ != kNoPointer) return;
   heldBy_ = id;
+  if (onPressed) onPressed();
   setValueFromUser(valueAt(pos));
 }
 
@@ -37,6 +38,18 @@ void Slider::pointerUp(int id, Vec2, bool) {
   if (id != heldBy_ || id == kNoPointer) return;
   heldBy_ = kNoPointer;
   if (onReleased) onReleased();
+}
+
+void Slider::dragTo(float v) {
+  if (heldBy_ == kNoPointer) {
+    heldBy_ = kScriptPointer;
+    if (onPressed) onPressed();
+  }
+  setValueFromUser(v);
+}
+
+void Slider::letGo() {
+  if (heldBy_ != kNoPointer) pointerUp(heldBy_, {0, 0}, true);
 }
 
 float Slider::valueAt(Vec2 canvasPos) const {

@@ -113,8 +113,10 @@ class Slider : public UiElement {
   float minValue = 0;
   float maxValue = 1;
   bool interactable = true;
+  std::function<void()> onPressed;            // a pointer took hold, before it moves the value
   std::function<void(float)> onValueChanged;  // only for changes made by a pointer
   std::function<void()> onReleased;
+  bool held() const { return heldBy_ != kNoPointer; }
 
   float value() const { return value_; }
   // 0..1 across the range, for drawing the fill.
@@ -123,6 +125,10 @@ class Slider : public UiElement {
   void setValue(float v);
   // As a player would: moves the value and fires "changed" when it moved.
   void setValueFromUser(float v);
+  // For scripts: a finger takes hold (unless one holds it already) and drags to `v`; letGo
+  // lifts the finger that holds it, whether it came from a script or a pointer.
+  void dragTo(float v);
+  void letGo();
 
   bool receivesPointer() const override { return interactable; }
   void pointerDown(int id, Vec2 pos) override;

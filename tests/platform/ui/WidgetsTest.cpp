@@ -21,6 +21,7 @@ TEST(Slider, CodeSetsSilentlyWhilePointerDragsReportAlongTheWidth) {
   Slider* slider = nullptr;
   std::vector<float> changed;
   int released = 0;
+  std::vector<std::size_t> pressedAfter;  // how many changes came before each press
   f.build([&](engine::Scene& s) {
     auto& canvas = s.create("Canvas");
     canvas.add<engine::Canvas>();
@@ -32,6 +33,7 @@ TEST(Slider, CodeSetsSilentlyWhilePointerDragsReportAlongTheWidth) {
     slider->maxValue = 2.1f;
     slider->onValueChanged = [&](float v) { changed.push_back(v); };
     slider->onReleased = [&] { ++released; };
+    slider->onPressed = [&] { pressedAfter.push_back(changed.size()); };
   });
   slider->setValue(1.0f);
   slider->setValue(9.0f);
@@ -49,7 +51,21 @@ TEST(Slider, CodeSetsSilentlyWhilePointerDragsReportAlongTheWidth) {
   EXPECT_NEAR(changed[1], 1.6f, 1e-5f);
   EXPECT_NEAR(changed[2], 2.1f, 1e-5f);
   EXPECT_EQ(released, 1);
+  EXPECT_EQ(pressedAfter, std::vector<std::size_t>{0}) << "the press comes before the value moves";
   EXPECT_NEAR(slider->normalizedValue(), 1.0f, 1e-6f);
+
+  // A script's finger: takes hold once, drags, and lets go like a pointer.
+  slider->dragTo(0.5f);
+  slider->dragTo(0.7f);
+  EXPECT_TRUE(slider->held());
+  ui.dispatch({Kind::Down, 5, {10, 0}});  // a second finger is ignored while one holds it
+  EXPECT_FLOAT_EQ(slider->value(), 0.7f);
+  slider->letGo();
+  slider->letGo();
+  EXPECT_FALSE(slider->held());
+  EXPECT_EQ(pressedAfter, (std::vector<std::size_t>{0, 3}));
+  EXPECT_EQ(released, 2);
+  EXPECT_EQ(changed.size(), 5u);
 }
 
 TEST(UiElement, RectComesFromWorldTransformsInTheCanvasFrame) {

@@ -1,0 +1,184 @@
+#include "menus/AudioPanel.h"
+
+#include <functional>
+#include <string>
+
+#include "menus/AudioOpciones.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kCanvasOrder = 20;  // above the game's head-up display and its option panels
+constexpr Vec2 kPanelSize{1040, 640};
+constexpr Vec2 kSliderSize{380, 36};
+constexpr float kColumnX = 250;
+constexpr float kFirstRowY = 150;
+constexpr float kRowStep = 95;
+constexpr Color kPanelDark{0.05f, 0.07f, 0.1f, 0.94f};
+constexpr Color kCaption{0.92f, 0.94f, 1.0f, 1};
+
+SceneObject& place(engine::Scene& scene, SceneObject& parent, const std::string& name, Vec2 at) {
+  SceneObject& made = scene.create(name, &parent);
+  made.setLocalPosition({at.x, at.y, 0});
+  return made;
+}
+
+engine::Image& addImage(SceneObject& object, Vec2 size, Color color, const char* sprite) {
+  auto& image = object.add<engine::Image>();
+  image.size = size;
+  image.color = color;
+  image.sprite = sprite;
+  return image;
+}
+
+engine::Text& addText(SceneObject& object, Vec2 size, float fontSize, const char* text) {
+  auto& label = object.add<engine::Text>();
+  label.size = size;
+  label.fontSize = fontSize;
+  label.text = text;
+  label.color = kCaption;
+  return label;
+}
+
+// One row of the panel: a caption over a slider.
+struct Row {
+  const char* slider;
+  const char* caption;
+  const char* spanish;
+  Ref<engine::Slider> AudioOpciones::*sliderField;
+  Ref<engine::Text> AudioOpciones::*captionField;
+  const char* preview;
+  void (AudioOpciones::*save)();
+};
+
+// Left column first, top to bottom; the master slider is last, bottom right.
+constexpr Row kRows[] = {
+    {"SliAudTorreta", "TexAudTorreta", "GIRO TORRETA", &AudioOpciones::torreta, &AudioOpciones::texSpeTorreta,
+     AudioOpciones::kClTorreta, &AudioOpciones::AudTorretaGiro},
+    {"SliAudCanon", "TexAudCanon", "GIRO CAÑÓN", &AudioOpciones::canon, &AudioOpciones::texSpeCanon,
+     AudioOpciones::kClCanon, &AudioOpciones::AudCanonGiro},
+    {"SliAudBalaCanon", "TexAudBalaCanon", "DISPARO CAÑÓN", &AudioOpciones::canonBalas,
+     &AudioOpciones::texDisparoCanon, AudioOpciones::kClTuboDer, &AudioOpciones::AudCanonBalas},
+    {"SliAudBalaEnemigo", "TexAudBalaEnemigo", "DISPARO ENEMIGO", &AudioOpciones::enemigoBalas,
+     &AudioOpciones::texDisparoEnemigo, AudioOpciones::kClEnemigoBalas, &AudioOpciones::AudBalasEnemigo},
+    {"SliAudTorreImpacto", "TexAudTorreImpacto", "IMPACTO TORRE", &AudioOpciones::torreImpactoBalas,
+     &AudioOpciones::texOmpactoTorreta, AudioOpciones::kClImpacto, &AudioOpciones::AudBaTorretaImpacto},
+    {"SliAudTorreExplota", "TexAudTorreExplota", "EXPLOSIONES", &AudioOpciones::torreImpactoExplota,
+     &AudioOpciones::texExplosiones, AudioOpciones::kClTorreExplota, &AudioOpciones::AudTorretaExplota},
+    {"SliAudBombaCae", "TexAudBombaCae", "BOMBA CAE", &AudioOpciones::bombaCae, &AudioOpciones::texBombaCae,
+     AudioOpciones::kClBombaCae, &AudioOpciones::AudBombaCae},
+    {"SliAudAvionMotor", "TexAudAvionMotor", "MOTOR AVIÓN", &AudioOpciones::avionMotor,
+     &AudioOpciones::texAvionMotor, AudioOpciones::kClAvionMotor, &AudioOpciones::AudAvionMotor},
+    {"SliAudRadar", "TexAudRadar", "AUDIO RADAR", &AudioOpciones::audRadar, &AudioOpciones::texRadar,
+     AudioOpciones::kClRadar, &AudioOpciones::AudRadar},
+    {"SliAudTotal", "TexAudTotal", "AUDIO TOTAL", &AudioOpciones::audTotal, &AudioOpciones::texTotal,
+     AudioOpciones::kClTotal, &AudioOpciones::AudTotalGuardar},
+};
+
+// A handler that calls the panel while it exists.
+std::function<void()> onPanel(AudioOpciones& panel, std::function<void(AudioOpciones&)> action) {
+  const Ref<AudioOpciones> target = &panel;
+  return [target, action] { target.ifPresent("FondoAudOpciones", action); };
+}
+
+// The master slider drives the preview through AudioTotal; the others through VolumenTest.
+void bind(engine::Slider& slider, AudioOpciones& panel, const Row& row) {
+  const bool master = row.sliderField == &AudioOpciones::audTotal;
+  const Ref<engine::Slider> self = &slider;
+  const auto follow = [self, master](AudioOpciones& p) {
+    if (master)
+      p.AudioTotal();
+    else if (self)
+      p.VolumenTest(*self);
+  };
+  const char* preview = row.preview;
+  slider.onPressed = onPanel(panel, [preview, follow](AudioOpciones& p) {
+    p.CargarClip(preview);
+    follow(p);
+  });
+  const std::function<void()> moved = onPanel(panel, follow);
+  slider.onValueChanged = [moved](float) { moved(); };
+  slider.onReleased = onPanel(panel, [save = row.save](AudioOpciones& p) { (p.*save)(); });
+}
+
+void buildRow(engine::Scene& scene, SceneObject& fondo, AudioOpciones& panel, const Row& row, int index) {
+  const float x = index < 5 ? -kColumnX : kColumnX;
+  const float y = kFirstRowY - kRowStep * static_cast<float>(index % 5);
+  panel.*row.captionField =
+      &addText(place(scene, fondo, row.caption, {x, y + 30}), {kSliderSize.x, 36}, 26, row.spanish);
+  SceneObject& object = place(scene, fondo, row.slider, {x, y - 10});
+  auto& slider = object.add<engine::Slider>();
+  slider.size = kSliderSize;
+  panel.*row.sliderField = &slider;
+  bind(slider, panel, row);
+}
+
+void giveClips(AudioOpciones& panel, const AudioPanelClips& clips) {
+  panel.cliTorreta = clips.torreta;
+  panel.cliCanon = clips.canon;
+  panel.cliTuboIzq = clips.tuboIzq;
+  panel.cliTuboDer = clips.tuboDer;
+  panel.cliEnemigoBalas = clips.enemigoBalas;
+  panel.cliImpactoBalas = clips.impactoBalas;
+  panel.cliImpactoBalas1 = clips.impactoBalas1;
+  panel.cliImpactoExplota = clips.impactoExplota;
+  panel.clibombaCae = clips.bombaCae;
+  panel.cliAvionMotor = clips.avionMotor;
+  panel.cliAudTotal = clips.total;
+  panel.cliRadar = clips.radar;
+}
+
+void giveSources(AudioOpciones& panel, const AudioPanelSources& sources) {
+  panel.torretaMueveVolumen = sources.torretaMueve;
+  panel.canonMueveVolumen = sources.canonMueve;
+  panel.canonDisparaVolumen1 = sources.canonDispara1;
+  panel.canonDisparaVolumen2 = sources.canonDispara2;
+  panel.torreImpactoVolumen = sources.torreImpacto;
+  panel.torreExpoltaVolumen = sources.torreExplota;
+}
+
+void buildHeader(engine::Scene& scene, SceneObject& fondo, AudioOpciones& panel) {
+  addText(place(scene, fondo, "TituloAudio", {0, 280}), {600, 56}, 40, "AUDIO");
+  SceneObject& back = place(scene, fondo, "BarraVolumenFondo", {0, 232});
+  addImage(back, {406, 22}, {0.1f, 0.1f, 0.12f, 0.9f}, "square");
+  auto& bar = addImage(place(scene, back, "BarraVolumen", {0, 0}), {400, 16}, {1.0f, 0.62f, 0.12f, 1}, "bar");
+  bar.fillMethod = engine::FillMethod::Horizontal;
+  panel.barraVolumen = &bar;
+  SceneObject& close =
+      place(scene, fondo, "BtnAtrasAudOpciones", {kPanelSize.x / 2 - 40, kPanelSize.y / 2 - 40});
+  addImage(close, {56, 56}, {0.15f, 0.2f, 0.28f, 0.95f}, "roundedSquare");
+  addText(place(scene, close, "texto", {0, 0}), {56, 56}, 30, "X");
+  auto& button = close.add<engine::Button>();
+  button.size = {56, 56};
+  button.onClick = onPanel(panel, [](AudioOpciones& p) { p.AtrasMenu(); });
+}
+
+}  // namespace
+
+AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clips,
+                               const AudioPanelSources& sources) {
+  SceneObject& canvas = scene.create("CanvasAudOpciones");
+  auto& layer = canvas.add<engine::Canvas>();
+  layer.referenceResolution = {1280, 720};
+  layer.sortOrder = kCanvasOrder;
+  SceneObject& fondo = scene.create("FondoAudOpciones", &canvas);
+  // The panel takes every press that lands on it, so nothing beneath reacts.
+  addImage(fondo, kPanelSize, kPanelDark, "panel").raycastTarget = true;
+  fondo.add<engine::AudioSource>();
+  auto& panel = fondo.add<AudioOpciones>();
+  giveClips(panel, clips);
+  giveSources(panel, sources);
+  buildHeader(scene, fondo, panel);
+  for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) buildRow(scene, fondo, panel, kRows[i], i);
+  fondo.setActive(false);
+  return panel;
+}
+
+}  // namespace torreta

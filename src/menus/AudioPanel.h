@@ -1,0 +1,51 @@
+#pragma once
+// The audio options panel as the scenes hold it: a canvas "CanvasAudOpciones" drawn above the
+// game's own, and on it the hidden panel "FondoAudOpciones" with `AudioOpciones`, its preview
+// source, ten captioned sliders, the master volume bar and the back button. The controls
+// options show it by name. Object names a script can use:
+//   sliders  SliAudTorreta SliAudCanon SliAudBalaCanon SliAudBalaEnemigo SliAudTorreImpacto
+//            SliAudTorreExplota SliAudBombaCae SliAudAvionMotor SliAudRadar SliAudTotal
+//   button   BtnAtrasAudOpciones (closes the panel)
+//   bar      BarraVolumen (the master volume as its fill)
+// Each slider previews its sound when a finger takes hold, follows the finger's volume while it
+// moves, and saves when the finger lifts.
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+
+namespace torreta {
+
+class AudioOpciones;
+
+struct AudioPanelClips {
+  engine::AudioClipRef torreta;         // turret turning
+  engine::AudioClipRef canon;           // cannon elevation
+  engine::AudioClipRef tuboIzq;         // left barrel's shot
+  engine::AudioClipRef tuboDer;         // right barrel's shot
+  engine::AudioClipRef enemigoBalas;    // enemy gunfire
+  engine::AudioClipRef impactoBalas;    // first glass impact
+  engine::AudioClipRef impactoBalas1;   // second glass impact
+  engine::AudioClipRef impactoExplota;  // explosion
+  engine::AudioClipRef bombaCae;        // falling bomb
+  engine::AudioClipRef avionMotor;      // plane engine
+  engine::AudioClipRef total;           // the master slider's sample
+  engine::AudioClipRef radar;           // radar blip
+};
+
+// The running scene's sounds that a save retunes; any may be left empty.
+struct AudioPanelSources {
+  engine::Ref<engine::AudioSource> torretaMueve;
+  engine::Ref<engine::AudioSource> canonMueve;
+  engine::Ref<engine::AudioSource> canonDispara1;
+  engine::Ref<engine::AudioSource> canonDispara2;
+  engine::Ref<engine::AudioSource> torreImpacto;
+  engine::Ref<engine::AudioSource> torreExplota;
+};
+
+// Builds the canvas and the hidden panel; the Spanish captions are the scene's own.
+AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clips,
+                               const AudioPanelSources& sources = {});
+
+}  // namespace torreta
