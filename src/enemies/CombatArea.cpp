@@ -75,8 +75,14 @@ void buildBombReleaseVolumes(Scene& scene) {
 }
 
 void buildBomberLine(Scene& scene) {
+  buildPlacementLine(scene, 0, combatArea::kLineaHeight);
+}
+
+SceneObject& buildPlacementLine(Scene& scene, float pivotHeight, float lineaHeight) {
   SceneObject& pivot = scene.create(names::kLineaAvionPrueba.name);
-  scene.create(names::kLinea.name, &pivot).setLocalPosition({0, combatArea::kLineaHeight, 0});
+  pivot.setLocalPosition({0, pivotHeight, 0});
+  scene.create(names::kLinea.name, &pivot).setLocalPosition({0, lineaHeight, 0});
+  return pivot;
 }
 
 }  // namespace torreta

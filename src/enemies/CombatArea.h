@@ -25,5 +25,8 @@ void buildBombReleaseVolumes(engine::Scene& scene);
 // The pivot at the centre of the world that a side bomber turns to its bearing, and the line
 // under it that gives the bombers their height.
 void buildBomberLine(engine::Scene& scene);
+// The same placement line with the pivot `pivotHeight` up and "Linea" `lineaHeight` above it:
+// a plane placed from it flies at twice the height of "Linea". Returns the pivot.
+engine::SceneObject& buildPlacementLine(engine::Scene& scene, float pivotHeight, float lineaHeight);
 
 }  // namespace torreta

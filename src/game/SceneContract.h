@@ -54,8 +54,9 @@ inline constexpr ObjectName kTexMunicion{"TexMunicion", "buildCounters (game/Gam
 inline constexpr ObjectName kCristalBalas{"CristalBalas", "buildGlassHoles (game/GameHud.cpp)"};
 inline constexpr ObjectName kObjetivo2{"objetivo2", "buildAttackVolumes (enemies/CombatArea.cpp)"};
 inline constexpr ObjectName kSueltaBomba{"SueltaBomba", "buildBombReleaseVolumes (enemies/CombatArea.cpp)"};
-inline constexpr ObjectName kLineaAvionPrueba{"LineaAvionPrueba", "buildBomberLine (enemies/CombatArea.cpp)"};
-inline constexpr ObjectName kLinea{"Linea", "buildBomberLine (enemies/CombatArea.cpp)"};
+inline constexpr ObjectName kLineaAvionPrueba{"LineaAvionPrueba", "buildPlacementLine (enemies/CombatArea.cpp)"};
+inline constexpr ObjectName kLinea{"Linea", "buildPlacementLine (enemies/CombatArea.cpp)"};
+inline constexpr ObjectName kFondoAudOpciones{"FondoAudOpciones", "buildAudioPanel (menus/AudioPanel.cpp)"};
 // clang-format on
 }  // namespace names
 
@@ -67,7 +68,8 @@ inline constexpr const char* kCubePunta = "CubePunta";
 inline constexpr const char* kAvionEntero = "avionEntero";
 }  // namespace planeParts
 
-// Children of a side bomber copy, found on the bomber itself (enemies/SideBomber.cpp builds them).
+// Children of a side bomber copy or a practice target, found on the plane itself
+// (enemies/SideBomber.cpp and practice/TargetPlane.cpp build them).
 namespace bomberParts {
 inline constexpr const char* kExplosion = "explosion";
 inline constexpr const char* kTriger = "triger";
@@ -87,6 +89,7 @@ inline constexpr const char* kTrozoAvion = "trozoAvion";        // a broken plan
 inline constexpr const char* kBomba = "bomba";                  // a plane's bomb, carried or falling
 inline constexpr const char* kBomba10 = "bomba10";              // the boss's bombs
 inline constexpr const char* kBombaIzqDer = "bombaIzqDer";      // the side bombers' bombs
+inline constexpr const char* kAvionPrueba = "avionPrueba";      // a practice target, whole or falling
 inline constexpr const char* kTorreta = "torreta";
 inline constexpr const char* kMuro = "muro";
 inline constexpr const char* kCentro = "centro";

@@ -3,9 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "content/UiParts.h"
+#include "content/sounds/Sounds.h"
+#include "game/SceneContract.h"
 #include "menus/AudioOpciones.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
+#include "turret/Disparo.h"
+#include "turret/torretaN.h"
 
 namespace torreta {
 
@@ -24,25 +29,9 @@ constexpr float kRowStep = 95;
 constexpr Color kPanelDark{0.05f, 0.07f, 0.1f, 0.94f};
 constexpr Color kCaption{0.92f, 0.94f, 1.0f, 1};
 
-SceneObject& place(engine::Scene& scene, SceneObject& parent, const std::string& name, Vec2 at) {
-  SceneObject& made = scene.create(name, &parent);
-  made.setLocalPosition({at.x, at.y, 0});
-  return made;
-}
-
-engine::Image& addImage(SceneObject& object, Vec2 size, Color color, const char* sprite) {
-  auto& image = object.add<engine::Image>();
-  image.size = size;
-  image.color = color;
-  image.sprite = sprite;
-  return image;
-}
-
-engine::Text& addText(SceneObject& object, Vec2 size, float fontSize, const char* text) {
-  auto& label = object.add<engine::Text>();
-  label.size = size;
-  label.fontSize = fontSize;
-  label.text = text;
+engine::Text& caption(engine::Scene& scene, SceneObject& parent, const char* name, Vec2 at,
+                      const char* text) {
+  engine::Text& label = ui::addText(ui::place(scene, parent, name, at), {kSliderSize.x, 36}, 26, text);
   label.color = kCaption;
   return label;
 }
@@ -111,9 +100,8 @@ void bind(engine::Slider& slider, AudioOpciones& panel, const Row& row) {
 void buildRow(engine::Scene& scene, SceneObject& fondo, AudioOpciones& panel, const Row& row, int index) {
   const float x = index < 5 ? -kColumnX : kColumnX;
   const float y = kFirstRowY - kRowStep * static_cast<float>(index % 5);
-  panel.*row.captionField =
-      &addText(place(scene, fondo, row.caption, {x, y + 30}), {kSliderSize.x, 36}, 26, row.spanish);
-  SceneObject& object = place(scene, fondo, row.slider, {x, y - 10});
+  panel.*row.captionField = &caption(scene, fondo, row.caption, {x, y + 30}, row.spanish);
+  SceneObject& object = ui::place(scene, fondo, row.slider, {x, y - 10});
   auto& slider = object.add<engine::Slider>();
   slider.size = kSliderSize;
   panel.*row.sliderField = &slider;
@@ -145,19 +133,16 @@ void giveSources(AudioOpciones& panel, const AudioPanelSources& sources) {
 }
 
 void buildHeader(engine::Scene& scene, SceneObject& fondo, AudioOpciones& panel) {
-  addText(place(scene, fondo, "TituloAudio", {0, 280}), {600, 56}, 40, "AUDIO");
-  SceneObject& back = place(scene, fondo, "BarraVolumenFondo", {0, 232});
-  addImage(back, {406, 22}, {0.1f, 0.1f, 0.12f, 0.9f}, "square");
-  auto& bar = addImage(place(scene, back, "BarraVolumen", {0, 0}), {400, 16}, {1.0f, 0.62f, 0.12f, 1}, "bar");
+  ui::addText(ui::place(scene, fondo, "TituloAudio", {0, 280}), {600, 56}, 40, "AUDIO");
+  SceneObject& back = ui::place(scene, fondo, "BarraVolumenFondo", {0, 232});
+  ui::addImage(back, {406, 22}, {0.1f, 0.1f, 0.12f, 0.9f});
+  auto& bar =
+      ui::addImage(ui::place(scene, back, "BarraVolumen", {0, 0}), {400, 16}, {1.0f, 0.62f, 0.12f, 1}, "bar");
   bar.fillMethod = engine::FillMethod::Horizontal;
   panel.barraVolumen = &bar;
-  SceneObject& close =
-      place(scene, fondo, "BtnAtrasAudOpciones", {kPanelSize.x / 2 - 40, kPanelSize.y / 2 - 40});
-  addImage(close, {56, 56}, {0.15f, 0.2f, 0.28f, 0.95f}, "roundedSquare");
-  addText(place(scene, close, "texto", {0, 0}), {56, 56}, 30, "X");
-  auto& button = close.add<engine::Button>();
-  button.size = {56, 56};
-  button.onClick = onPanel(panel, [](AudioOpciones& p) { p.AtrasMenu(); });
+  const Vec2 corner{kPanelSize.x / 2 - 40, kPanelSize.y / 2 - 40};
+  ui::addButton(scene, fondo, "BtnAtrasAudOpciones", corner, {56, 56}, "X").onClick =
+      onPanel(panel, [](AudioOpciones& p) { p.AtrasMenu(); });
 }
 
 }  // namespace
@@ -168,9 +153,9 @@ AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clip
   auto& layer = canvas.add<engine::Canvas>();
   layer.referenceResolution = {1280, 720};
   layer.sortOrder = kCanvasOrder;
-  SceneObject& fondo = scene.create("FondoAudOpciones", &canvas);
+  SceneObject& fondo = scene.create(names::kFondoAudOpciones.name, &canvas);
   // The panel takes every press that lands on it, so nothing beneath reacts.
-  addImage(fondo, kPanelSize, kPanelDark, "panel").raycastTarget = true;
+  ui::addImage(fondo, kPanelSize, kPanelDark, "panel").raycastTarget = true;
   fondo.add<engine::AudioSource>();
   auto& panel = fondo.add<AudioOpciones>();
   giveClips(panel, clips);
@@ -179,6 +164,39 @@ AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clip
   for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) buildRow(scene, fondo, panel, kRows[i], i);
   fondo.setActive(false);
   return panel;
+}
+
+}  // namespace torreta
+
+namespace torreta {
+
+AudioPanelClips audioPanelClips() {
+  return {.torreta = sounds::turretMotor(),
+          .canon = sounds::cannonMotor(),
+          .tuboIzq = sounds::cannonShot(),
+          .tuboDer = sounds::cannonShot(),
+          .enemigoBalas = sounds::enemyGunShot(),
+          .impactoBalas = sounds::glassHit(),
+          .impactoBalas1 = sounds::glassCrack(),
+          .impactoExplota = sounds::explosion(),
+          .bombaCae = sounds::bombWhistle(),
+          .avionMotor = sounds::planeEngine(),
+          .total = sounds::menuClick(),
+          .radar = sounds::radarBlip()};
+}
+
+AudioPanelSources turretSounds(const torretaN& torre) {
+  AudioPanelSources found;
+  found.torretaMueve = torre.audioSource;
+  found.canonMueve = torre.canonAudio;
+  if (torre.scrDisparo) {
+    if (torre.scrDisparo->direBala)
+      found.canonDispara1 = torre.scrDisparo->direBala->get<engine::AudioSource>();
+    if (torre.scrDisparo->direBala1)
+      found.canonDispara2 = torre.scrDisparo->direBala1->get<engine::AudioSource>();
+  }
+  if (torre.explosion) found.torreExplota = torre.explosion->get<engine::AudioSource>();
+  return found;
 }
 
 }  // namespace torreta

@@ -18,6 +18,7 @@
 namespace torreta {
 
 class AudioOpciones;
+class torretaN;
 
 struct AudioPanelClips {
   engine::AudioClipRef torreta;         // turret turning
@@ -43,6 +44,11 @@ struct AudioPanelSources {
   engine::Ref<engine::AudioSource> torreImpacto;
   engine::Ref<engine::AudioSource> torreExplota;
 };
+
+// The game's own samples for the previews.
+AudioPanelClips audioPanelClips();
+// The turret's turning, elevation, shot and explosion sounds; the glass impact is left empty.
+AudioPanelSources turretSounds(const torretaN& torre);
 
 // Builds the canvas and the hidden panel; the Spanish captions are the scene's own.
 AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clips,

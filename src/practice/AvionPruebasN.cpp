@@ -1,5 +1,8 @@
 #include "practice/AvionPruebasN.h"
 
+#include <string_view>
+
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -11,6 +14,8 @@ namespace torreta {
 
 namespace {
 constexpr int kInnerCircles = 90;  // placed nearer than this, a plane turns faster
+// Copies of the right-hand template circle the positive way, every other one the negative way.
+constexpr std::string_view kCirclesPositive = "AvionPruebaDer(Clone)";
 }  // namespace
 
 void AvionPruebasN::onStart() {
@@ -19,12 +24,12 @@ void AvionPruebasN::onStart() {
   cuerpo = object().get<engine::RigidBody>();
   if (audioSource) audioSource->setVolume(settings().getFloat(keys::kAudioAvionMotor));
   morirOn = 1;
-  scrEscenaPractica = find("LineaAvionPrueba")->get<EscenaPracticasN>();
-  explosion = object().findChild("explosion");
-  triger = object().findChild("triger");
-  lineaPadre = find("LineaAvionPrueba");
-  lineaPosi = find("Linea");
-  direccion = object().name() == "AvionPruebaDer(Clone)" ? 1 : -1;
+  scrEscenaPractica = &requireComponent<EscenaPracticasN>(*this, names::kLineaAvionPrueba);
+  explosion = object().findChild(bomberParts::kExplosion);
+  triger = object().findChild(bomberParts::kTriger);
+  lineaPadre = &require(*this, names::kLineaAvionPrueba);
+  lineaPosi = &require(*this, names::kLinea);
+  direccion = object().name() == kCirclesPositive ? 1 : -1;
   placeOnCircle();
 }
 
@@ -50,7 +55,7 @@ void AvionPruebasN::onUpdate() {
 }
 
 void AvionPruebasN::onCollisionEnter(const engine::Collision& collision) {
-  if (collision.other && collision.other->hasTag("bala")) startSequence(Morrir());
+  if (collision.other && collision.other->hasTag(tags::kBala)) startSequence(Morrir());
 }
 
 Sequence AvionPruebasN::Morrir() {

@@ -1,5 +1,7 @@
 #include "practice/TargetPlane.h"
 
+#include "content/Parts.h"
+#include "game/SceneContract.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -7,7 +9,6 @@
 #include "platform/render/Renderables.h"
 #include "practice/AvionPruebasN.h"
 #include "practice/avionPracticaExplosion.h"
-#include "scenes/SceneParts.h"
 
 namespace torreta {
 
@@ -36,7 +37,7 @@ const Color kFlame{1.0f, 0.6f, 0.1f, 1};
 
 // A target's bright livery: a coloured fuselage and wings with white bands, a dark nose.
 void buildWholeModel(SceneObject& modelo, Color color) {
-  SceneObject& whole = child(modelo, "avionEntero");
+  SceneObject& whole = child(modelo, planeParts::kAvionEntero);
   boxPart(whole, "fuselaje", {0, 0, 0}, {1.2f, 1.2f, 5.0f}, color);
   boxPart(whole, "alas", {0, 0, 0.3f}, {8.0f, 0.2f, 1.6f}, color);
   boxPart(whole, "banda", {0, 0.01f, 0.3f}, {1.4f, 0.22f, 1.62f}, kMarkings);
@@ -96,7 +97,7 @@ SceneObject& buildSmoke(SceneObject& modelo) {
 }
 
 void buildExplosion(SceneObject& root, const TargetPlaneSounds& sounds) {
-  SceneObject& bang = child(root, "explosion");
+  SceneObject& bang = child(root, bomberParts::kExplosion);
   auto& burst = bang.add<engine::ParticleEffect>();
   burst.burst = 70;
   burst.lifetime = 1.2f;
@@ -110,13 +111,14 @@ void buildExplosion(SceneObject& root, const TargetPlaneSounds& sounds) {
 
 // Red and green wing-tip lights, in the model's frame but on the root so that they can go out.
 void buildLights(SceneObject& root, float noseHeading) {
-  SceneObject& lights = child(root, "triger", {0, 0, 0}, {0, noseHeading, 0});
+  SceneObject& lights = child(root, bomberParts::kTriger, {0, 0, 0}, {0, noseHeading, 0});
   boxPart(lights, "luzDer", {4.1f, 0, 0.3f}, {0.3f, 0.3f, 0.3f}, Color{0.1f, 1, 0.2f, 1});
   boxPart(lights, "luzIzq", {-4.1f, 0, 0.3f}, {0.3f, 0.3f, 0.3f}, Color{1, 0.1f, 0.1f, 1});
   for (SceneObject* lamp : lights.children()) lamp->get<engine::MeshRenderer>()->sharedMaterial->unlit = true;
 }
 
 void buildTargetPlane(SceneObject& root, const TargetPlaneConfig& config, const TargetPlaneSounds& sounds) {
+  root.setTag(tags::kAvionPrueba);
   auto& plane = root.add<AvionPruebasN>();
   auto& engineSound = addSound(root, sounds.motor, true);
   engineSound.playOnActivation = true;
@@ -128,7 +130,7 @@ void buildTargetPlane(SceneObject& root, const TargetPlaneConfig& config, const 
   SceneObject& modelo = child(root, "modelo", {0, 0, 0}, {0, config.noseHeading, 0});
   buildWholeModel(modelo, config.color);
   buildBrokenModel(modelo, config.color);
-  plane.avionEntero = modelo.findChild("avionEntero");
+  plane.avionEntero = modelo.findChild(planeParts::kAvionEntero);
   plane.avionTrozo = modelo.findChild("avionTrozo");
   plane.elice = plane.avionEntero->findChild("elice");
   plane.humo = &buildSmoke(modelo);

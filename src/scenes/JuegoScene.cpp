@@ -15,6 +15,7 @@
 #include "game/SceneContract.h"
 #include "game/Skies.h"
 #include "menus/AdParts.h"
+#include "menus/AudioPanel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Widgets.h"
 #include "turret/Cabin.h"
@@ -79,6 +80,10 @@ void buildJuego(engine::Scene& scene) {
   buildEnemySide(scene, comun);
   // The pause menu's two restarts go through the advertising handshake.
   buildAdController(scene);
+  AudioPanelSources sonidos = turretSounds(torre);
+  if (SceneObject* panel = comun.btnFinJuego->findDescendant("panelFinJuego"))
+    sonidos.torreImpacto = panel->get<engine::AudioSource>();
+  buildAudioPanel(scene, audioPanelClips(), sonidos);
   scene.onFocusLost = pauseRunningGame;
 }
 

@@ -3,6 +3,7 @@
 #include "menus/HouseCards.h"
 #include "scenes/InicioScene.h"
 #include "scenes/JuegoScene.h"
+#include "scenes/PracticasScene.h"
 
 namespace torreta {
 
@@ -10,6 +11,7 @@ void registerScenes(engine::Engine& engine) {
   installHouseCards(engine);
   engine.registerScene(kSceneGame, buildJuego);
   engine.registerScene(kSceneMenu, buildInicio);
+  engine.registerScene(kScenePractice, buildPracticas);
 }
 
 const char* startScene() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/CombatArea.h"
 #include "game/MiniJuego.h"
 #include "menus/SettingsKeys.h"
 #include "platform/physics/Collider.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/RigidBody.h"
 #include "practice/AvionPruebasN.h"
 #include "practice/EscenaPracticasN.h"
+#include "practice/PracticeRange.h"
 #include "practice/TargetPlane.h"
 #include "practice/avionPracticaExplosion.h"
 
@@ -30,7 +32,7 @@ using torreta::AvionPruebasN;
 using torreta::EscenaPracticasN;
 
 // The mount's pivot: a target's height comes out at twice this (see AvionPruebasN's placement).
-constexpr float kMountHeight = 10.0f;
+constexpr float kMountHeight = torreta::range::kMountHeight;
 
 class Range : public mini_juego::Fixture {
  public:
@@ -39,9 +41,8 @@ class Range : public mini_juego::Fixture {
   void open(std::vector<double> templateDraws = {0, 0, 0, 0}) {
     build(
         [this](engine::Scene& scene) {
-          SceneObject& padre = scene.create("LineaAvionPrueba");
-          padre.setLocalPosition({0, kMountHeight, 0});
-          linea = &scene.create("Linea", &padre);
+          SceneObject& padre = torreta::buildPlacementLine(scene, kMountHeight, 0);
+          linea = padre.findChild("Linea");
           auto& range = padre.add<EscenaPracticasN>();
           const torreta::TargetPlaneSounds sounds{mini_juego::clip("motor"), mini_juego::clip("explota")};
           range.avionDer = torreta::makeTargetPlaneTemplate(torreta::targetPlaneDer(), sounds);

@@ -175,11 +175,13 @@ TEST_F(ScriptRunnerTest, JoystickHoldsTheKnobAndLetsGo) {
   EXPECT_EQ(log_, (std::vector<std::string>{"start", "joystick press", "joystick release"}));
 }
 
-TEST_F(ScriptRunnerTest, SlideHoldsASliderAndDragsItUntilReleased) {
-  ASSERT_EQ(run("scene hud\nslide SliVolumen 0.7\nslide SliVolumen 0.2\nslide SliVolumen 0.2\n"
-                "watch SliVolumen\ndump\nrelease SliVolumen\nrelease SliVolumen\nslide SliOculto 0.5\n"),
+TEST_F(ScriptRunnerTest, HoldDragsASliderUntilReleasedAndSlideLetsGoAtOnce) {
+  ASSERT_EQ(run("scene hud\nhold SliVolumen 0.7\nhold SliVolumen 0.2\nhold SliVolumen 0.2\n"
+                "watch SliVolumen\ndump\nrelease SliVolumen\nrelease SliVolumen\nhold SliOculto 0.5\n"
+                "slide SliVolumen 0.9\n"),
             "");
   EXPECT_EQ(log_, (std::vector<std::string>{"start", "SliVolumen press", "SliVolumen 0.70", "SliVolumen 0.20",
+                                            "SliVolumen release", "SliVolumen press", "SliVolumen 0.90",
                                             "SliVolumen release"}));
   const JsonValue dump = lastDump();
   const JsonValue& slider = dump.at("objects").at("SliVolumen");
@@ -320,6 +322,7 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithItsNumber) {
       {"dump now", "'dump' takes no more values"},
       {"slide TexMunicion 0.5", "object 'TexMunicion' has no slider"},
       {"slide SliVolumen", "'slide' needs a value"},
+      {"hold", "'hold' needs a slider name and a value"},
       {"slide SliVolumen loud", "'loud' is not a number"},
   };
   for (const Case& c : cases) {

@@ -127,7 +127,8 @@ void ScriptRunner::execute(Command& command) {
       {"fire", &ScriptRunner::doFire},     {"set", &ScriptRunner::doSet},
       {"random", &ScriptRunner::doRandom}, {"watch", &ScriptRunner::doWatch},
       {"dump", &ScriptRunner::doDump},     {"ads", &ScriptRunner::doAds},
-      {"tilt", &ScriptRunner::doTilt},     {"slide", &ScriptRunner::doSlide},
+      {"tilt", &ScriptRunner::doTilt},     {"hold", &ScriptRunner::doHold},
+      {"slide", &ScriptRunner::doSlide},
   };
   const auto it = handlers.find(command.name);
   if (it == handlers.end()) fail("unknown command '" + command.name + "'");
@@ -271,16 +272,29 @@ void ScriptRunner::doRelease(Command& command) {
   releaseButton(name);
 }
 
+// A finger takes hold of the slider (unless one holds it already) and drags it to the value;
+// it stays held until `release`.
+void ScriptRunner::doHold(Command& command) {
+  holdSlider(command);
+}
+
+// Drags a slider to a value and lets go of it, as a finger would.
 void ScriptRunner::doSlide(Command& command) {
+  if (engine::Slider* slider = holdSlider(command)) slider->letGo();
+}
+
+engine::Slider* ScriptRunner::holdSlider(Command& command) {
   const std::string name = command.word("a slider name and a value");
   const float value = parseNumber<float>(command.word("a value"), "a number");
   command.noMore();
   auto* slider = objectNamed(engine_, name).get<engine::Slider>();
   if (!slider) fail("object '" + name + "' has no slider");
-  if (const std::string why = whyNotTouchable(*slider); !why.empty() && !slider->held())
+  if (const std::string why = whyNotTouchable(*slider); !why.empty() && !slider->held()) {
     warn("slider '" + name + "' " + why + "; it cannot be held");
-  else
-    slider->dragTo(value);
+    return nullptr;
+  }
+  slider->dragTo(value);
+  return slider;
 }
 
 void ScriptRunner::doClick(Command& command) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Widgets.h"
 
 namespace torreta {
 
@@ -62,12 +63,14 @@ class ScriptRunner {
   void doJoystick(Command& command);
   void doFire(Command& command);
   void doTilt(Command& command);
-  void doSlide(Command& command);
   void doSet(Command& command);
   void doRandom(Command& command);
   void doWatch(Command& command);
   void doDump(Command& command);
   void doAds(Command& command);
+  void doHold(Command& command);
+  void doSlide(Command& command);
+  engine::Slider* holdSlider(Command& command);
   std::string buttonName(Command& command);
   void pressButton(const std::string& name);
   void releaseButton(const std::string& name);

@@ -24,9 +24,10 @@ inline constexpr float kKnobTravel = 110;  // canvas units of the knob at full d
 
 class Play {
  public:
-  explicit Play(engine::EngineConfig config = {}) : engine_(std::move(config)) {
+  explicit Play(engine::EngineConfig config = {}, const std::string& sceneName = torreta::kSceneGame)
+      : engine_(std::move(config)) {
     torreta::registerScenes(engine_);
-    engine_.loadSceneNow(torreta::kSceneGame);
+    engine_.loadSceneNow(sceneName);
     frames(1);
   }
 

@@ -1,0 +1,93 @@
+// The audio options as a player reaches them in a game: paused, the controls options, the audio
+// button; a held slider previews its sound at the slider's volume, lifting it stores the key and
+// retunes the sounds of the running game; on a French system the captions are the English ones.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/SceneContract.h"
+#include "scenario/GameScenes.h"
+#include "scenario/TorretaProcess.h"
+
+namespace {
+
+using scenario::JsonValue;
+
+// The way to the panel: the pause button, the controls options, their audio button.
+constexpr const char* kOpenAudioOptions =
+    "click BtnPausa\n"
+    "click BtnOptions\n"
+    "click BtnAudioOptions\n"
+    "wait 0.5\n";
+
+bool audioOptionsReachable() {
+  return scenario::sceneHasObject(torreta::kSceneGame, "BtnOptions") &&
+         scenario::sceneHasObject(torreta::kSceneGame, "BtnAudioOptions") &&
+         scenario::sceneHasObject(torreta::kSceneGame, "FondoAudOpciones");
+}
+
+const JsonValue& sound(const JsonValue& dump, const char* object) {
+  return dump.at("objects").at(object).at("sound");
+}
+
+TEST(AudioScenario, AHeldSliderPreviewsItsSoundAndLiftingItStoresAndRetunesTheGame) {
+  if (!audioOptionsReachable()) GTEST_SKIP() << "the controls options do not open the audio panel yet";
+  scenario::TorretaProcess process;
+  const scenario::ProcessResult result =
+      process.runScript(std::string("lang French\n"
+                                    "scene juego\n"
+                                    "wait 7\n") +  // the first plane is up
+                        kOpenAudioOptions +
+                        "watch FondoAudOpciones torreta \"avionEnemigo(Clone)\" "
+                        "\"avionEnemigo1(Clone)\"\n"
+                        "dump\n"
+                        "hold SliAudAvionMotor 0.8\n"
+                        "dump\n"
+                        "release SliAudAvionMotor\n"
+                        "slide SliAudTorreta 0.3\n"
+                        "hold SliAudTotal 0.25\n"
+                        "dump\n"
+                        "release SliAudTotal\n"
+                        "dump\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<JsonValue> dumps = result.dumps();
+  ASSERT_EQ(dumps.size(), 4u);
+
+  const JsonValue& opened = dumps[0];
+  ASSERT_TRUE(opened.at("objects").at("FondoAudOpciones").at("active").boolean);
+  const JsonValue& texts = opened.at("texts");
+  EXPECT_EQ(texts.at("TexAudTorreta").text, "TURRET TURN");
+  EXPECT_EQ(texts.at("TexAudCanon").text, "GIRO CAÑON");
+  EXPECT_EQ(texts.at("TexAudBombaCae").text, "LAUNCH PUMP");
+  EXPECT_EQ(texts.at("TexAudTotal").text, "TOTAL AUDIO");
+  EXPECT_EQ(opened.at("settings").at("AudOptionInicio").number, 1) << "the first opening marks the store";
+
+  const JsonValue& held = sound(dumps[1], "FondoAudOpciones");
+  EXPECT_EQ(held.at("clip").text, "planeEngine");
+  EXPECT_TRUE(held.at("playing").boolean) << "the sample plays while the slider is held";
+  EXPECT_NEAR(held.at("volume").number, 0.8, 1e-6);
+  EXPECT_NEAR(dumps[1].at("settings").at("AudioAvionMotor").number, 0.05, 1e-6) << "not stored while held";
+
+  const JsonValue& master = dumps[2];
+  EXPECT_NEAR(master.at("master").number, 0.25, 1e-6) << "the master volume follows the finger";
+  EXPECT_NEAR(master.at("settings").at("AudioTotal").number, 0.5, 1e-6);
+  EXPECT_NEAR(master.at("settings").at("AudioAvionMotor").number, 0.8, 1e-6);
+  EXPECT_NEAR(master.at("settings").at("AudioTorreta").number, 0.3, 1e-6);
+  EXPECT_NEAR(sound(master, "torreta").at("volume").number, 0.3, 1e-6) << "the turret's sound is retuned";
+  int planes = 0;
+  for (const char* plane : {"avionEnemigo(Clone)", "avionEnemigo1(Clone)"}) {
+    const JsonValue& watched = master.at("objects").at(plane);
+    if (watched.isNull()) continue;
+    ++planes;
+    EXPECT_NEAR(watched.at("sound").at("volume").number, 0.8, 1e-6) << plane << "'s engine is retuned";
+  }
+  EXPECT_GE(planes, 1) << "a plane is in the air";
+
+  const JsonValue& saved = dumps[3];
+  EXPECT_NEAR(saved.at("settings").at("AudioTotal").number, 0.25, 1e-6);
+  EXPECT_FALSE(sound(saved, "FondoAudOpciones").at("playing").boolean) << "a save stops the preview";
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The practice range through a script, as a player would play it. A marksman plays the range in
+// process through the script runner, one script line at a time, and the lines it sends make the
+// script; the torreta executable then plays that script with the same seed, and the range's
+// progress is read from its dumps: four targets in the air until fewer than four remain to be
+// downed, twenty in all, and the main menu three seconds after the last.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless/ScriptRunner.h"
+#include "game/ComunJuego.h"
+#include "game/SceneContract.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "practice/AvionPruebasN.h"
+#include "scenario/GameScenes.h"
+#include "scenario/TorretaProcess.h"
+#include "support/Marksman.h"
+#include "turret/Disparo.h"
+
+namespace {
+
+using scenario::JsonValue;
+using torreta::AvionPruebasN;
+
+constexpr int kDumpEvery = 15;         // frames
+constexpr int kMostFrames = 60 * 240;  // four minutes of play at most
+
+// Plays every line it is given on an engine of its own and keeps it, so that the kept lines
+// replay the same game elsewhere.
+class Recorder {
+ public:
+  Recorder() : engine_(engine::EngineConfig{.settingsPath = "", .seed = 1, .language = "English"}) {
+    torreta::registerScenes(engine_);
+  }
+  void line(const std::string& text) {
+    script_ += text + '\n';
+    if (auto error = runner_.runLine(text, ++lines_)) FAIL() << error->describe();
+  }
+  engine::Engine& engine() { return engine_; }
+  const std::string& script() const { return script_; }
+  std::vector<std::string> dumps() const {
+    std::vector<std::string> out;
+    std::istringstream in(out_.str());
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+
+ private:
+  engine::LogCapture log_;  // the game's diagnostic lines stay out of the test's output
+  engine::Engine engine_;
+  std::ostringstream out_, diagnostics_;
+  torreta::ScriptRunner runner_{engine_, out_, diagnostics_};
+  std::string script_;
+  int lines_ = 0;
+};
+
+std::vector<AvionPruebasN*> flyingTargets(engine::Scene& scene) {
+  std::vector<AvionPruebasN*> out;
+  for (const auto& o : scene.objects())
+    if (!o->removed())
+      if (auto* plane = o->get<AvionPruebasN>(); plane && plane->started() && plane->morirOn == 1)
+        out.push_back(plane);
+  return out;
+}
+
+float heading(engine::Scene& scene) {
+  return testing_support::wrap180(scene.find("torreta")->localEuler().y);
+}
+
+float elevation(engine::Scene& scene) {
+  const float x = scene.find("cañones")->localEuler().x;
+  return x > 180 ? 360 - x : -x;
+}
+
+std::string joystick(const testing_support::Aim& aim) {
+  char text[64];
+  std::snprintf(text, sizeof text, "joystick %.4f %.4f", aim.x, aim.y);
+  return text;
+}
+
+// The marksman's play, recorded; `sent` counts the targets it saw.
+void recordPractice(Recorder& r, std::set<std::uint64_t>& sent) {
+  r.line("lang English");
+  r.line("scene practicas");
+  r.line("dump");
+  testing_support::Marksman marksman;
+  bool firing = false;
+  for (int frame = 1; frame <= kMostFrames; ++frame) {
+    engine::Scene& scene = r.engine().scene();
+    std::vector<AvionPruebasN*> targets = flyingTargets(scene);
+    for (AvionPruebasN* t : targets) sent.insert(t->object().id());
+    testing_support::Aim aim;
+    if (!targets.empty()) {
+      // The target nearest in bearing to the barrels.
+      const float h = heading(scene);
+      const auto off = [h](const AvionPruebasN* t) {
+        const engine::Vec3 p = t->object().position();
+        return std::abs(testing_support::wrap180(glm::degrees(std::atan2(p.x, p.z)) - h));
+      };
+      const AvionPruebasN& t = **std::min_element(targets.begin(), targets.end(),
+                                                  [&](auto* a, auto* b) { return off(a) < off(b); });
+      aim = marksman.decide(t.object().position(), static_cast<float>(t.speed * t.direccion), h,
+                            elevation(scene),
+                            scene.find("cañones")->getInChildren<torreta::Disparo>()->municionCount);
+    }
+    r.line(joystick(aim));
+    if (aim.fire != firing) r.line(aim.fire ? "fire on" : "fire off");
+    firing = aim.fire;
+    r.line("frames 1");
+    if (frame % kDumpEvery == 0) r.line("dump");
+    if (scene.find("comunJuego")->get<torreta::ComunJuego>()->nuEnemigoRefe == 0) break;
+  }
+  r.line("fire off");
+  r.line("joystick off");
+  r.line("dump");
+  r.line("wait 2.9");
+  r.line("dump");
+  r.line("wait 0.2");
+  r.line("dump");
+}
+
+int tagCount(const JsonValue& dump, const char* tag) {
+  const JsonValue* n = dump.at("tags").find(tag);
+  return n ? static_cast<int>(n->number) : 0;
+}
+
+TEST(PracticeScenario, FourInTheAirTwentyInAllAndTheMenuThreeSecondsAfterTheLast) {
+  if (!scenario::sceneRegistered(torreta::kScenePractice)) GTEST_SKIP() << "no practice range in this build";
+  Recorder recorder;
+  std::set<std::uint64_t> sent;
+  recordPractice(recorder, sent);
+  ASSERT_EQ(sent.size(), 20u) << "the marksman saw every target the range sent";
+
+  scenario::TorretaProcess process;
+  const scenario::ProcessResult result = process.runScript(recorder.script());
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.outLines(), recorder.dumps()) << "the executable plays the recorded game the same way";
+  const std::vector<JsonValue> dumps = result.dumps();
+  ASSERT_GE(dumps.size(), 4u);
+
+  int previous = 20;
+  for (std::size_t i = 0; i + 2 < dumps.size(); ++i) {
+    const JsonValue& d = dumps[i];
+    ASSERT_EQ(d.at("scene").text, "practicas") << "dump " << i;
+    const int left = std::stoi(d.at("texts").at("TexEnemigo").text);
+    const int inTheAir = tagCount(d, torreta::tags::kAvionPrueba);
+    EXPECT_LE(left, previous) << "dump " << i;
+    EXPECT_LE(inTheAir, 4) << "dump " << i;
+    if (left >= 4) {
+      EXPECT_EQ(inTheAir, 4) << "dump " << i << ", " << left << " to be downed";
+    }
+    EXPECT_GE(inTheAir, std::min(left, 4)) << "dump " << i << ": enough targets to finish";
+    previous = left;
+  }
+  EXPECT_EQ(dumps.front().at("texts").at("TexEnemigo").text, "20");
+  const JsonValue& last = dumps[dumps.size() - 3];
+  EXPECT_EQ(last.at("texts").at("TexEnemigo").text, "0");
+  const JsonValue& nearly = dumps[dumps.size() - 2];
+  EXPECT_EQ(nearly.at("scene").text, "practicas") << "2.9 s after the last target";
+  EXPECT_NE(nearly.at("texts").find("TextPractica"), nullptr) << "the end text shows";
+  EXPECT_EQ(dumps.back().at("scene").text, "inicio") << "3.1 s after the last target";
+}
+
+}  // namespace

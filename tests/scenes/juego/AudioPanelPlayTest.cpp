@@ -1,0 +1,87 @@
+// The audio options panel of the real game scene, shown as the controls options show it and
+// worked with a finger: a held slider previews its sound at the finger's volume, and lifting
+// it stores the key and retunes what is sounding, the engines of the planes in the air included.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/AudioOpciones.h"
+#include "menus/SettingsKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "scenes/juego/JuegoPlay.h"
+
+namespace {
+
+using juego_play::Play;
+namespace keys = torreta::keys;
+
+constexpr int kFinger = 3;
+
+// Drags the slider named `name` with a finger from its left end to `value` (0..1), holding it.
+void drag(Play& play, const std::string& name, float value) {
+  const auto rect = play.object(name).get<engine::UiElement>()->canvasRect();
+  const float y = rect.centre().y;
+  play.pointer(engine::PointerEvent::Kind::Down, kFinger, {rect.min.x, y});
+  play.pointer(engine::PointerEvent::Kind::Move, kFinger, {rect.min.x + value * rect.extent().x, y});
+  play.frames(1);
+}
+
+void lift(Play& play, const std::string& name) {
+  play.pointer(engine::PointerEvent::Kind::Up, kFinger, play.centreOf(name));
+  play.frames(1);
+}
+
+TEST(AudioPanelPlay, TheEngineSliderPreviewsThenRetunesEveryPlaneInTheAir) {
+  Play play;
+  play.seconds(7);  // the level banner, then the first plane
+  const auto planes = play.scene().findAllWithTag("enemigo");
+  ASSERT_FALSE(planes.empty());
+  engine::SceneObject& panel = play.object("FondoAudOpciones");
+  ASSERT_FALSE(panel.activeSelf());
+  panel.setActive(true);
+  play.frames(1);
+  auto& preview = *panel.get<engine::AudioSource>();
+
+  drag(play, "SliAudAvionMotor", 0.8f);
+  EXPECT_EQ(preview.clip->name,
+            play.scene().find("FondoAudOpciones")->get<torreta::AudioOpciones>()->cliAvionMotor->name);
+  EXPECT_TRUE(preview.isPlaying());
+  EXPECT_NEAR(preview.volume(), 0.8f, 0.01f);
+  EXPECT_NEAR(play.engine().settings().getFloat(keys::kAudioAvionMotor), 0.05f, 1e-6)
+      << "nothing stored while held";
+
+  lift(play, "SliAudAvionMotor");
+  EXPECT_NEAR(play.engine().settings().getFloat(keys::kAudioAvionMotor), 0.8f, 0.01f);
+  EXPECT_FALSE(preview.isPlaying());
+  for (engine::SceneObject* plane : play.scene().findAllWithTag("enemigo")) {
+    if (auto* motor = plane->get<engine::AudioSource>()) {
+      EXPECT_NEAR(motor->volume(), 0.8f, 0.01f) << plane->name();
+    }
+  }
+}
+
+TEST(AudioPanelPlay, TheTurretSlidersRetuneTheTurretAndTheMasterSliderTheWholeGame) {
+  Play play;
+  play.frames(2);
+  play.object("FondoAudOpciones").setActive(true);
+  play.frames(1);
+  // The first opening replaces the turret's first-game volumes with the panel's own.
+  EXPECT_FLOAT_EQ(play.torre().audioSource->volume(), 0.1f);
+  drag(play, "SliAudTorreta", 0.3f);
+  lift(play, "SliAudTorreta");
+  EXPECT_NEAR(play.torre().audioSource->volume(), 0.3f, 0.01f);
+  drag(play, "SliAudBalaCanon", 0.6f);
+  lift(play, "SliAudBalaCanon");
+  EXPECT_NEAR(play.object("direBala").get<engine::AudioSource>()->volume(), 0.6f, 0.01f);
+  EXPECT_NEAR(play.object("direBala1").get<engine::AudioSource>()->volume(), 0.6f, 0.01f);
+  drag(play, "SliAudTotal", 0.25f);
+  EXPECT_NEAR(play.engine().audio().masterVolume(), 0.25f, 0.01f) << "the master follows the finger";
+  lift(play, "SliAudTotal");
+  EXPECT_NEAR(play.engine().settings().getFloat(keys::kAudioTotal), 0.25f, 0.01f);
+  play.tap("BtnAtrasAudOpciones");
+  EXPECT_FALSE(play.object("FondoAudOpciones").activeSelf());
+}
+
+}  // namespace
