@@ -60,8 +60,13 @@ TEST(JuegoScene, StartsWithAFullMagazineLevelOneAndEverythingTheComponentsLookUp
                            "9",
                            "limiteAvion",
                            "centroTorre",
-                           "objetivo2"})
+                           "objetivo2",
+                           "SueltaBomba",
+                           "LineaAvionPrueba",
+                           "Linea"})
     EXPECT_NE(play.scene().find(name), nullptr) << name;
+  EXPECT_EQ(play.object("Linea").parent(), &play.object("LineaAvionPrueba")) << "not the radar's line";
+  EXPECT_TRUE(play.comun().instanAvion2Der && play.comun().instanAvion2Izq && play.comun().enemigoNivel);
   EXPECT_EQ(play.object("CristalBalas").childCount(), 27u);
   EXPECT_EQ(play.comun().cielos.size(), 5u);
   EXPECT_EQ(play.object("Teclado").childCount(), 39u);  // 27 letters, 10 digits, 2 commands
