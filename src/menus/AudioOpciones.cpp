@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -176,9 +177,11 @@ void AudioOpciones::CargarValores() {
   setVolumeIfPresent(torreImpactoVolumen, store.getFloat(keys::kAudioTorreImpacto));
   setVolumeIfPresent(torreExpoltaVolumen, store.getFloat(keys::kAudioTorreExplota));
   audio().setMasterVolume(audible(store, store.getFloat(keys::kAudioTotal)));
+  // The planes in the air, and in the practice range its targets, whose engines sound the same.
   const float motor = store.getFloat(keys::kAudioAvionMotor);
-  for (engine::SceneObject* avion : scene().findAllWithTag("enemigo"))
-    if (auto* sonido = avion->get<engine::AudioSource>()) sonido->setVolume(motor);
+  for (const char* tag : {tags::kEnemigo, tags::kAvionPrueba})
+    for (engine::SceneObject* avion : scene().findAllWithTag(tag))
+      if (auto* sonido = avion->get<engine::AudioSource>()) sonido->setVolume(motor);
 }
 
 void AudioOpciones::AtrasMenu() {

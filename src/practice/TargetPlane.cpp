@@ -122,6 +122,7 @@ void buildTargetPlane(SceneObject& root, const TargetPlaneConfig& config, const 
   auto& plane = root.add<AvionPruebasN>();
   auto& engineSound = addSound(root, sounds.motor, true);
   engineSound.playOnActivation = true;
+  engineSound.setVolume(0);  // silent for the frame before the plane's start gives it its volume
   root.add<engine::BoxCollider>().size = kHitBox;
   auto& body = root.add<engine::RigidBody>();
   body.mass = kPlaneMass;

@@ -58,6 +58,9 @@ class Panel : public testing_support::SceneFixture {
             plane.setTag("enemigo");
             engines.push_back(&plane.add<engine::AudioSource>());
           }
+          SceneObject& target = scene.create("AvionPruebaDer(Clone)");
+          target.setTag("avionPrueba");  // a practice target's engine sounds like a plane's
+          engines.push_back(&target.add<engine::AudioSource>());
           SceneObject& parked = scene.create("avionAparcado");
           parked.setTag("enemigo");
           parked.setActive(false);
