@@ -40,7 +40,7 @@ void AudioOpciones::onStart() {
   loadSliders();
   // The scenes with the turret have sounds of their own to bring in line with the store.
   const std::string& escena = scene().name();
-  if (escena == "juego" || escena == "practicas") CargarValores();
+  if (escena == kSceneGame || escena == kScenePractice) CargarValores();
 }
 
 void AudioOpciones::loadSliders() {

@@ -73,11 +73,12 @@ Sequence AvionPruebasN::Morrir() {
     cuerpo->addTorqueImpulse(object().forward() * kSpinTorque);
   }
   if (explosion) {
-    explosion->setActive(true);
+    // Tuned first, so that the bang sounds at its own pitch and volume from its first sample.
     if (auto* bang = explosion->get<engine::AudioSource>()) {
       bang->setPitch(random().range(0.5f, 1.5f));
       bang->setVolume(settings().getFloat(keys::kAudioTorreExplota));
     }
+    explosion->setActive(true);
   }
   if (scrEscenaPractica) scrEscenaPractica->startSequence(scrEscenaPractica->SalenAlMorir());
   co_await engine::wait(kRemoveAfter);

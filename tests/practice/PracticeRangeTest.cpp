@@ -14,6 +14,7 @@
 #include "enemies/CombatArea.h"
 #include "game/MiniJuego.h"
 #include "menus/SettingsKeys.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
@@ -194,6 +195,12 @@ TEST(PracticeRange, AShellBreaksATargetUpOnceAndItIsRemovedFiveSecondsLater) {
   EXPECT_TRUE(plane.explosion->activeSelf());
   auto* bang = plane.explosion->get<engine::AudioSource>();
   EXPECT_FLOAT_EQ(bang->volume(), 0.25f);
+  ASSERT_EQ(range.engine().audio().playCount("explota"), 1);
+  for (const engine::PlayRecord& played : range.engine().audio().history()) {
+    if (played.clip == "explota") {
+      EXPECT_FLOAT_EQ(played.gain, 0.25f) << "the bang sounds at its volume from the start";
+    }
+  }
   EXPECT_GE(bang->pitch(), 0.5f);
   EXPECT_LE(bang->pitch(), 1.5f);
   range.seconds(0.5f);
