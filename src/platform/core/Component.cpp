@@ -8,7 +8,7 @@
 namespace engine {
 
 Component::~Component() {
-  life_->alive = false;
+  markGone();
 }
 
 Scene& Component::scene() const {
@@ -22,10 +22,6 @@ void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   if (object_) scene().componentEnabledChanged(*this);
-}
-
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && object_->activeInHierarchy() && !object_->removed();
 }
 
 Time& Component::time() const {
@@ -57,29 +53,32 @@ void Component::startSequence(Sequence sequence) {
                "\" is inactive or removed; the sequence does not run");
     return;
   }
+  ranSequences_ = true;
   scene().sequences().start(*this, std::move(sequence), time().now());
 }
 
 void Component::stopAllSequences() {
-  scene().sequences().stopOwnedBy(*this);
+  if (ranSequences_) scene().sequences().stopOwnedBy(*this);
 }
 
 void Component::invoke(std::string name, float delay, std::function<void()> fn) {
+  ranInvokes_ = true;
   scene().invoker().add(*this, std::move(name), time().now() + delay, -1, std::move(fn));
 }
 
 void Component::invokeRepeating(std::string name, float delay, float period, std::function<void()> fn) {
+  ranInvokes_ = true;
   scene().invoker().add(*this, std::move(name), time().now() + delay, period, std::move(fn));
 }
 
 void Component::cancelInvoke(std::string_view name) {
-  scene().invoker().cancel(*this, name);
+  if (ranInvokes_) scene().invoker().cancel(*this, name);
 }
 void Component::cancelInvokes() {
-  scene().invoker().cancelAll(*this);
+  if (ranInvokes_) scene().invoker().cancelAll(*this);
 }
 bool Component::isInvoking(std::string_view name) const {
-  return scene().invoker().isPending(*this, name);
+  return ranInvokes_ && scene().invoker().isPending(*this, name);
 }
 
 }  // namespace engine

@@ -7,12 +7,16 @@
 //   onTriggerEnter/onTriggerExit/onCollisionEnter  physics events after a step
 //   onRemove       when its object is removed (handles already read empty)
 // A component whose object is inactive, that is disabled, or that has not started yet gets no
-// per-frame calls and no physics events.
+// per-frame calls and no physics events. The scene calls onUpdate and onFixedUpdate only on the
+// components whose class overrides them (found when the component is added), so an override
+// must not rely on the base hook being called.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
@@ -55,8 +59,8 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
-  // Enabled, and its object active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  // Enabled, and its object active in the hierarchy (and not removed).
+  bool isActiveAndEnabled() const { return enabled_ && inActiveObject_ && alive_; }
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
   const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
@@ -83,17 +87,42 @@ class Component {
   void cancelInvokes();
   bool isInvoking(std::string_view name) const;
 
+  // The per-frame hooks a component class overrides, as a mask of these bits.
+  enum Hook : std::uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2 };
+  template <class T>
+  static constexpr std::uint8_t hooksOf() {
+    using Base = void (Component::*)();
+    return (std::is_same_v<decltype(&T::onUpdate), Base> ? 0 : kHookUpdate) |
+           (std::is_same_v<decltype(&T::onFixedUpdate), Base> ? 0 : kHookFixedUpdate);
+  }
+
  private:
   friend class SceneObject;
   friend class Scene;
 
+  // Due its per-frame hooks: what the frame loop tests, kept beside the object pointer so that
+  // the loop reads one line of the component.
+  bool runsEachFrame() const { return started_ && alive_ && enabled_ && inActiveObject_; }
+  // Removed (or its object is): handles read empty from now on.
+  void markGone() {
+    alive_ = false;
+    life_->alive = false;
+  }
+
   SceneObject* object_ = nullptr;
-  std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
+  bool alive_ = true;           // the same as life_->alive, without reaching the shared block
+  bool inActiveObject_ = true;  // its object is active in the hierarchy (kept by SceneObject)
   bool enabled_ = true;
-  bool awoken_ = false;
   bool started_ = false;
+  bool awoken_ = false;
   bool startQueued_ = false;
   bool live_ = false;  // onEnable has run without a matching onDisable
+  std::uint8_t hooks_ = 0;
+  // Set once this component has started a sequence or a repeating call: removing or hiding one
+  // that never did skips the search of the scene's lists.
+  bool ranSequences_ = false;
+  bool ranInvokes_ = false;
+  std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };
 
 }  // namespace engine

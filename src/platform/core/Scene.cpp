@@ -51,6 +51,7 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
   if (parent) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
+    o.activeInHierarchy_ = parent->activeInHierarchy_;
   }
   if (buildDepth_ > 0) builtDuringScope_.push_back(&o);
   return o;
@@ -99,7 +100,7 @@ void Scene::bringUpBuilt() {
     for (std::size_t i = 0; i < o->components_.size(); ++i) bringUp(*o->components_[i]);
   }
   for (Component* c : attached)
-    if (c->life_->alive && c->object().activeInHierarchy()) bringUp(*c);
+    if (c->alive_ && c->object().activeInHierarchy()) bringUp(*c);
   for (SceneObject* o : activated)
     if (o->life_->alive && o->activeInHierarchy()) activeChanged(*o, true);
 }
@@ -126,10 +127,11 @@ std::vector<SceneObject*> Scene::roots() const {
 
 void Scene::componentAttached(Component& c) {
   if (c.object().removed()) {
-    c.life_->alive = false;  // goes with its object, never called
+    c.markGone();  // goes with its object, never called
     return;
   }
-  components_.push_back(&c);
+  if (c.hooks_ & Component::kHookUpdate) updaters_.push_back(&c);
+  if (c.hooks_ & Component::kHookFixedUpdate) fixedUpdaters_.push_back(&c);
   if (buildDepth_ > 0) {
     // The scope's end brings it up: with its object when that was made in the scope.
     if (c.object().id_ < firstIdOfScope_) attachedDuringScope_.push_back(&c);
@@ -205,7 +207,7 @@ void Scene::remove(SceneObject& object) {
     o.life_->alive = false;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
-      c.life_->alive = false;
+      c.markGone();
       bringDown(c);
       c.stopAllSequences();
       c.cancelInvokes();
@@ -219,7 +221,7 @@ void Scene::runPendingStarts() {
   std::vector<Component*> due;
   due.swap(pendingStarts_);
   for (Component* c : due) {
-    if (!c->life_->alive) continue;
+    if (!c->alive_) continue;
     if (!c->isActiveAndEnabled()) {
       pendingStarts_.push_back(c);  // starts once it is active and enabled
       continue;
@@ -230,19 +232,21 @@ void Scene::runPendingStarts() {
   }
 }
 
+// Components added during a pass (by index: the list may grow) wait for the next one; they have
+// not started yet anyway.
 void Scene::runFixedUpdates() {
-  const std::size_t count = components_.size();
+  const std::size_t count = fixedUpdaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->life_->alive && c->isActiveAndEnabled()) c->onFixedUpdate();
+    Component* c = fixedUpdaters_[i];
+    if (c->runsEachFrame()) c->onFixedUpdate();
   }
 }
 
 void Scene::runUpdates() {
-  const std::size_t count = components_.size();
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->life_->alive && c->isActiveAndEnabled()) c->onUpdate();
+    Component* c = updaters_[i];
+    if (c->runsEachFrame()) c->onUpdate();
   }
 }
 
@@ -269,8 +273,10 @@ void Scene::flushRemovals() {
   if (!removalsPending_) return;
   removeOrphans();
   removalsPending_ = false;
-  std::erase_if(components_, [](Component* c) { return !c->life_->alive; });
-  std::erase_if(pendingStarts_, [](Component* c) { return !c->life_->alive; });
+  const auto gone = [](const Component* c) { return !c->alive_; };
+  std::erase_if(updaters_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(pendingStarts_, gone);
   for (auto& o : objects_)
     if (o->removed_ && o->parent_ && !o->parent_->removed_) o->detachFromParent();
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->removed_; });

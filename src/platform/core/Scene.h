@@ -107,7 +107,8 @@ class Scene {
   std::vector<Component*> attachedDuringScope_;     // to objects older than the scope
   std::vector<SceneObject*> activatedDuringScope_;  // objects older than the scope
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> components_;
+  std::vector<Component*> updaters_;       // those whose class overrides onUpdate, in attach order
+  std::vector<Component*> fixedUpdaters_;  // and onFixedUpdate
   std::vector<Component*> pendingStarts_;
   bool removalsPending_ = false;
   SequenceRunner sequences_;

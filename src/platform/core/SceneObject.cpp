@@ -14,17 +14,20 @@ SceneObject::~SceneObject() {
   life_->alive = false;
 }
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void SceneObject::refreshActiveInHierarchy() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // and so is every descendant
+  activeInHierarchy_ = now;
+  for (const auto& c : components_) c->inActiveObject_ = now;
+  for (SceneObject* child : children_) child->refreshActiveInHierarchy();
 }
 
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active) return;
-  const bool was = activeInHierarchy();
+  const bool was = activeInHierarchy_;
   activeSelf_ = active;
-  const bool now = activeInHierarchy();
+  refreshActiveInHierarchy();
+  const bool now = activeInHierarchy_;
   if (was != now && !removed_) scene_->activeChanged(*this, now);
 }
 
@@ -75,11 +78,12 @@ bool SceneObject::canTakeParent(const SceneObject* parent) const {
 
 void SceneObject::setParentKeepLocal(SceneObject* parent) {
   if (!canTakeParent(parent)) return;
-  const bool was = activeInHierarchy();
+  const bool was = activeInHierarchy_;
   detachFromParent();
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
-  const bool now = activeInHierarchy();
+  refreshActiveInHierarchy();
+  const bool now = activeInHierarchy_;
   if (was != now && !removed_) scene_->activeChanged(*this, now);
 }
 
@@ -175,9 +179,11 @@ void SceneObject::setLookRotation(Vec3 direction, Vec3 up) {
   setRotation(lookRotation(direction, up));
 }
 
-void SceneObject::attach(std::unique_ptr<Component> component) {
+void SceneObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
   Component& c = *component;
   c.object_ = this;
+  c.hooks_ = hooks;
+  c.inActiveObject_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   scene_->componentAttached(c);
 }

@@ -39,7 +39,8 @@ class SceneObject {
 
   // Activation: hide and show. Inactive objects keep readable, writable transforms.
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and under active parents; kept up to date on every change of either.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
 
   // Hierarchy. Child order is stable; re-parenting appends last. children(), childCount() and
@@ -105,7 +106,7 @@ class SceneObject {
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    attach(std::move(owned));
+    attach(std::move(owned), Component::hooksOf<T>());
     return ref;
   }
   template <class T>
@@ -145,8 +146,11 @@ class SceneObject {
 
  private:
   friend class Scene;
-  void attach(std::unique_ptr<Component> component);
+  void attach(std::unique_ptr<Component> component, std::uint8_t hooks);
   void detachFromParent();
+  // Recomputes the cached active-in-hierarchy flag here and below, after a change of the
+  // active flag or of the parent.
+  void refreshActiveInHierarchy();
   bool canTakeParent(const SceneObject* parent) const;
   Quat parentRotation() const;
   Mat4 parentMatrix() const;
@@ -156,6 +160,7 @@ class SceneObject {
   std::string tag_ = "Untagged";
   std::uint64_t id_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool removed_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;

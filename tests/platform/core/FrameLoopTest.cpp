@@ -102,5 +102,63 @@ TEST_F(FrameLoopTest, TheClockCountsFrameTimes) {
   EXPECT_EQ(fixture.engine().time().frameCount(), 3);
 }
 
+// The loop calls only the hooks a class overrides, itself or through a base class, and follows
+// the active flags of the object and of its parents as they change, re-parenting included.
+struct Counts : Component {
+  int updates = 0;
+  void onUpdate() override { ++updates; }
+};
+struct CountsByInheritance : Counts {};
+struct CountsFixed : Component {
+  int steps = 0;
+  void onFixedUpdate() override { ++steps; }
+};
+
+TEST(FrameLoopHooks, OverriddenHooksRunWhileTheObjectIsActiveInTheHierarchy) {
+  testing_support::SceneFixture fx;
+  SceneObject *parent = nullptr, *child = nullptr, *hidden = nullptr;
+  Counts* direct = nullptr;
+  CountsByInheritance* inherited = nullptr;
+  CountsFixed* fixed = nullptr;
+  fx.build([&](Scene& s) {
+    parent = &s.create("parent");
+    child = &s.create("child", parent);
+    hidden = &s.create("hidden");
+    hidden->setActive(false);
+    direct = &child->add<Counts>();
+    inherited = &child->add<CountsByInheritance>();
+    fixed = &child->add<CountsFixed>();
+  });
+  fx.frames(1, 0.02f);
+  EXPECT_EQ(direct->updates, 1);
+  EXPECT_EQ(inherited->updates, 1);
+  EXPECT_EQ(fixed->steps, 1);
+
+  parent->setActive(false);
+  fx.frames(1, 0.02f);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_FALSE(direct->isActiveAndEnabled());
+  EXPECT_EQ(direct->updates, 1);
+  EXPECT_EQ(fixed->steps, 1);
+
+  parent->setActive(true);
+  child->setParentKeepLocal(hidden);  // under an inactive parent: still no calls
+  fx.frames(1, 0.02f);
+  EXPECT_EQ(direct->updates, 1);
+  auto& late = child->add<Counts>();  // added while its object is inactive in the hierarchy
+  hidden->setActive(true);
+  fx.frames(2, 0.02f);
+  EXPECT_TRUE(child->activeInHierarchy());
+  EXPECT_EQ(direct->updates, 3);
+  EXPECT_EQ(inherited->updates, 3);
+  EXPECT_EQ(fixed->steps, 3);
+  EXPECT_EQ(late.updates, 2) << "starts at the top of the first frame after activation";
+
+  direct->setEnabled(false);
+  fx.frames(1, 0.02f);
+  EXPECT_EQ(direct->updates, 3);
+  EXPECT_EQ(inherited->updates, 4);
+}
+
 }  // namespace
 }  // namespace engine
