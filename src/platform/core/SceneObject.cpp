@@ -61,6 +61,7 @@ void SceneObject::detachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  ++transformVersion_;
 }
 
 bool SceneObject::canTakeParent(const SceneObject* parent) const {
@@ -81,6 +82,7 @@ void SceneObject::setParentKeepLocal(SceneObject* parent) {
   const bool was = activeInHierarchy_;
   detachFromParent();
   parent_ = parent;
+  ++transformVersion_;
   if (parent) parent->children_.push_back(this);
   refreshActiveInHierarchy();
   const bool now = activeInHierarchy_;
@@ -94,8 +96,8 @@ void SceneObject::setParentKeepWorld(SceneObject* parent) {
   const Vec3 s = lossyScale();
   setParentKeepLocal(parent);
   const Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
-  localScale_ =
-      Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+  setLocalScale(
+      Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z));
   setRotation(q);
   setPosition(p);
 }
@@ -120,6 +122,7 @@ Vec3 SceneObject::position() const {
 
 void SceneObject::setPosition(Vec3 world) {
   localPosition_ = parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1)) : world;
+  ++transformVersion_;
 }
 
 Quat SceneObject::rotation() const {
@@ -128,6 +131,7 @@ Quat SceneObject::rotation() const {
 
 void SceneObject::setRotation(Quat world) {
   localRotation_ = glm::normalize(glm::inverse(parentRotation()) * world);
+  ++transformVersion_;
 }
 
 Vec3 SceneObject::lossyScale() const {
@@ -150,6 +154,7 @@ void SceneObject::rotate(Vec3 eulerDelta, Space space) {
   const Quat d = fromEuler(eulerDelta);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * d);
+    ++transformVersion_;
   } else {
     setRotation(d * rotation());
   }
@@ -159,6 +164,7 @@ void SceneObject::rotateAbout(Vec3 axis, float degrees, Space space) {
   const Quat d = angleAxis(degrees, axis);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * d);
+    ++transformVersion_;
   } else {
     setRotation(d * rotation());
   }

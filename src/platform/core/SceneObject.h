@@ -62,13 +62,28 @@ class SceneObject {
 
   // Local transform.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    ++transformVersion_;
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    ++transformVersion_;
+  }
   Vec3 localEuler() const { return toEuler(localRotation_); }
-  void setLocalEuler(Vec3 degrees) { localRotation_ = fromEuler(degrees); }
+  void setLocalEuler(Vec3 degrees) {
+    localRotation_ = fromEuler(degrees);
+    ++transformVersion_;
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    ++transformVersion_;
+  }
+  // Counts every change of the local transform or of the parent: the world transform is what it
+  // was when this and every ancestor's count are what they were (the physics world syncs by it).
+  std::uint32_t transformVersion() const { return transformVersion_; }
 
   // World transform.
   Vec3 position() const;
@@ -163,6 +178,7 @@ class SceneObject {
   bool activeInHierarchy_ = true;
   bool removed_ = false;
   SceneObject* parent_ = nullptr;
+  std::uint32_t transformVersion_ = 0;
   std::vector<SceneObject*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};

@@ -40,11 +40,29 @@ btVector3 inertiaOf(const btCompoundShape& compound, btScalar mass) {
 
 }  // namespace
 
+namespace {
+
+// The rigid body of `object` that is in the world, if any.
+BodyProxy* bodyOn(const SceneObject& object) {
+  for (const auto& c : object.components())
+    if (const auto* body = dynamic_cast<const RigidBody*>(c.get()))
+      if (BodyProxy* proxy = physics::Handles::of(*body)) return proxy;
+  return nullptr;
+}
+
+}  // namespace
+
 BodyProxy* PhysicsWorld::Impl::nearestBody(const Collider& collider) const {
   for (const SceneObject* o = &collider.object(); o; o = o->parent())
-    for (RigidBody* body : o->getAll<RigidBody>())
-      if (body->physicsHandle) return static_cast<BodyProxy*>(body->physicsHandle);
+    if (BodyProxy* body = bodyOn(*o)) return body;
   return nullptr;
+}
+
+const void* PhysicsWorld::Impl::topOwnerOf(const Collider& collider) const {
+  const void* top = &collider.object();
+  for (const SceneObject* o = &collider.object(); o; o = o->parent())
+    if (BodyProxy* body = bodyOn(*o)) top = body;
+  return top;
 }
 
 void PhysicsWorld::Impl::setOwner(ColliderProxy& proxy, BodyProxy* body) {
@@ -55,6 +73,7 @@ void PhysicsWorld::Impl::setOwner(ColliderProxy& proxy, BodyProxy* body) {
   }
   proxy.owner = body;
   proxy.ownerDynamic = body && body->dynamic();
+  proxy.topOwner = topOwnerOf(*proxy.collider);
   if (body) {
     body->colliders.push_back(&proxy);
     if (body->dynamic() && !proxy.trigger) rebuildCompound(*body);
@@ -63,57 +82,86 @@ void PhysicsWorld::Impl::setOwner(ColliderProxy& proxy, BodyProxy* body) {
 
 namespace physics {
 
-void recordAncestry(ColliderProxy& proxy) {
-  proxy.ancestry.clear();
-  for (const SceneObject* o = proxy.collider->object().parent(); o; o = o->parent())
-    proxy.ancestry.push_back(o);
+void recordLineage(ColliderProxy& proxy) {
+  proxy.lineage.clear();
+  for (const SceneObject* o = &proxy.collider->object(); o; o = o->parent())
+    proxy.lineage.push_back({o, o->transformVersion()});
 }
 
-bool ancestryChanged(const ColliderProxy& proxy) {
+Lineage compareLineage(const ColliderProxy& proxy) {
   std::size_t i = 0;
-  for (const SceneObject* o = proxy.collider->object().parent(); o; o = o->parent(), ++i)
-    if (i == proxy.ancestry.size() || proxy.ancestry[i] != o) return true;
-  return i != proxy.ancestry.size();
+  bool moved = false;
+  for (const SceneObject* o = &proxy.collider->object(); o; o = o->parent(), ++i) {
+    if (i == proxy.lineage.size() || proxy.lineage[i].object != o) return Lineage::Reparented;
+    moved = moved || proxy.lineage[i].version != o->transformVersion();
+  }
+  if (i != proxy.lineage.size()) return Lineage::Reparented;
+  return moved ? Lineage::Moved : Lineage::Same;
+}
+
+// An object going out (removed or hidden): the onDisable of each of its colliders follows in the
+// same pass and takes it out of the world, so refiltering them now would be wasted.
+bool leaving(const SceneObject& object) {
+  return object.removed() || !object.activeInHierarchy();
 }
 
 }  // namespace physics
 
 void PhysicsWorld::Impl::resolveOwner(ColliderProxy& proxy) {
-  physics::recordAncestry(proxy);
+  physics::recordLineage(proxy);
   BodyProxy* body = nearestBody(*proxy.collider);
-  if (body == proxy.owner) return;
-  setOwner(proxy, body);
-  refilter(proxy);  // the pair filter keys on the owner
+  const bool stale = proxy.stale;
+  proxy.stale = false;
+  if (body != proxy.owner) {
+    setOwner(proxy, body);
+  } else {
+    const void* top = topOwnerOf(*proxy.collider);
+    if (top == proxy.topOwner && !stale) return;
+    proxy.topOwner = top;
+  }
+  refilter(proxy);  // the pair filter keys on the owners
 }
 
 void PhysicsWorld::Impl::resolveOwnersBelow(SceneObject& root) {
-  for (Collider* c : root.getAll<Collider>())
-    if (c->physicsHandle) resolveOwner(*static_cast<ColliderProxy*>(c->physicsHandle));
+  for (const auto& c : root.components())
+    if (const auto* collider = dynamic_cast<const Collider*>(c.get()))
+      if (ColliderProxy* proxy = physics::Handles::of(*collider)) resolveOwner(*proxy);
   for (SceneObject* child : root.children()) resolveOwnersBelow(*child);
 }
 
 void PhysicsWorld::Impl::addBody(RigidBody& body) {
-  if (body.physicsHandle) return;
+  if (physics::Handles::of(body)) return;
   auto owned = std::make_unique<BodyProxy>();
   BodyProxy& proxy = *owned;
   proxy.body = &body;
   proxy.slot = bodies.size();
-  body.physicsHandle = &proxy;
+  physics::Handles::set(body, &proxy);
   bodies.push_back(std::move(owned));
   resolveOwnersBelow(body.object());
   if (!body.isKinematic()) makeDynamic(proxy);
 }
 
 void PhysicsWorld::Impl::removeBody(RigidBody& body) {
-  auto* proxy = static_cast<BodyProxy*>(body.physicsHandle);
+  BodyProxy* proxy = physics::Handles::of(body);
   if (!proxy) return;
+  const bool goingOut = physics::leaving(body.object());
   if (proxy->dynamic()) makeKinematic(*proxy);
-  body.physicsHandle = nullptr;
-  // Its colliders fall to the next body up, or to none.
+  physics::Handles::set(body, nullptr);
+  // Its colliders fall to the next body up, or to none; so do the top owners below it.
   const std::vector<ColliderProxy*> orphans = proxy->colliders;
   for (ColliderProxy* c : orphans) {
+    if (goingOut) {
+      c->owner = nullptr;
+      continue;
+    }
     setOwner(*c, nearestBody(*c->collider));
     refilter(*c);
+  }
+  proxy->colliders.clear();
+  if (goingOut) {
+    forgetTopOwnerBelow(body.object(), *proxy);
+  } else {
+    resolveOwnersBelow(body.object());
   }
   const std::size_t slot = proxy->slot;
   std::swap(bodies[slot], bodies.back());
@@ -121,8 +169,22 @@ void PhysicsWorld::Impl::removeBody(RigidBody& body) {
   bodies.pop_back();
 }
 
+// The colliders below a body that goes out with its object leave the world in the same pass
+// (their own onDisable follows), so they are not refiltered now; should one stay after all, its
+// next sync finds its owners again.
+void PhysicsWorld::Impl::forgetTopOwnerBelow(SceneObject& root, const BodyProxy& body) {
+  for (const auto& c : root.components())
+    if (const auto* collider = dynamic_cast<const Collider*>(c.get()))
+      if (ColliderProxy* proxy = physics::Handles::of(*collider)) {
+        if (proxy->owner == &body) proxy->owner = nullptr;
+        if (proxy->topOwner == &body) proxy->topOwner = &proxy->collider->object();
+        proxy->stale = true;
+      }
+  for (SceneObject* child : root.children()) forgetTopOwnerBelow(*child, body);
+}
+
 void PhysicsWorld::Impl::bodyModeChanged(RigidBody& body) {
-  auto* proxy = static_cast<BodyProxy*>(body.physicsHandle);
+  BodyProxy* proxy = physics::Handles::of(body);
   if (!proxy) return;
   if (body.isKinematic() && proxy->dynamic()) makeKinematic(*proxy);
   if (!body.isKinematic() && !proxy->dynamic()) makeDynamic(*proxy);
@@ -146,7 +208,7 @@ void PhysicsWorld::Impl::makeDynamic(BodyProxy& proxy) {
     refilter(*c);
   }
   rebuildCompound(proxy);
-  RigidBody::Pending& pending = body.pending();
+  RigidBody::Pending& pending = physics::Handles::pending(body);
   proxy.simulated->setLinearVelocity(physics::toBt(pending.velocity));
   proxy.simulated->setAngularVelocity(physics::toBt(pending.angularVelocity));
   proxy.simulated->applyTorqueImpulse(physics::toBt(pending.torqueImpulse));
@@ -155,7 +217,7 @@ void PhysicsWorld::Impl::makeDynamic(BodyProxy& proxy) {
 
 void PhysicsWorld::Impl::makeKinematic(BodyProxy& proxy) {
   // Motion is kept for a body that comes back to life dynamic (reactivated, re-enabled).
-  RigidBody::Pending& pending = proxy.body->pending();
+  RigidBody::Pending& pending = physics::Handles::pending(*proxy.body);
   pending.velocity = physics::toVec3(proxy.simulated->getLinearVelocity());
   pending.angularVelocity = physics::toVec3(proxy.simulated->getAngularVelocity());
   if (proxy.body->isKinematic()) pending = {};
@@ -163,9 +225,14 @@ void PhysicsWorld::Impl::makeKinematic(BodyProxy& proxy) {
   proxy.simulated.reset();
   proxy.compound.reset();
   proxy.compoundChildren.clear();
+  const bool goingOut = physics::leaving(proxy.object());
   for (ColliderProxy* c : proxy.colliders) {
     c->ownerDynamic = false;
-    refilter(*c);
+    if (goingOut) {
+      c->stale = true;  // see forgetTopOwnerBelow
+    } else {
+      refilter(*c);
+    }
   }
 }
 

@@ -21,6 +21,10 @@ class btCollisionShape;
 namespace engine {
 
 class RigidBody;
+namespace physics {
+struct ColliderProxy;
+struct Handles;
+}  // namespace physics
 
 // Layers are numbered 0..31; a layer or a mask is a set of them as bits. What each layer is for
 // is the game's business: the physics only compares bits. Every collider starts on layer 0,
@@ -51,8 +55,12 @@ class Collider : public Component {
   void onEnable() override;
   void onDisable() override;
 
-  // Physics side: Bullet's handle for this collider, owned by the physics world.
-  void* physicsHandle = nullptr;
+  // Whether it is in the physics world now (started, active and enabled).
+  bool inPhysicsWorld() const { return proxy_ != nullptr; }
+
+ private:
+  friend struct physics::Handles;
+  physics::ColliderProxy* proxy_ = nullptr;  // the physics world's record, owned by the world
 };
 
 class BoxCollider : public Collider {

@@ -51,7 +51,7 @@ btTransform objectPose(const SceneObject& object) {
 }  // namespace physics
 
 void PhysicsWorld::Impl::addCollider(Collider& collider) {
-  if (collider.physicsHandle) return;
+  if (physics::Handles::of(collider)) return;
   assert(!stepping && "addCollider: the physics world is stepping; change it from a handler instead");
   auto owned = std::make_unique<ColliderProxy>();
   ColliderProxy& proxy = *owned;
@@ -61,31 +61,33 @@ void PhysicsWorld::Impl::addCollider(Collider& collider) {
   proxy.trigger = collider.isTrigger;
   proxy.layer = collider.layer;
   proxy.mask = collider.mask;
-  proxy.spec = physics::shapeSpecOf(collider, collider.object().lossyScale());
+  proxy.center = collider.center;
+  proxy.scale = collider.object().lossyScale();
+  proxy.spec = physics::shapeSpecOf(collider, proxy.scale);
   proxy.shape = physics::makeShape(proxy.spec);
-  proxy.pose = physics::colliderPose(collider);
+  proxy.pose = physics::colliderPose(collider, proxy.scale);
   proxy.previousPose = proxy.pose;
   proxy.detector = std::make_unique<btCollisionObject>();
   proxy.detector->setCollisionShape(proxy.shape.get());
   proxy.detector->setUserPointer(&proxy);
   proxy.detector->setUserIndex(physics::kDetector);
   proxy.detector->setWorldTransform(proxy.pose);
-  collider.physicsHandle = &proxy;
+  physics::Handles::set(collider, &proxy);
   colliderById[proxy.id] = &proxy;
   colliders.push_back(std::move(owned));
-  physics::recordAncestry(proxy);
+  physics::recordLineage(proxy);
   setOwner(proxy, nearestBody(collider));
   insertDetector(proxy);
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& collider) {
-  auto* proxy = static_cast<ColliderProxy*>(collider.physicsHandle);
+  ColliderProxy* proxy = physics::Handles::of(collider);
   if (!proxy) return;
   assert(!stepping && "removeCollider: the physics world is stepping; change it from a handler instead");
   removeDetector(*proxy);
   setOwner(*proxy, nullptr);
   colliderById.erase(proxy->id);
-  collider.physicsHandle = nullptr;
+  physics::Handles::set(collider, nullptr);
   // Swap-remove: the list's order only decides the order of pose updates, which do not interact.
   const std::size_t slot = proxy->slot;
   std::swap(colliders[slot], colliders.back());
@@ -95,13 +97,37 @@ void PhysicsWorld::Impl::removeCollider(Collider& collider) {
 
 void PhysicsWorld::Impl::insertDetector(ColliderProxy& proxy) {
   proxy.detector->setCollisionFlags(detectorFlags(proxy));
-  // Sleeping objects skip the narrowphase; detectors must be checked every step.
-  proxy.detector->forceActivationState(DISABLE_DEACTIVATION);
   world.addCollisionObject(proxy.detector.get());
+  wake(proxy);  // a new pair is only tested while one side is awake
 }
 
 void PhysicsWorld::Impl::removeDetector(ColliderProxy& proxy) {
+  if (proxy.awakeSlot != ColliderProxy::kAsleep) {
+    ColliderProxy* last = awake.back();
+    awake[proxy.awakeSlot] = last;
+    last->awakeSlot = proxy.awakeSlot;
+    awake.pop_back();
+    proxy.awakeSlot = ColliderProxy::kAsleep;
+  }
   world.removeCollisionObject(proxy.detector.get());
+}
+
+// Bullet tests a pair only while one of its two objects is active; a pair of sleeping detectors
+// keeps the contacts it had, which is right since neither has moved. So a detector is woken for
+// the step after it joins, moves or changes, and put back to sleep after it.
+void PhysicsWorld::Impl::wake(ColliderProxy& proxy) {
+  if (proxy.awakeSlot != ColliderProxy::kAsleep) return;
+  proxy.awakeSlot = awake.size();
+  awake.push_back(&proxy);
+  proxy.detector->forceActivationState(ACTIVE_TAG);
+}
+
+void PhysicsWorld::Impl::sleepDetectors() {
+  for (ColliderProxy* proxy : awake) {
+    proxy->detector->forceActivationState(ISLAND_SLEEPING);
+    proxy->awakeSlot = ColliderProxy::kAsleep;
+  }
+  awake.clear();
 }
 
 void PhysicsWorld::Impl::refilter(ColliderProxy& proxy) {
@@ -124,9 +150,16 @@ void PhysicsWorld::Impl::syncColliders() {
   for (const auto& proxy : colliders) syncCollider(*proxy);
 }
 
+// Only what moved goes to Bullet: a collider whose object and parents keep their transform
+// versions (and whose centre stays) is where it was, and Bullet is not told anything.
 void PhysicsWorld::Impl::syncCollider(ColliderProxy& proxy) {
   const Collider& c = *proxy.collider;
-  if (physics::ancestryChanged(proxy)) resolveOwner(proxy);
+  const physics::Lineage lineage = physics::compareLineage(proxy);
+  if (lineage == physics::Lineage::Reparented || proxy.stale) {
+    resolveOwner(proxy);
+  } else if (lineage == physics::Lineage::Moved) {
+    physics::recordLineage(proxy);
+  }
   if (c.isTrigger != proxy.trigger || c.layer != proxy.layer || c.mask != proxy.mask) {
     proxy.trigger = c.isTrigger;
     proxy.layer = c.layer;
@@ -134,14 +167,57 @@ void PhysicsWorld::Impl::syncCollider(ColliderProxy& proxy) {
     refilter(proxy);
     if (proxy.owner && proxy.owner->dynamic()) rebuildCompound(*proxy.owner);
   }
-  const Vec3 scale = c.object().lossyScale();
-  const physics::ShapeSpec spec = physics::shapeSpecOf(c, scale);
+  const bool moved = lineage != physics::Lineage::Same || c.center != proxy.center;
+  if (moved) {
+    proxy.scale = c.object().lossyScale();
+    proxy.center = c.center;
+  }
+  const physics::ShapeSpec spec = physics::shapeSpecOf(c, proxy.scale);
   if (!(spec == proxy.spec)) replaceShape(proxy, spec);
   proxy.previousPose = proxy.pose;
-  proxy.pose = physics::colliderPose(c, scale);
-  proxy.detector->setWorldTransform(proxy.pose);
+  if (!moved) return;
+  const btTransform pose = physics::colliderPose(c, proxy.scale);
+  if (physics::samePose(pose, proxy.pose)) return;
+  proxy.pose = pose;
+  proxy.detector->setWorldTransform(pose);
   if (needsSweep(proxy)) movers.push_back(&proxy);
+  wake(proxy);
+  boxDetector(proxy);
 }
+
+// The detector's box in the broadphase, where it is now.
+void PhysicsWorld::Impl::boxDetector(ColliderProxy& proxy) {
+  btVector3 low, high;
+  proxy.shape->getAabb(proxy.pose, low, high);
+  const btVector3 slack(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  broadphase.setAabb(proxy.detector->getBroadphaseHandle(), low - slack, high + slack, &dispatcher);
+}
+
+namespace {
+
+// The box of everything a mover passed through this step.
+void sweptBox(const ColliderProxy& proxy, btVector3& low, btVector3& high) {
+  proxy.shape->getAabb(proxy.pose, low, high);
+  if (proxy.previousPose.getBasis() == proxy.pose.getBasis()) {
+    btVector3 startLow, startHigh;
+    proxy.shape->getAabb(proxy.previousPose, startLow, startHigh);
+    low.setMin(startLow);
+    high.setMax(startHigh);
+    return;
+  }
+  // Turning on the way: a ball around the shape covers every orientation in between.
+  btVector3 centre;
+  btScalar radius;
+  proxy.shape->getBoundingSphere(centre, radius);
+  radius += centre.length() + proxy.shape->getMargin();
+  const btVector3 reach(radius, radius, radius);
+  for (const btVector3& at : {proxy.previousPose.getOrigin(), proxy.pose.getOrigin()}) {
+    low.setMin(at - reach);
+    high.setMax(at + reach);
+  }
+}
+
+}  // namespace
 
 bool PhysicsWorld::Impl::needsSweep(const ColliderProxy& proxy) const {
   const float travel = (proxy.pose.getOrigin() - proxy.previousPose.getOrigin()).length();
@@ -171,39 +247,53 @@ void PhysicsWorld::Impl::collectTouches() {
 
 namespace {
 
-// Every detector a sweep meets, not only the nearest: each pair gets its own first contact.
-struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-  explicit SweepCollector(const ColliderProxy& mover) : mover(mover) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return physics::detectorProxy(other) && physics::objectsMayPair(mover.detector.get(), other);
+// The detectors whose boxes meet a mover's swept box, that it may pair with.
+struct SweepCandidates : btBroadphaseAabbCallback {
+  explicit SweepCandidates(const ColliderProxy& mover) : mover(mover) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (const ColliderProxy* other = physics::detectorProxy(object))
+      if (physics::pairKind(mover, *other) != physics::PairKind::None) found.push_back(other);
+    return true;
   }
+  const ColliderProxy& mover;
+  std::vector<const ColliderProxy*> found;
+};
+
+// Every contact of one mover's sweep against one detector, not only the nearest.
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-    hits.push_back(
-        {physics::detectorProxy(result.m_hitCollisionObject), result.m_hitPointLocal, result.m_hitFraction});
+    hits.push_back({result.m_hitPointLocal, result.m_hitFraction});
     return m_closestHitFraction;  // stays 1, so that farther hits are reported too
   }
 
   struct Hit {
-    const ColliderProxy* other;
-    btVector3 point;
+    btVector3 point;  // world space, despite Bullet's name for it
     btScalar fraction;
   };
-  const ColliderProxy& mover;
   std::vector<Hit> hits;
 };
 
 }  // namespace
 
+// Each mover asks the broadphase for the detectors its swept box meets, then casts its shape
+// from its last pose to this one against each of them where they are now. Sweeps run in the order
+// of the sync, so that of two equally early reports of one pair the same one wins every run.
 void PhysicsWorld::Impl::sweepMovers() {
+  SweepCollector sweep;
   for (const ColliderProxy* mover : movers) {
-    SweepCollector sweep(*mover);
-    world.convexSweepTest(mover->shape.get(), mover->previousPose, mover->pose, sweep);
-    for (const SweepCollector::Hit& hit : sweep.hits) {
-      const physics::PairKind kind = physics::pairKind(*mover, *hit.other);
-      if (kind != physics::PairKind::None)
-        contacts.touch(*mover, *hit.other, kind, physics::toVec3(hit.point), hit.fraction);
+    btVector3 low, high;
+    sweptBox(*mover, low, high);
+    SweepCandidates candidates(*mover);
+    broadphase.aabbTest(low, high, candidates);
+    for (const ColliderProxy* other : candidates.found) {
+      btCollisionObject* target = other->detector.get();
+      sweep.hits.clear();
+      btCollisionWorld::objectQuerySingle(mover->shape.get(), mover->previousPose, mover->pose, target,
+                                          target->getCollisionShape(), target->getWorldTransform(), sweep, 0);
+      const physics::PairKind kind = physics::pairKind(*mover, *other);
+      for (const SweepCollector::Hit& hit : sweep.hits)
+        contacts.touch(*mover, *other, kind, physics::toVec3(hit.point), hit.fraction);
     }
   }
   movers.clear();

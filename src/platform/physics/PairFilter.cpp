@@ -8,10 +8,6 @@
 
 namespace engine::physics {
 
-const void* ColliderProxy::ownerKey() const {
-  return owner ? static_cast<const void*>(owner) : static_cast<const void*>(&collider->object());
-}
-
 SceneObject& BodyProxy::object() const {
   return body->object();
 }
@@ -27,7 +23,7 @@ BodyProxy* simulatedProxy(const btCollisionObject* object) {
 }
 
 PairKind pairKind(const ColliderProxy& a, const ColliderProxy& b) {
-  if (&a == &b || a.ownerKey() == b.ownerKey()) return PairKind::None;
+  if (&a == &b || a.topOwner == b.topOwner) return PairKind::None;
   if (!layersMeet(a.layer, a.mask, b.layer, b.mask)) return PairKind::None;
   if (a.trigger || b.trigger) return PairKind::Trigger;
   if (a.owner || b.owner) return PairKind::Collision;

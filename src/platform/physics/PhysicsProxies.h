@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/physics/ColliderShape.h"
 
 class btCollisionObject;
@@ -20,9 +21,10 @@ class btCompoundShape;
 class btConvexShape;
 class btRigidBody;
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
 namespace engine {
-class Collider;
-class RigidBody;
 class SceneObject;
 }  // namespace engine
 
@@ -34,10 +36,16 @@ enum ObjectKind : int { kDetector = 1, kSimulated = 2 };
 struct BodyProxy;
 
 struct ColliderProxy {
+  static constexpr std::size_t kAsleep = static_cast<std::size_t>(-1);
+
   Collider* collider = nullptr;
   std::uint32_t id = 0;        // joining order; keys the pair records
   std::size_t slot = 0;        // index in the world's list
   BodyProxy* owner = nullptr;  // the nearest rigid body in the world, on this object or above
+  // What pairs are filtered by: the topmost rigid body in the world above the collider, or its
+  // own object where there is none. A plane's parts never meet each other, whatever bodies
+  // they carry of their own.
+  const void* topOwner = nullptr;
 
   // What the pair filter last saw; a change re-adds the detector so that Bullet refilters.
   bool trigger = false;
@@ -50,11 +58,19 @@ struct ColliderProxy {
   std::unique_ptr<btCollisionObject> detector;
   btTransform pose = btTransform::getIdentity();
   btTransform previousPose = btTransform::getIdentity();  // at the last step, for sweeps
-  // The object's parents when the owner was found: a re-parenting shows as a change here.
-  std::vector<const SceneObject*> ancestry;
+  Vec3 center{0, 0, 0};  // the collider's centre and its object's lossy scale at `pose`
+  Vec3 scale{1, 1, 1};
+  // The object and its parents, each with its transform version, when the pose was taken: a
+  // different version is a move, a different object a re-parenting (which may change the owner).
+  struct Link {
+    const SceneObject* object;
+    std::uint32_t version;
+  };
+  std::vector<Link> lineage;
 
-  // Colliders on one rigid body, or body-less ones on one object, never meet each other.
-  const void* ownerKey() const;
+  bool stale = false;               // owners to be found again and the pair filter rerun
+  std::size_t awakeSlot = kAsleep;  // in the world's list of detectors Bullet checks this step
+
   bool respondsToBodies() const { return !trigger && !ownerDynamic; }
 };
 
@@ -85,6 +101,15 @@ inline bool layersMeet(std::uint32_t layerA, std::uint32_t maskA, std::uint32_t 
 // Which events a pair of colliders can give.
 enum class PairKind { None, Trigger, Collision };
 PairKind pairKind(const ColliderProxy& a, const ColliderProxy& b);
+
+// The world's records as the components hold them; only the physics world sets them.
+struct Handles {
+  static ColliderProxy* of(const Collider& collider) { return collider.proxy_; }
+  static BodyProxy* of(const RigidBody& body) { return body.proxy_; }
+  static void set(Collider& collider, ColliderProxy* proxy) { collider.proxy_ = proxy; }
+  static void set(RigidBody& body, BodyProxy* proxy) { body.proxy_ = proxy; }
+  static RigidBody::Pending& pending(RigidBody& body) { return body.pending_; }
+};
 
 ColliderProxy* detectorProxy(const btCollisionObject* object);
 BodyProxy* simulatedProxy(const btCollisionObject* object);

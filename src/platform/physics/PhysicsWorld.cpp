@@ -7,8 +7,20 @@
 
 namespace engine {
 
+namespace physics {
+
+void DynamicsWorld::updateAabbs() {
+  for (const auto& body : bodies_)
+    if (body->simulated) updateSingleAabb(body->simulated.get());
+}
+
+}  // namespace physics
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner(owner) {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  // Moved boxes are paired in one pass of the moving tree against both trees at the step, rather
+  // than one query each as they move.
+  broadphase.m_deferedcollide = true;
   world.setGravity(btVector3(0, 0, 0));  // each dynamic body gets its own, see syncBody
 }
 
@@ -62,6 +74,7 @@ void PhysicsWorld::step(float dt) {
     // Touching pairs: overlaps now, and the first contacts of sweeps from the last poses.
     w.collectTouches();
     w.sweepMovers();
+    w.sleepDetectors();
     // Poses out: dynamic bodies to their objects.
     w.writeBackBodies();
     events = w.contacts.finishStep(w.colliderById);

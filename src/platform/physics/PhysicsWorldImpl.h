@@ -15,6 +15,24 @@
 
 namespace engine {
 
+namespace physics {
+
+// Bullet's world, except that before a step it boxes only the simulated bodies: the detectors'
+// boxes are set by the sync, for those that moved.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration,
+                const std::vector<std::unique_ptr<BodyProxy>>& bodies)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), bodies_(bodies) {}
+  void updateAabbs() override;
+
+ private:
+  const std::vector<std::unique_ptr<BodyProxy>>& bodies_;
+};
+
+}  // namespace physics
+
 struct PhysicsWorld::Impl {
   explicit Impl(PhysicsWorld& owner);
   ~Impl();
@@ -27,6 +45,7 @@ struct PhysicsWorld::Impl {
   void syncColliders();
   void collectTouches();
   void sweepMovers();
+  void sleepDetectors();
 
   // Rigid bodies (BodySync.cpp).
   void addBody(RigidBody& body);
@@ -42,13 +61,14 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   physics::PairFilter filter;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::vector<std::unique_ptr<physics::BodyProxy>> bodies;
+  physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration, bodies};
 
   std::vector<std::unique_ptr<physics::ColliderProxy>> colliders;
-  std::vector<std::unique_ptr<physics::BodyProxy>> bodies;
   physics::ContactTracker::Directory colliderById;
   physics::ContactTracker contacts;
-  std::vector<physics::ColliderProxy*> movers;  // due a sweep this step
+  std::vector<physics::ColliderProxy*> awake;   // detectors Bullet tests this step
+  std::vector<physics::ColliderProxy*> movers;  // due a sweep this step, in sync order
   std::uint32_t nextColliderId = 1;
   bool stepping = false;
 
@@ -58,14 +78,18 @@ struct PhysicsWorld::Impl {
   void removeDetector(physics::ColliderProxy& proxy);
   void refilter(physics::ColliderProxy& proxy);
   void syncCollider(physics::ColliderProxy& proxy);
+  void wake(physics::ColliderProxy& proxy);
+  void boxDetector(physics::ColliderProxy& proxy);
   void replaceShape(physics::ColliderProxy& proxy, const physics::ShapeSpec& spec);
   bool needsSweep(const physics::ColliderProxy& proxy) const;
 
   // Which body a collider belongs to.
   physics::BodyProxy* nearestBody(const Collider& collider) const;
+  const void* topOwnerOf(const Collider& collider) const;
   void resolveOwner(physics::ColliderProxy& proxy);
   void setOwner(physics::ColliderProxy& proxy, physics::BodyProxy* body);
   void resolveOwnersBelow(SceneObject& root);
+  void forgetTopOwnerBelow(SceneObject& root, const physics::BodyProxy& body);
 
   // The simulated side of dynamic bodies.
   void makeDynamic(physics::BodyProxy& body);
@@ -77,9 +101,12 @@ struct PhysicsWorld::Impl {
 
 namespace physics {
 
-// A collider's parents, kept to notice re-parenting (which may change its rigid body).
-void recordAncestry(ColliderProxy& proxy);
-bool ancestryChanged(const ColliderProxy& proxy);
+// A collider's object and parents with their transform versions: unchanged, the collider has not
+// moved; a different parent may also mean a different rigid body.
+enum class Lineage { Same, Moved, Reparented };
+void recordLineage(ColliderProxy& proxy);
+Lineage compareLineage(const ColliderProxy& proxy);
+bool leaving(const SceneObject& object);
 
 // Where a collider is now: its object's world position and rotation, the centre offset scaled.
 btTransform colliderPose(const Collider& collider);

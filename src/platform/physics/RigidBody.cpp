@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 btRigidBody* simulatedOf(const RigidBody& body) {
-  const auto* proxy = static_cast<const physics::BodyProxy*>(body.physicsHandle);
+  const physics::BodyProxy* proxy = physics::Handles::of(body);
   return proxy ? proxy->simulated.get() : nullptr;
 }
 
@@ -23,7 +23,7 @@ btRigidBody* simulatedOf(const RigidBody& body) {
 void RigidBody::setKinematic(bool on) {
   if (kinematic_ == on) return;
   kinematic_ = on;
-  if (physicsHandle) scene().physics().bodyModeChanged(*this);
+  if (proxy_) scene().physics().bodyModeChanged(*this);
 }
 
 void RigidBody::addImpulse(Vec3 impulse) {

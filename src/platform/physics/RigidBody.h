@@ -9,6 +9,11 @@
 
 namespace engine {
 
+namespace physics {
+struct BodyProxy;
+struct Handles;
+}  // namespace physics
+
 class RigidBody : public Component {
  public:
   float mass = 1.0f;
@@ -35,19 +40,21 @@ class RigidBody : public Component {
   void onEnable() override;
   void onDisable() override;
 
-  // Physics side: Bullet's body, owned by the physics world.
-  void* physicsHandle = nullptr;
-  // Physics side: motion given to a dynamic body while it has no simulated body yet.
+  // Whether it is in the physics world now (started, active and enabled).
+  bool inPhysicsWorld() const { return proxy_ != nullptr; }
+
+  // Motion given to a dynamic body while it has no simulated body yet.
   struct Pending {
     Vec3 velocity{0, 0, 0};
     Vec3 angularVelocity{0, 0, 0};
     Vec3 torqueImpulse{0, 0, 0};
   };
-  Pending& pending() { return pending_; }
 
  private:
+  friend struct physics::Handles;
   bool kinematic_ = false;
   Pending pending_;
+  physics::BodyProxy* proxy_ = nullptr;  // the physics world's record, owned by the world
 };
 
 }  // namespace engine
