@@ -91,7 +91,7 @@ SceneObject& buildRadarPoint(SceneObject& root) {
   auto& reach = point.add<engine::SphereCollider>();
   reach.isTrigger = true;
   reach.radius = kDotSize / 2;
-  reach.layer = layers::kHud;
+  reach.layer = layers::kRadarPoint;
   reach.mask = layers::kHud;
   point.setActive(false);
   return point;

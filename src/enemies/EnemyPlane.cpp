@@ -171,7 +171,7 @@ void buildRadarPoint(SceneObject& root, Enemigo& plane) {
   auto& shape = blip.add<engine::SphereCollider>();
   shape.isTrigger = true;
   shape.radius = kDotSize / 2;  // the dot's own size, so the sweep flashes as it passes the dot
-  shape.layer = layers::kHud;
+  shape.layer = layers::kRadarPoint;
   shape.mask = layers::kHud;
   plane.puntoRojo = &point;
 }

@@ -121,7 +121,7 @@ void buildRadarPoint(SceneObject& root, AvionEnemigosDerIzqN& bomber) {
   auto& reach = point.add<engine::SphereCollider>();
   reach.isTrigger = true;
   reach.radius = kDotSize / 2;
-  reach.layer = layers::kHud;
+  reach.layer = layers::kRadarPoint;
   reach.mask = layers::kHud;
   bomber.puntoRojo = &point;
 }

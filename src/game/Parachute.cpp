@@ -131,7 +131,7 @@ void buildRadarPoint(SceneObject& root, Energia& energia) {
   auto& reach = icon.add<engine::SphereCollider>();
   reach.isTrigger = true;
   reach.radius = kIconSize / 2;  // the sweep meets the icon itself, not a halo around it
-  reach.layer = layers::kHud;
+  reach.layer = layers::kRadarPoint;
   reach.mask = layers::kHud;
   auto& image = icon.add<engine::Image>();
   image.size = {kIconSize, kIconSize};

@@ -98,7 +98,10 @@ inline constexpr const char* kCentro = "centro";
 // The physics layers of the game's colliders.
 namespace layers {
 inline constexpr std::uint32_t kWorld = engine::layers::bit(0);  // everything in the sky
-inline constexpr std::uint32_t kHud = engine::layers::bit(1);    // the radar sweep and its points
+inline constexpr std::uint32_t kHud = engine::layers::bit(1);    // the radar sweep
+// The points on the radar (planes, parachutes): they meet the sweep, never each other, so a
+// crowded radar costs nothing until the sweep passes.
+inline constexpr std::uint32_t kRadarPoint = engine::layers::bit(2);
 }  // namespace layers
 
 // The object named `what` in `from`'s scene; stops the game, naming it and its builder, when

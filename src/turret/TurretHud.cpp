@@ -56,7 +56,7 @@ void buildSweepLight(engine::Scene& scene, SceneObject& marca, SceneObject& line
   beam.size = {kSweepBeamWidth, kRadarRadius, kSweepBeamDepth};
   beam.center = {0, kRadarRadius / 2, 0};
   beam.layer = layers::kHud;
-  beam.mask = layers::kHud;
+  beam.mask = layers::kRadarPoint;
   luz.add<engine::AudioSource>().clip = sounds::radarBlip();
   auto& light = luz.add<RadarLuz>();
   light.linea = &line;

@@ -56,7 +56,8 @@ class RadarScene {
     auto& shape = p.add<engine::SphereCollider>();
     shape.isTrigger = true;
     shape.radius = 18;
-    shape.layer = shape.mask = torreta::layers::kHud;
+    shape.layer = torreta::layers::kRadarPoint;
+    shape.mask = torreta::layers::kHud;
     ours.push_back(&p);
     return p;
   }

@@ -31,12 +31,13 @@ TEST(JuegoParachute, TheTemplateFallsStraightDownWithItsCrateUnderTheCanopy) {
   EXPECT_LT(energia.caja[1]->position().y, root.findChild("modelo")->findChild("campana")->position().y);
   EXPECT_EQ(energia.puntoIcono->parent(), play.scene().find("PuntosRadarPadre"));
   EXPECT_EQ(energia.puntoIcono->tag(), "puntoRadar");
-  // The sweep meets the icon's volume on the radar's own layer.
+  // The sweep meets the icon's volume on the radar points' layer.
   engine::SceneObject& icon = *energia.puntoIcono->child(0);
   EXPECT_EQ(icon.tag(), "puntoRadar");
   ASSERT_NE(icon.get<engine::Image>(), nullptr);
   ASSERT_NE(icon.get<engine::SphereCollider>(), nullptr);
-  EXPECT_EQ(icon.get<engine::SphereCollider>()->layer, torreta::layers::kHud);
+  EXPECT_EQ(icon.get<engine::SphereCollider>()->layer, torreta::layers::kRadarPoint);
+  EXPECT_EQ(icon.get<engine::SphereCollider>()->mask, torreta::layers::kHud);
 }
 
 TEST(JuegoParachute, AShellFiredFromTheTurretHitsItAndAddsFiftyRounds) {
