@@ -78,6 +78,7 @@ void PhysicsWorld::Impl::addCollider(Collider& collider) {
   physics::recordLineage(proxy);
   setOwner(proxy, nearestBody(collider));
   insertDetector(proxy);
+  boxDetector(proxy);
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& collider) {
@@ -126,6 +127,7 @@ void PhysicsWorld::Impl::sleepDetectors() {
   for (ColliderProxy* proxy : awake) {
     proxy->detector->forceActivationState(ISLAND_SLEEPING);
     proxy->awakeSlot = ColliderProxy::kAsleep;
+    proxy->sweeping = false;
   }
   awake.clear();
 }
@@ -142,11 +144,13 @@ void PhysicsWorld::Impl::replaceShape(ColliderProxy& proxy, const physics::Shape
   removeDetector(proxy);
   proxy.detector->setCollisionShape(proxy.shape.get());
   insertDetector(proxy);
+  boxDetector(proxy);
   // The compound must let go of the old shape before it is freed.
   if (proxy.owner && proxy.owner->dynamic() && !proxy.trigger) rebuildCompound(*proxy.owner);
 }
 
 void PhysicsWorld::Impl::syncColliders() {
+  sweepsThisStep = 0;
   for (const auto& proxy : colliders) syncCollider(*proxy);
 }
 
@@ -180,17 +184,10 @@ void PhysicsWorld::Impl::syncCollider(ColliderProxy& proxy) {
   if (physics::samePose(pose, proxy.pose)) return;
   proxy.pose = pose;
   proxy.detector->setWorldTransform(pose);
-  if (needsSweep(proxy)) movers.push_back(&proxy);
+  proxy.sweeping = needsSweep(proxy);
+  if (proxy.sweeping) proxy.sweepOrder = sweepsThisStep++;
   wake(proxy);
   boxDetector(proxy);
-}
-
-// The detector's box in the broadphase, where it is now.
-void PhysicsWorld::Impl::boxDetector(ColliderProxy& proxy) {
-  btVector3 low, high;
-  proxy.shape->getAabb(proxy.pose, low, high);
-  const btVector3 slack(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  broadphase.setAabb(proxy.detector->getBroadphaseHandle(), low - slack, high + slack, &dispatcher);
 }
 
 namespace {
@@ -217,7 +214,27 @@ void sweptBox(const ColliderProxy& proxy, btVector3& low, btVector3& high) {
   }
 }
 
+bool boxesMeet(const ColliderProxy& a, const ColliderProxy& b) {
+  return TestAabbAgainstAabb2(a.boxLow, a.boxHigh, b.boxLow, b.boxHigh);
+}
+
 }  // namespace
+
+// The detector's box where it is now; in the broadphase, for a mover due a sweep, the box of its
+// whole step's travel, so that the broadphase pairs it with every candidate of its sweep.
+void PhysicsWorld::Impl::boxDetector(ColliderProxy& proxy) {
+  const btVector3 slack(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  proxy.shape->getAabb(proxy.pose, proxy.boxLow, proxy.boxHigh);
+  proxy.boxLow -= slack;
+  proxy.boxHigh += slack;
+  if (!proxy.sweeping) {
+    broadphase.setAabb(proxy.detector->getBroadphaseHandle(), proxy.boxLow, proxy.boxHigh, &dispatcher);
+    return;
+  }
+  btVector3 low, high;
+  sweptBox(proxy, low, high);
+  broadphase.setAabb(proxy.detector->getBroadphaseHandle(), low - slack, high + slack, &dispatcher);
+}
 
 bool PhysicsWorld::Impl::needsSweep(const ColliderProxy& proxy) const {
   const float travel = (proxy.pose.getOrigin() - proxy.previousPose.getOrigin()).length();
@@ -232,7 +249,7 @@ void PhysicsWorld::Impl::collectTouches() {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const ColliderProxy* a = physics::detectorProxy(m->getBody0());
     const ColliderProxy* b = physics::detectorProxy(m->getBody1());
-    if (!a || !b || m->getNumContacts() == 0) continue;
+    if (!a || !b || m->getNumContacts() == 0 || !boxesMeet(*a, *b)) continue;
     const physics::PairKind kind = physics::pairKind(*a, *b);
     if (kind == physics::PairKind::None) continue;
     int deepest = 0;
@@ -246,19 +263,6 @@ void PhysicsWorld::Impl::collectTouches() {
 }
 
 namespace {
-
-// The detectors whose boxes meet a mover's swept box, that it may pair with.
-struct SweepCandidates : btBroadphaseAabbCallback {
-  explicit SweepCandidates(const ColliderProxy& mover) : mover(mover) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (const ColliderProxy* other = physics::detectorProxy(object))
-      if (physics::pairKind(mover, *other) != physics::PairKind::None) found.push_back(other);
-    return true;
-  }
-  const ColliderProxy& mover;
-  std::vector<const ColliderProxy*> found;
-};
 
 // Every contact of one mover's sweep against one detector, not only the nearest.
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
@@ -274,29 +278,42 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::vector<Hit> hits;
 };
 
+const ColliderProxy* detectorOf(const btBroadphaseProxy* proxy) {
+  return physics::detectorProxy(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
 }  // namespace
 
-// Each mover asks the broadphase for the detectors its swept box meets, then casts its shape
-// from its last pose to this one against each of them where they are now. Sweeps run in the order
-// of the sync, so that of two equally early reports of one pair the same one wins every run.
+// The broadphase has paired each mover with every detector its step's box meets, all movers in
+// one pass; each such pair is cast on its own, the mover from its last pose to this one against
+// the other where it is now (a pair of two movers both ways). Sweeps run in the order of the
+// sync, so that of two equally early reports of one pair the same one wins every run.
 void PhysicsWorld::Impl::sweepMovers() {
-  SweepCollector sweep;
-  for (const ColliderProxy* mover : movers) {
-    btVector3 low, high;
-    sweptBox(*mover, low, high);
-    SweepCandidates candidates(*mover);
-    broadphase.aabbTest(low, high, candidates);
-    for (const ColliderProxy* other : candidates.found) {
-      btCollisionObject* target = other->detector.get();
-      sweep.hits.clear();
-      btCollisionWorld::objectQuerySingle(mover->shape.get(), mover->previousPose, mover->pose, target,
-                                          target->getCollisionShape(), target->getWorldTransform(), sweep, 0);
-      const physics::PairKind kind = physics::pairKind(*mover, *other);
-      for (const SweepCollector::Hit& hit : sweep.hits)
-        contacts.touch(*mover, *other, kind, physics::toVec3(hit.point), hit.fraction);
-    }
+  if (sweepsThisStep == 0) return;
+  sweepTasks.clear();
+  const btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const ColliderProxy* a = detectorOf(pairs[i].m_pProxy0);
+    const ColliderProxy* b = detectorOf(pairs[i].m_pProxy1);
+    if (!a || !b) continue;
+    if (a->sweeping) sweepTasks.push_back({a, b});
+    if (b->sweeping) sweepTasks.push_back({b, a});
   }
-  movers.clear();
+  std::stable_sort(sweepTasks.begin(), sweepTasks.end(), [](const SweepTask& l, const SweepTask& r) {
+    return l.mover->sweepOrder < r.mover->sweepOrder;
+  });
+  SweepCollector sweep;
+  for (const SweepTask& task : sweepTasks) {
+    const physics::PairKind kind = physics::pairKind(*task.mover, *task.other);
+    if (kind == physics::PairKind::None) continue;
+    btCollisionObject* target = task.other->detector.get();
+    sweep.hits.clear();
+    btCollisionWorld::objectQuerySingle(task.mover->shape.get(), task.mover->previousPose, task.mover->pose,
+                                        target, target->getCollisionShape(), target->getWorldTransform(),
+                                        sweep, 0);
+    for (const SweepCollector::Hit& hit : sweep.hits)
+      contacts.touch(*task.mover, *task.other, kind, physics::toVec3(hit.point), hit.fraction);
+  }
 }
 
 }  // namespace engine

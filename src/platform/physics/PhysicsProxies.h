@@ -68,6 +68,12 @@ struct ColliderProxy {
   };
   std::vector<Link> lineage;
 
+  // Its box where it is now, with Bullet's contact slack: a pair whose boxes part is not touching,
+  // whatever contacts Bullet's manifold still remembers.
+  btVector3 boxLow{0, 0, 0};
+  btVector3 boxHigh{0, 0, 0};
+  bool sweeping = false;            // due a sweep this step, from previousPose to pose
+  std::uint32_t sweepOrder = 0;     // its place among this step's sweeps
   bool stale = false;               // owners to be found again and the pair filter rerun
   std::size_t awakeSlot = kAsleep;  // in the world's list of detectors Bullet checks this step
 

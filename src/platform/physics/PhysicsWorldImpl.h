@@ -67,8 +67,13 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<physics::ColliderProxy>> colliders;
   physics::ContactTracker::Directory colliderById;
   physics::ContactTracker contacts;
-  std::vector<physics::ColliderProxy*> awake;   // detectors Bullet tests this step
-  std::vector<physics::ColliderProxy*> movers;  // due a sweep this step, in sync order
+  std::vector<physics::ColliderProxy*> awake;  // detectors Bullet tests this step
+  struct SweepTask {
+    const physics::ColliderProxy* mover;
+    const physics::ColliderProxy* other;
+  };
+  std::vector<SweepTask> sweepTasks;
+  std::uint32_t sweepsThisStep = 0;
   std::uint32_t nextColliderId = 1;
   bool stepping = false;
 
