@@ -101,7 +101,8 @@ void reportPercentiles(benchmark::State& state, std::vector<double> samples) {
   if (samples.empty()) return;
   std::sort(samples.begin(), samples.end());
   const auto at = [&](double q) {
-    return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * static_cast<double>(samples.size())))];
+    return samples[std::min(samples.size() - 1,
+                            static_cast<std::size_t>(q * static_cast<double>(samples.size())))];
   };
   state.counters["p50_us"] = at(0.50) * 1e6;
   state.counters["p99_us"] = at(0.99) * 1e6;

@@ -82,6 +82,18 @@ TEST(Sounds, OneShotsStartAndEndQuietly) {
   }
 }
 
+// Made on the workers at start-up: each clip is its own sound's, and asking again gives the
+// same one.
+TEST(Sounds, PreparedOnWorkersEachClipIsItsOwnAndMadeOnce) {
+  torreta::sounds::prepareAll();
+  torreta::sounds::prepareAll();  // a second start-up asks for nothing new
+  for (Sound sound : torreta::sounds::all()) {
+    const engine::AudioClipRef clip = torreta::sounds::get(sound);
+    EXPECT_EQ(torreta::sounds::get(sound), clip);
+    EXPECT_EQ(clip->samples, torreta::sounds::synthesise(sound)->samples) << clip->name;
+  }
+}
+
 TEST(Sounds, AreBuiltOnceAndTheSameEveryTime) {
   const engine::AudioClipRef cached = torreta::sounds::explosion();
   EXPECT_EQ(torreta::sounds::get(Sound::Explosion), cached);

@@ -1,7 +1,9 @@
 #include "content/sounds/Sounds.h"
 
 #include <array>
+#include <future>
 #include <mutex>
+#include <system_error>
 
 #include "content/sounds/SoundRecipes.h"
 
@@ -62,13 +64,42 @@ engine::AudioClipRef synthesise(Sound sound) {
   return synth::makeClip(r.name, r.build());
 }
 
+namespace {
+
+// One clip of the process-wide cache: made once, by whichever asks first (a worker of prepareAll
+// or get), and shared from then on.
+struct Slot {
+  std::once_flag started;
+  std::shared_future<engine::AudioClipRef> clip;
+};
+
+std::array<Slot, kRecipes.size()>& slots() {
+  static std::array<Slot, kRecipes.size()> cache;
+  return cache;
+}
+
+void start(Sound sound, std::launch how) {
+  Slot& slot = slots()[static_cast<std::size_t>(sound)];
+  std::call_once(slot.started, [&] {
+    try {
+      slot.clip = std::async(how, [sound] { return synthesise(sound); }).share();
+    } catch (const std::system_error&) {
+      // No thread to be had (a build without threads): made when first asked for instead.
+      slot.clip = std::async(std::launch::deferred, [sound] { return synthesise(sound); }).share();
+    }
+  });
+}
+
+}  // namespace
+
+void prepareAll() {
+  for (const Recipe& r : kRecipes) start(r.sound, std::launch::async);
+}
+
 engine::AudioClipRef get(Sound sound) {
-  static std::mutex guard;
-  static std::array<engine::AudioClipRef, kRecipes.size()> cache;
-  const std::lock_guard lock(guard);
-  engine::AudioClipRef& clip = cache[static_cast<std::size_t>(sound)];
-  if (!clip) clip = synthesise(sound);
-  return clip;
+  start(sound, std::launch::deferred);
+  const std::shared_future<engine::AudioClipRef> clip = slots()[static_cast<std::size_t>(sound)].clip;
+  return clip.get();
 }
 
 bool loops(Sound sound) {

@@ -1,6 +1,8 @@
 #pragma once
-// The game's sound clips, synthesised in code (mono, 22050 Hz). Each is built the first time it
-// is asked for and then shared for the rest of the process; the same every run.
+// The game's sound clips, synthesised in code (mono, 22050 Hz). Each is built once per process
+// and shared from then on; the same every run. prepareAll() starts them all on worker threads at
+// start-up, off the frame path; a clip asked for before its worker is done waits for it, and one
+// never prepared is made when first asked for.
 //
 // Loops (a source plays them with loop on): planeEngine, turretMotor, cannonMotor.
 // Where they belong: planeEngine on every plane; cannonShot on each muzzle point; emptyClick on
@@ -38,6 +40,8 @@ enum class Sound {
 
 // Every sound, in the order above.
 const std::vector<Sound>& all();
+// Starts making every clip not yet made, each on a worker thread; returns at once.
+void prepareAll();
 // The clip, built once per process.
 engine::AudioClipRef get(Sound sound);
 // A freshly built clip (what get() caches); for tests that check the synthesis is repeatable.
