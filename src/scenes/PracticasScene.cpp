@@ -34,8 +34,8 @@ void buildHud(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
   buildFireAndPauseButtons(scene, canvas, torre);
   buildBanner(scene, canvas, comun);
   buildPausePanel(scene, canvas, torre);
-  // The range has no level to play again and no game to start over: its restarts are shown
-  // but cannot be pressed.
+  // The range has no level to play again and no game to start over, and no advertisement to
+  // show between two presses: its restarts are shown but cannot be pressed.
   for (const char* restart : {"BtnReinicioMenu", "BtnReinicio"})
     if (SceneObject* button = scene.find(restart)) button->get<engine::Button>()->interactable = false;
 }

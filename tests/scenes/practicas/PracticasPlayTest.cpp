@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/SettingsKeys.h"
 #include "practice/AvionPruebasN.h"
 #include "scenes/juego/JuegoPlay.h"
 #include "support/Marksman.h"
@@ -82,11 +83,21 @@ TEST(PracticasPlay, RealShellsBringTwentyTargetsDownAndTheRangeReturnsToTheMenu)
   EXPECT_EQ(mostInTheAir, 4);
 }
 
-TEST(PracticasPlay, TheRangeHasNoRestartToPress) {
+TEST(PracticasPlay, ThePauseMenusRestartsDoNothingInTheRange) {
   Range range;
-  for (const char* name : {"BtnReinicioMenu", "BtnReinicio"})
-    EXPECT_FALSE(range.object(name).get<engine::Button>()->interactable) << name;
-  EXPECT_FALSE(range.object("FondoAudOpciones").activeSelf());
+  range.tap("BtnPausa");
+  ASSERT_EQ(range.torre().btnPausaOnOff, 1);
+  range.tap("BtnReinicioMenu");
+  range.tap("BtnReinicio");
+  range.tap("BtnReinicioMenu");
+  range.tap("BtnReinicio");
+  range.seconds(7);
+  EXPECT_EQ(range.engine().activeSceneName(), torreta::kScenePractice) << "no game scene is loaded";
+  EXPECT_EQ(range.comun().nivel(), 0) << "no level is started";
+  EXPECT_TRUE(range.scene().findAllWithTag("enemigo").empty());
+  EXPECT_EQ(range.text("TexEnemigo"), "20");
+  EXPECT_EQ(range.engine().settings().getInt(torreta::keys::kPublicidad), 0)
+      << "no advertisement is asked for";
 }
 
 }  // namespace
