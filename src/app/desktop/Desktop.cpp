@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/desktop/FrameDrawer.h"
@@ -16,6 +17,10 @@
 #include "platform/core/Log.h"
 #include "scenes/Scenes.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserLoop.h"
+#endif
+
 namespace torreta {
 namespace {
 
@@ -23,6 +28,11 @@ using desktop::Window;
 
 constexpr float kMaxFrameTime = 0.1f;  // a longer hitch is played as 0.1 s, not skipped over
 constexpr float kCaptureFrameTime = 1.0f / 60.0f;
+#ifdef __EMSCRIPTEN__
+constexpr bool kPacedByBrowser = true;
+#else
+constexpr bool kPacedByBrowser = false;
+#endif
 
 engine::EngineConfig engineConfig(const AppOptions& options) {
   engine::EngineConfig config;
@@ -51,24 +61,26 @@ class DesktopGame {
   }
 
   int run() {
-    const Uint64 started = SDL_GetPerformanceCounter();
-    Uint64 last = started;
-    while (running_) {
-      const Uint64 frameStart = SDL_GetPerformanceCounter();
-      pollEvents();
-      if (minimised_ && !capture_) {
-        SDL_Delay(50);  // nothing to draw: give the machine back
-        last = SDL_GetPerformanceCounter();
-        continue;
-      }
-      const float real =
-          static_cast<float>(frameStart - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-      last = frameStart;
-      step(capture_ ? kCaptureFrameTime : std::clamp(real, 0.0f, kMaxFrameTime));
-      if (!capture_) holdFrameRate(frameStart);
-    }
-    if (capture_) reportSpeed(started);
+    while (running_) frame();
+    if (capture_) reportSpeed(started_);
     return exitCode_;
+  }
+
+  // One pass of the loop: events, then a step of the game and a drawn frame. The browser build
+  // calls it once per animation frame; the desktop's loop holds the frame rate itself.
+  void frame() {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    pollEvents();
+    if (minimised_ && !capture_) {
+      if (!kPacedByBrowser) SDL_Delay(50);  // nothing to draw: give the machine back
+      last_ = SDL_GetPerformanceCounter();
+      return;
+    }
+    const float real =
+        static_cast<float>(frameStart - last_) / static_cast<float>(SDL_GetPerformanceFrequency());
+    last_ = frameStart;
+    step(capture_ ? kCaptureFrameTime : std::clamp(real, 0.0f, kMaxFrameTime));
+    if (!capture_ && !kPacedByBrowser) holdFrameRate(frameStart);
   }
 
  private:
@@ -166,6 +178,8 @@ class DesktopGame {
 
   const AppOptions& options_;
   engine::Engine& engine_;
+  Uint64 started_ = SDL_GetPerformanceCounter();
+  Uint64 last_ = started_;
   Window& window_;
   desktop::FrameDrawer frame_;
   desktop::InputMapper input_;
@@ -198,29 +212,58 @@ std::string startingScene(const AppOptions& options) {
   return options.scene.empty() ? startScene() : options.scene;
 }
 
+// Everything one run of the game holds, made in this order and taken down in the reverse.
+class DesktopSession {
+ public:
+  // The options are copied: in the browser the frames go on after main() has returned.
+  explicit DesktopSession(const AppOptions& options) : options_(options), engine_(engineConfig(options_)) {}
+
+  // 0 when the game is ready to run, else the exit code.
+  int open() {
+    registerScenes(engine_);
+    const std::string scene = startingScene(options_);
+    if (!engine_.hasScene(scene)) {
+      engine::logError("there is no scene named \"" + scene + "\"");
+      if (!options_.scene.empty()) return 2;
+    }
+    if (!sdl_.emplace().ok) return 1;
+    if (!options_.noAudio) engine_.audio().setBackend(std::make_unique<desktop::OpenAlBackend>());
+    const bool capture = !options_.screenshot.empty() || options_.frames > 0;
+    const desktop::WindowSettings settings{.width = options_.width,
+                                           .height = options_.height,
+                                           .fullscreen = options_.fullscreen && !options_.windowed,
+                                           .vsync = !capture};
+    if (!window_.open(settings)) return 1;
+    if (engine_.hasScene(scene)) engine_.loadSceneNow(scene);
+    game_.emplace(options_, engine_, window_);
+    return 0;
+  }
+
+  DesktopGame& game() { return *game_; }
+  engine::Engine& engine() { return engine_; }
+  const Window& window() const { return window_; }
+
+ private:
+  AppOptions options_;
+  engine::Engine engine_;
+  std::optional<SdlSession> sdl_;
+  Window window_;
+  std::optional<DesktopGame> game_;
+};
+
 }  // namespace
 
 int runDesktop(const AppOptions& options) {
-  engine::Engine engine(engineConfig(options));
-  registerScenes(engine);
-  const std::string scene = startingScene(options);
-  if (!engine.hasScene(scene)) {
-    engine::logError("there is no scene named \"" + scene + "\"");
-    if (!options.scene.empty()) return 2;
-  }
-  SdlSession sdl;
-  if (!sdl.ok) return 1;
-  if (!options.noAudio) engine.audio().setBackend(std::make_unique<desktop::OpenAlBackend>());
-  Window window;
-  const bool capture = !options.screenshot.empty() || options.frames > 0;
-  const desktop::WindowSettings settings{.width = options.width,
-                                         .height = options.height,
-                                         .fullscreen = options.fullscreen && !options.windowed,
-                                         .vsync = !capture};
-  if (!window.open(settings)) return 1;
-  if (engine.hasScene(scene)) engine.loadSceneNow(scene);
-  DesktopGame game(options, engine, window);
-  return game.run();
+  auto session = std::make_unique<DesktopSession>(options);
+  if (const int failed = session->open(); failed != 0) return failed;
+#ifdef __EMSCRIPTEN__
+  // The page calls the frames from now on; the session lives as long as the page.
+  DesktopSession& live = *session.release();
+  web::runInBrowser([&live] { live.game().frame(); }, live.engine(), live.window());
+  return 0;
+#else
+  return session->game().run();
+#endif
 }
 
 }  // namespace torreta

@@ -1,7 +1,27 @@
 #pragma once
 // OpenGL entry points. The desktop's libGL exports every core function, so the renderer calls
-// them directly; only features that OpenGL ES 3 also has are used.
+// them directly; only features that OpenGL ES 3 also has are used, so the browser build runs
+// the same renderer on WebGL 2 (OpenGL ES 3.0) with its shaders' first line swapped.
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
+#endif
+
+namespace torreta::desktop {
+
+#ifdef __EMSCRIPTEN__
+// Shaders are written as "#version 330 core"; GLSL ES 3.00 takes them with this header.
+inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp float;\nprecision highp int;";
+inline constexpr bool kGlEs = true;
+#else
+inline constexpr const char* kGlslHeader = "#version 330 core";
+inline constexpr bool kGlEs = false;
+#endif
+// The version line ImGui's OpenGL 3 back end puts on its own shaders.
+inline constexpr const char* kImGuiGlslVersion = kGlEs ? "#version 300 es" : "#version 330 core";
+
+}  // namespace torreta::desktop

@@ -1,5 +1,6 @@
 #include "app/desktop/GlProgram.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,19 @@ std::string infoLog(GLuint object, bool isProgram) {
   return std::string(text.data());
 }
 
+// The sources begin "#version 330 core"; a GL ES context gets its own header in that place.
+std::string forThisGl(const char* source) {
+  std::string text = source;
+  constexpr std::string_view desktopVersion = "#version 330 core";
+  if (text.starts_with(desktopVersion)) text.replace(0, desktopVersion.size(), kGlslHeader);
+  return text;
+}
+
 GLuint compile(const char* name, GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const std::string text = forThisGl(source);
+  const char* lines = text.c_str();
+  glShaderSource(shader, 1, &lines, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

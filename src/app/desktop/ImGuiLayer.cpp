@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/desktop/Gl.h"
 #include "platform/core/Log.h"
 
 namespace torreta::desktop {
@@ -50,7 +51,7 @@ ImGuiLayer::ImGuiLayer() {
     ImFont* fallback = io.Fonts->AddFontDefault();
     fonts_.fill(fallback);
   }
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(kImGuiGlslVersion);
 }
 
 ImGuiLayer::~ImGuiLayer() {

@@ -63,7 +63,6 @@ class InputMapper {
   // Keyboard aim: held directions and how long a direction has been held (for fine aiming).
   bool left_ = false, right_ = false, up_ = false, down_ = false;
   float keyHeld_ = 0;
-  bool aimHeld_ = false;
   // The right mouse button tilts while held, by the pointer's offset from the window's centre.
   bool mouseTilt_ = false;
   engine::Vec2 mouseAt_{0, 0};

@@ -1,6 +1,14 @@
 #include "app/desktop/OpenAlBackend.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL (on Web Audio) has no extension header; ALC_EXT_disconnect's constant.
+#include <AL/alc.h>
+#ifndef ALC_CONNECTED
+#define ALC_CONNECTED 0x313
+#endif
+#else
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>

@@ -14,9 +14,11 @@ Window::~Window() {
 }
 
 bool Window::open(const WindowSettings& settings) {
+  // A browser offers OpenGL ES 3.0 (WebGL 2) and no core profile.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlEs ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -31,13 +33,19 @@ bool Window::open(const WindowSettings& settings) {
   setWindowIcon(window_);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    engine::logError(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+    engine::logError(std::string(kGlEs ? "cannot create an OpenGL ES 3.0 context: "
+                                       : "cannot create an OpenGL 3.3 core context: ") +
+                     SDL_GetError());
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  // Adaptive vsync first (tears rather than halving the rate when a frame is late).
-  vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
-  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+  if (kGlEs) {
+    vsync_ = true;  // the browser paces frames to the display itself
+  } else {
+    // Adaptive vsync first (tears rather than halving the rate when a frame is late).
+    vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+  }
   fullscreen_ = settings.fullscreen;
   engine::logInfo(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)));

@@ -1,11 +1,11 @@
 #include "app/headless/AppOptions.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/NumberText.h"
 #include "platform/store/SettingsStore.h"
 
 namespace torreta {
@@ -22,12 +22,7 @@ struct OptionSpec {
   ValueReader readValue;
 };
 
-template <class T>
-bool parseNumber(std::string_view text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
-}
+using engine::parseNumber;
 
 std::string readSeed(AppOptions& o, std::string_view v) {
   std::uint64_t seed = 0;

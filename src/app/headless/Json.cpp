@@ -1,8 +1,9 @@
 #include "app/headless/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/core/NumberText.h"
 
 namespace torreta {
 namespace {
@@ -58,9 +59,7 @@ void appendEscapedControl(std::string& out, unsigned char c) {
 
 template <class T>
 std::string shortestNumber(T number) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  std::string text(buffer, result.ptr);
+  std::string text = engine::shortestText(number);
   if (text.find_first_of(".e") == std::string::npos) text += ".0";
   return text;
 }

@@ -1,7 +1,6 @@
 #include "app/headless/ScriptRunner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <map>
@@ -10,6 +9,7 @@
 
 #include "app/headless/Dump.h"
 #include "platform/ads/HouseAds.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
 
@@ -41,9 +41,7 @@ std::string_view trim(std::string_view text) {
 template <class T>
 T parseNumber(std::string_view text, const char* what) {
   T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) fail("'" + std::string(text) + "' is not " + what);
+  if (!engine::parseNumber(text, value)) fail("'" + std::string(text) + "' is not " + what);
   if constexpr (std::is_floating_point_v<T>)
     if (!std::isfinite(value)) fail("'" + std::string(text) + "' is not a finite number");
   return value;

@@ -12,6 +12,11 @@ extern char** environ;
 namespace engine {
 
 pid_t spawnDetached(const std::vector<std::string>& argv) {
+#ifdef __EMSCRIPTEN__
+  // A page starts no processes; the browser build opens web addresses through the page.
+  (void)argv;
+  return -1;
+#else
   if (argv.empty()) return -1;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -37,6 +42,7 @@ pid_t spawnDetached(const std::vector<std::string>& argv) {
     }
   }).detach();
   return pid;
+#endif
 }
 
 }  // namespace engine

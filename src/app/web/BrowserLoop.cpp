@@ -1,0 +1,93 @@
+#include "app/web/BrowserLoop.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/CanvasMapping.h"
+#include "app/desktop/SceneView.h"
+#include "app/headless/Dump.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Widgets.h"
+
+namespace torreta::web {
+namespace {
+
+struct Live {
+  std::function<void()> frame;
+  engine::Engine* engine = nullptr;
+  const desktop::Window* window = nullptr;
+};
+Live live;
+
+void runFrame(void*) {
+  live.frame();
+}
+
+// The page opens the address in a new tab (or, where the browser blocks a tab that no tap
+// opened, offers it as a link to tap); the page's script never runs the address.
+EM_JS(void, pageOpenUrl, (const char* url), { Module.torretaOpenUrl(UTF8ToString(url)); });
+EM_JS(void, pageStarted, (), { Module.torretaStarted(); });
+
+std::vector<std::string> splitNames(const char* names) {
+  std::vector<std::string> out;
+  std::string name;
+  std::istringstream in(names ? names : "");
+  while (std::getline(in, name, '\n'))
+    if (!name.empty()) out.push_back(name);
+  return out;
+}
+
+}  // namespace
+
+void runInBrowser(std::function<void()> frame, engine::Engine& engine, const desktop::Window& window) {
+  live = {std::move(frame), &engine, &window};
+  engine.app().setUrlOpener([](const std::string& url) { pageOpenUrl(url.c_str()); });
+  pageStarted();
+  emscripten_set_main_loop_arg(runFrame, nullptr, 0, false);
+}
+
+}  // namespace torreta::web
+
+// Read-only views of the running game for the page, in the headless dump's JSON.
+extern "C" {
+
+// The dump (scene, clock, texts, settings, tags) with the objects named in `names`, one a line.
+EMSCRIPTEN_KEEPALIVE const char* torreta_state(const char* names) {
+  static std::string text;
+  using namespace torreta::web;
+  text = live.engine ? torreta::dumpState(*live.engine, splitNames(names)) : "null";
+  return text.c_str();
+}
+
+// Where the UI element on the object `name` lies on the page, in CSS pixels of the game's
+// canvas: [left, top, right, bottom], or null when there is none or it is not shown.
+EMSCRIPTEN_KEEPALIVE const char* torreta_element_rect(const char* name) {
+  static std::string text;
+  using namespace torreta::web;
+  text = "null";
+  if (!live.engine || !name) return text.c_str();
+  engine::SceneObject* object = live.engine->scene().find(name);
+  // The element a finger would meet: the one taking pointers, else the first.
+  engine::UiElement* element = nullptr;
+  if (object)
+    for (engine::UiElement* candidate : object->getAll<engine::UiElement>())
+      if (!element || (candidate->receivesPointer() && !element->receivesPointer())) element = candidate;
+  engine::Canvas* canvas = element ? element->canvas() : nullptr;
+  if (!canvas || canvas->worldSpace || !torreta::desktop::visible(*object)) return text.c_str();
+  int width = 0, height = 0;
+  live.window->windowSize(width, height);
+  const auto mapping = torreta::desktop::CanvasMapping::fit(
+      canvas->referenceResolution, static_cast<float>(width), static_cast<float>(height));
+  const engine::UiElement::Rect rect = element->canvasRect();
+  const engine::Vec2 topLeft = mapping.toPixels({rect.min.x, rect.max.y});
+  const engine::Vec2 bottomRight = mapping.toPixels({rect.max.x, rect.min.y});
+  text = "[" + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y) + "," +
+         std::to_string(bottomRight.x) + "," + std::to_string(bottomRight.y) + "]";
+  return text.c_str();
+}
+}

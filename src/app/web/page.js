@@ -1,0 +1,194 @@
+// The page around the game: loading bar, settings kept in the browser's IndexedDB, sound
+// unlocked by the first touch, full screen in landscape on phones, links the game opens, and
+// a read-only view of the game for the page's tests. Runs before the game's own script.
+
+(function () {
+  'use strict';
+  var DATA = '/torreta';  // the game's data folder, kept in IndexedDB
+  var spanish = /^es\b/i.test(navigator.language || '');
+  var text = {
+    loading: spanish ? 'Cargando\u2026' : 'Loading\u2026',
+    failed: spanish ? 'No se pudo cargar el juego: ' : 'The game could not load: ',
+    turn: spanish ? 'Gira el tel\u00e9fono para jugar' : 'Turn your phone to play',
+  };
+  var byId = function (id) { return document.getElementById(id); };
+  byId('status').textContent = text.loading;
+  byId('turn-text').textContent = text.turn;
+
+  // Loading bar: the wasm file (fetched here to count its bytes) and the preloaded data file.
+  var parts = { wasm: [0, 0], data: [0, 0] };
+  function showProgress() {
+    var done = parts.wasm[0] + parts.data[0], total = parts.wasm[1] + parts.data[1];
+    if (total > 0) byId('progress').style.width = Math.min(100, (100 * done) / total).toFixed(1) + '%';
+  }
+  function fail(reason) {
+    byId('loading').style.display = 'flex';
+    byId('loading').classList.add('failed');
+    byId('status').textContent = text.failed + reason;
+  }
+
+  function fetchCounting(url, part) {
+    return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+      parts[part][1] = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !response.body.getReader) return response.arrayBuffer();
+      var reader = response.body.getReader(), chunks = [], size = 0;
+      return (function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(size), at = 0;
+            chunks.forEach(function (c) { bytes.set(c, at); at += c.length; });
+            parts[part] = [size, size];
+            showProgress();
+            return bytes.buffer;
+          }
+          chunks.push(step.value);
+          size += step.value.length;
+          parts[part][0] = size;
+          showProgress();
+          return pump();
+        });
+      })();
+    });
+  }
+
+  Module.canvas = byId('canvas');
+  Module.arguments = ['--data-dir', DATA];
+  Module.print = function (line) { console.log(line); };
+  Module.printErr = function (line) { console.warn(line); };
+  Module.onAbort = function (what) { fail(String(what)); };
+  Module.instantiateWasm = function (imports, receive) {
+    fetchCounting(Module.locateFile ? Module.locateFile('torreta.wasm', '') : 'torreta.wasm', 'wasm')
+      .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+      .then(function (result) { receive(result.instance, result.module); })
+      .catch(function (error) { fail(error.message || String(error)); });
+    return {};
+  };
+  // The data file's progress arrives as "Downloading data... (loaded/total)".
+  Module.setStatus = function (status) {
+    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status || '');
+    if (m) { parts.data = [Number(m[1]), Number(m[2])]; showProgress(); }
+  };
+
+  // Settings: the data folder lives on IndexedDB. It is read in before the game starts, and
+  // written back right after each frame that changed a file in it and when the page is hidden
+  // or closed, so a change survives the tab being closed straight after it.
+  var syncing = false, again = false, dirty = false;
+  function save() {
+    if (typeof FS === 'undefined' || !FS.syncfs) return;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    dirty = false;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) console.warn('saving the settings to IndexedDB failed: ' + error);
+      if (again) { again = false; save(); }
+      else if (!error) window.dispatchEvent(new Event('torreta-saved'));
+    });
+  }
+  function touched(path) {
+    if (typeof path !== 'string' || path.indexOf(DATA + '/') !== 0 || dirty) return;
+    dirty = true;
+    setTimeout(save, 0);  // after the frame that is writing now has finished
+  }
+  function watchWrites() {
+    ['write', 'truncate', 'ftruncate', 'unlink', 'rename'].forEach(function (name) {
+      var original = FS[name];
+      if (typeof original !== 'function') return;
+      FS[name] = function (target) {
+        var path = typeof target === 'string' ? target
+                 : target && target.path ? target.path
+                 : typeof target === 'number' && FS.getStream(target) ? FS.getStream(target).path : null;
+        var result = original.apply(this, arguments);
+        touched(path);
+        return result;
+      };
+    });
+  }
+  // (Pushed, not assigned: the data file's loader is already in the list.)
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    addRunDependency('settings');
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('reading the settings from IndexedDB failed: ' + error);
+      watchWrites();
+      removeRunDependency('settings');
+    });
+  });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') save();
+  });
+  window.addEventListener('pagehide', save);
+
+  // Sound: browsers keep audio suspended until a tap or a key; every audio context the game
+  // makes is resumed on the first ones.
+  var audioContexts = [];
+  var RealAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (RealAudioContext) {
+    var Counted = function (options) {
+      var context = new RealAudioContext(options);
+      audioContexts.push(context);
+      return context;
+    };
+    Counted.prototype = RealAudioContext.prototype;
+    window.AudioContext = window.webkitAudioContext = Counted;
+  }
+  function unlockAudio() {
+    audioContexts.forEach(function (c) { if (c.state === 'suspended') c.resume(); });
+  }
+
+  // Phones: the first tap asks for full screen, held in landscape where the browser allows.
+  var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+  function goFullScreen() {
+    var root = document.documentElement;
+    if (!coarse || document.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+    }).catch(function () { /* the browser said no: the page still fills the window */ });
+  }
+  ['pointerup', 'touchend', 'keydown', 'mousedown'].forEach(function (type) {
+    window.addEventListener(type, function () { unlockAudio(); if (type !== 'keydown') goFullScreen(); },
+                            { capture: true, passive: true });
+  });
+  // No page gestures: pinch, double-tap zoom, pull-to-refresh and the context menu.
+  ['touchmove', 'gesturestart', 'dblclick', 'contextmenu'].forEach(function (type) {
+    document.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
+  });
+
+  // Addresses the game opens: a new tab, or a link to tap where the browser blocked the tab
+  // (the game opens it a frame after the tap, which some browsers no longer count as one).
+  Module.torretaOpenUrl = function (url) {
+    if (!/^https?:\/\//i.test(url)) return;
+    var opened = window.open(url, '_blank');
+    if (opened) {
+      opened.opener = null;  // the new page gets no hold on this one
+      return;
+    }
+    byId('link-a').href = url;
+    byId('link-a').textContent = url;
+    byId('link').hidden = false;
+  };
+  byId('link-close').addEventListener('click', function () { byId('link').hidden = true; });
+  byId('link-a').addEventListener('click', function () { byId('link').hidden = true; });
+
+  // The game's first frame is on its way: the loading screen goes.
+  Module.torretaStarted = function () {
+    byId('loading').style.display = 'none';
+    Module.canvas.focus();
+    window.torreta.ready = true;
+  };
+
+  // What a player could know, read without touching the game: for the page's tests.
+  window.torreta = {
+    ready: false,
+    state: function (names) {
+      return JSON.parse(Module.ccall('torreta_state', 'string', ['string'], [(names || []).join('\n')]));
+    },
+    rect: function (name) {
+      return JSON.parse(Module.ccall('torreta_element_rect', 'string', ['string'], [name]));
+    },
+    audioStates: function () { return audioContexts.map(function (c) { return c.state; }); },
+  };
+})();
