@@ -190,5 +190,10 @@
       return JSON.parse(Module.ccall('torreta_element_rect', 'string', ['string'], [name]));
     },
     audioStates: function () { return audioContexts.map(function (c) { return c.state; }); },
+    saving: function () { return syncing || dirty || again; },
+    // Holds the sound back as a browser does before the first tap (headless ones do not).
+    suspendAudio: function () {
+      return Promise.all(audioContexts.map(function (c) { return c.suspend(); })).then(this.audioStates);
+    },
   };
 })();

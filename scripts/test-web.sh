@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The browser test: builds the browser version (scripts/build-web.sh) and plays it in headless
+# Chromium with puppeteer-core (tests/web/). puppeteer-core is installed from the machine's
+# npm registry once, into the same cache as the browser libraries, never into the clone.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+site=$(bash scripts/build-web.sh | tail -n 1)
+cache=${TORRETA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torreta-web}
+puppeteer_version=24.43.1  # the last line that runs on Node.js 18 and 20
+modules=$cache/puppeteer-core-$puppeteer_version
+if [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
+  rm -rf "$modules"
+  mkdir -p "$modules"
+  (cd "$modules" && npm install --no-save --no-package-lock --no-audit --no-fund --loglevel=error \
+    "puppeteer-core@$puppeteer_version" >&2)
+fi
+
+TORRETA_WEB_SITE=$site TORRETA_PUPPETEER=$modules node --test --test-reporter=spec tests/web/

@@ -1,0 +1,211 @@
+// The browser build played in headless Chromium as a phone player would: the page loads and
+// draws the title scene, a tap starts a game, one finger holds fire while another drags the
+// joystick, and the settings the game wrote come back after the browser is restarted, this
+// time driven with a mouse and keyboard as on a desktop.
+//
+// Needs TORRETA_WEB_SITE (the built site folder) and TORRETA_PUPPETEER (a folder whose
+// node_modules holds puppeteer-core); scripts/test-web.sh sets both. TORRETA_CHROMIUM names
+// the browser when it is not "chromium" on PATH.
+
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { serve } from '../../scripts/web/serve.mjs';
+import { countPixels, decodePng, meanColour } from './png.mjs';
+
+const site = process.env.TORRETA_WEB_SITE;
+const puppeteer = createRequire(path.join(process.env.TORRETA_PUPPETEER || '.', 'noop.js'))('puppeteer-core');
+
+function findChromium() {
+  if (process.env.TORRETA_CHROMIUM) return process.env.TORRETA_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter))
+    for (const name of ['chromium', 'chromium-browser'])
+      if (dir && existsSync(path.join(dir, name))) return path.join(dir, name);
+  throw new Error('no chromium on PATH (set TORRETA_CHROMIUM)');
+}
+
+const phone = {
+  viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
+};
+const desktop = {
+  viewport: { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false, isLandscape: true },
+  userAgent: 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Safari/537.36',
+};
+
+let server, address, profile;
+const pageErrors = [];
+
+before(async () => {
+  assert.ok(site && existsSync(path.join(site, 'torreta.html')), 'TORRETA_WEB_SITE must hold the built page');
+  server = await serve(site, { host: '127.0.0.1', port: 0 });
+  address = `http://127.0.0.1:${server.address().port}/`;
+  profile = mkdtempSync(path.join(tmpdir(), 'torreta-browser-'));
+});
+
+after(() => {
+  server?.close();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+function launch() {
+  const args = [
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run', '--disable-quic',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium will not start as root without it
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+}
+
+async function openGame(browser, device) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => pageErrors.push(error.message));
+  await page.emulate(device);
+  await page.goto(address);
+  await page.waitForFunction(() => window.torreta && window.torreta.ready, { timeout: 90_000 });
+  return page;
+}
+
+const state = (page, names = []) => page.evaluate((n) => window.torreta.state(n), names);
+const rect = (page, name) => page.evaluate((n) => window.torreta.rect(n), name);
+const centre = ([left, top, right, bottom]) => ({ x: (left + right) / 2, y: (top + bottom) / 2 });
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Waits until `check(state)` holds for the game's state (with the watched objects).
+async function waitForState(page, what, check, names = [], timeout = 30_000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await state(page, names);
+    if (check(last)) return last;
+    await sleep(100);
+  }
+  assert.fail(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
+}
+
+// The magazine's count as the HUD shows it.
+const magazine = (s) => Number(s.objects.TexMunicion.text);
+const yaw = (s) => s.objects.torreta.euler[1];
+const angleBetween = (a, b) => Math.min(Math.abs(a - b), 360 - Math.abs(a - b));
+
+// Settings as the title scene found them on the first load, and as the game left them.
+let firstSettings, lastSettings;
+
+test('a phone in landscape: the page fills the screen at a capped pixel ratio and draws the title scene', async () => {
+  const browser = await launch();
+  try {
+    const page = await openGame(browser, phone);
+    const title = await waitForState(page, 'the title scene to run', (s) => s.scene === 'inicio' && s.time > 0.5);
+    firstSettings = title.settings;
+    const layout = await page.evaluate(() => ({
+      canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height],
+      css: [document.getElementById('canvas').clientWidth, document.getElementById('canvas').clientHeight],
+      loading: getComputedStyle(document.getElementById('loading')).display,
+      turn: getComputedStyle(document.getElementById('turn')).display,
+      scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+    }));
+    assert.deepEqual(layout.css, [844, 390], 'the canvas covers the screen');
+    assert.deepEqual(layout.canvas, [1688, 780], 'drawn at twice the CSS size on a 3x screen, not three times');
+    assert.equal(layout.loading, 'none', 'the loading screen has gone');
+    assert.equal(layout.turn, 'none', 'no hint to turn the phone in landscape');
+    assert.deepEqual(layout.scroll, [844, 390], 'nothing to scroll');
+
+    // Sky above, ground below, and the new-game button: dark, with a light label.
+    const shot = decodePng(await page.screenshot({ type: 'png' }));
+    assert.equal(shot.width, 844 * 3);
+    const sky = meanColour(shot, 0, 0, shot.width, shot.height * 0.05);
+    const ground = meanColour(shot, 0, shot.height * 0.9, shot.width, shot.height);
+    // (The title scene picks one of several skies, from day to dusk.)
+    const apart = Math.hypot(sky[0] - ground[0], sky[1] - ground[1], sky[2] - ground[2]);
+    assert.ok(sky[0] + sky[1] + sky[2] > 60 && apart > 40, `a sky at the top: ${sky}, ground ${ground}`);
+    assert.ok(ground[1] > ground[0] && ground[1] > ground[2], `green ground at the bottom: ${ground}`);
+    const button = (await rect(page, 'BtnNuevoJuego')).map((v) => v * 3);
+    const area = (button[2] - button[0]) * (button[3] - button[1]);
+    assert.ok(area > 0, 'the new-game button is on the screen');
+    const dark = countPixels(shot, button, (r, g, b) => r < 90 && g < 90 && b < 110);
+    const light = countPixels(shot, button, (r, g, b) => r > 200 && g > 200 && b > 200);
+    assert.ok(dark > area * 0.4, `the button is drawn (${dark} dark pixels of ${area})`);
+    assert.ok(light > area * 0.01, `its label is drawn (${light} light pixels)`);
+
+    // Held upright the page asks for landscape; turned back, the canvas follows.
+    await page.setViewport({ ...phone.viewport, width: 390, height: 844, isLandscape: false });
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'flex');
+    await page.setViewport(phone.viewport);
+    await page.waitForFunction(() => document.getElementById('canvas').width === 1688, { timeout: 10_000 });
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+
+    // A tap on "new game" starts the game, and unlocks the sound on its way.
+    // A phone's browser holds sound back until a tap; headless Chromium lets it play at once,
+    // so the page's audio is put on hold here as a phone would.
+    assert.deepEqual(await page.evaluate(() => window.torreta.suspendAudio()), ['suspended']);
+    const tap = centre(await rect(page, 'BtnNuevoJuego'));
+    await page.touchscreen.tap(tap.x, tap.y);
+    await waitForState(page, 'the game scene', (s) => s.scene === 'juego');
+    const audio = await page.evaluate(() => window.torreta.audioStates());
+    assert.ok(audio.length > 0 && audio.every((s) => s === 'running'), `sound runs after the tap: ${audio}`);
+
+    // One finger on the fire button, another dragging the joystick to the right, together.
+    const watched = ['torreta', 'TexMunicion'];
+    const ready = await waitForState(page, 'the level to start', (s) => s.time > 3.5 && s.objects.TexMunicion?.text,
+                                     watched);
+    const fire = centre(await rect(page, 'BtnDisparo'));
+    const stick = await rect(page, 'scrol');
+    assert.ok(stick, 'the joystick is on the screen');
+    const knob = centre(stick);
+    const reach = (stick[2] - stick[0]) * 0.45;
+    const touch = await page.createCDPSession();
+    const finger = (id, x, y) => ({ id, x: Math.round(x), y: Math.round(y), radiusX: 4, radiusY: 4, force: 1 });
+    const send = (type, touchPoints) => touch.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await send('touchStart', [finger(1, fire.x, fire.y)]);
+    await send('touchStart', [finger(1, fire.x, fire.y), finger(2, knob.x, knob.y)]);
+    for (let step = 1; step <= 10; ++step) {
+      await send('touchMove', [finger(1, fire.x, fire.y), finger(2, knob.x + (reach * step) / 10, knob.y)]);
+      await sleep(50);
+    }
+    await sleep(1500);
+    const held = await state(page, watched);
+    await send('touchEnd', []);
+    assert.ok(angleBetween(yaw(held), yaw(ready)) > 5,
+              `the turret turned: ${yaw(ready)} -> ${yaw(held)} degrees`);
+    assert.ok(magazine(held) < magazine(ready) - 2, `the magazine counts down: ${magazine(ready)} -> ${magazine(held)}`);
+
+    // Everything written has reached IndexedDB before the browser goes.
+    await page.waitForFunction(() => !window.torreta.saving(), { timeout: 10_000 });
+    lastSettings = (await state(page)).settings;
+  } finally {
+    await browser.close();
+  }
+  assert.deepEqual(pageErrors, []);
+});
+
+test('restarted, on a desktop: the settings the game wrote are read back, and mouse and keyboard play', async () => {
+  assert.ok(lastSettings, 'the phone run must have played first');
+  const written = Object.keys(lastSettings).filter((key) => !(key in firstSettings));
+  assert.ok(written.length > 0, 'the game wrote settings of its own in the first run');
+  const browser = await launch();
+  try {
+    const page = await openGame(browser, desktop);
+    const title = await waitForState(page, 'the title scene', (s) => s.scene === 'inicio');
+    for (const key of written) assert.deepEqual(title.settings[key], lastSettings[key], `setting ${key} kept`);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none',
+                 'no phone hint on a desktop');
+
+    const button = centre(await rect(page, 'BtnNuevoJuego'));
+    await page.mouse.click(button.x, button.y);
+    const watched = ['TexMunicion'];
+    const ready = await waitForState(page, 'the level to start',
+                                     (s) => s.scene === 'juego' && s.time > 3.5 && s.objects.TexMunicion?.text, watched);
+    await page.keyboard.down('Space');
+    await sleep(1500);
+    const fired = await state(page, watched);
+    await page.keyboard.up('Space');
+    assert.ok(magazine(fired) < magazine(ready) - 2, `Space fires: ${magazine(ready)} -> ${magazine(fired)}`);
+  } finally {
+    await browser.close();
+  }
+  assert.deepEqual(pageErrors, []);
+});
