@@ -11,4 +11,4 @@ jobs=${TORRETA_JOBS:-$(nproc)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # emcc's minifier needs Debian's acorn
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTORRETA_WEB_PREFIX="$prefix" >/dev/null
 cmake --build "$build" -j "$jobs" --target torreta >&2
-echo "$PWD/$build/site"
+echo "$(cd "$build" && pwd)/site"

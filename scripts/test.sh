@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it with AddressSanitizer and UBSan, and runs every
-# test, then the advertising layer's tests under ThreadSanitizer. Extra arguments go to ctest
-# (for example -R Scenario).
+# test, then the advertising layer's tests under ThreadSanitizer, then the browser build in
+# headless Chromium. Extra arguments go to ctest (for example -R Scenario).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,3 +31,6 @@ tsan=build-tsan
 cmake -S . -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORRETA_TSAN=ON -DTORRETA_SANITIZE=OFF -DTORRETA_FRONTEND=OFF -DTORRETA_TESTS=ON -DTORRETA_BENCH=OFF >/dev/null
 cmake --build "$tsan" -j "$jobs" --target ads_tests
 TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan/tests/ads_tests" --gtest_brief=1
+
+# The browser build, played in headless Chromium as a phone and as a desktop.
+bash scripts/test-web.sh

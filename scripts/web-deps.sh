@@ -134,7 +134,7 @@ sqlite_src=$(echo "$src"/sqlite3-*/)
 imgui_src=$(echo "$src"/imgui-*/)
 
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # emcc's minifier needs Debian's acorn
-cflags=(-O2 -DNDEBUG)
+cflags=(-O2 -DNDEBUG -w)  # the libraries' own warnings are not ours to act on
 
 # SDL2: video, audio, events and joysticks in the browser, without threads.
 emcmake cmake -S "$sdl_src" -B "$work/sdl-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -162,7 +162,7 @@ done
 (cd "$work" && mkdir -p sqlite-host && cd sqlite-host && "$sqlite_src/configure" --disable-tcl >/dev/null &&
   make -j "$jobs" sqlite3.c >/dev/null)
 cp "$work/sqlite-host/sqlite3.c" "$work/sqlite-host/sqlite3.h" "$objects/"
-queue "emcc -O2 -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c $objects/sqlite3.c -o $objects/sqlite3.o"
+queue "emcc -O2 -DNDEBUG -w -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c $objects/sqlite3.c -o $objects/sqlite3.o"
 # Dear ImGui with its OpenGL ES 3 back end.
 for unit in imgui imgui_draw imgui_tables imgui_widgets backends/imgui_impl_opengl3; do
   queue "compile $objects/imgui-$(basename "$unit").o $imgui_src/$unit.cpp -I$imgui_src -DIMGUI_IMPL_OPENGL_ES3"

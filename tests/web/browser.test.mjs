@@ -95,7 +95,7 @@ const angleBetween = (a, b) => Math.min(Math.abs(a - b), 360 - Math.abs(a - b));
 // Settings as the title scene found them on the first load, and as the game left them.
 let firstSettings, lastSettings;
 
-test('a phone in landscape: the page fills the screen at a capped pixel ratio and draws the title scene', async () => {
+test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fire and joystick together, pause when hidden', async () => {
   const browser = await launch();
   try {
     const page = await openGame(browser, phone);
@@ -172,6 +172,18 @@ test('a phone in landscape: the page fills the screen at a capped pixel ratio an
     assert.ok(angleBetween(yaw(held), yaw(ready)) > 5,
               `the turret turned: ${yaw(ready)} -> ${yaw(held)} degrees`);
     assert.ok(magazine(held) < magazine(ready) - 2, `the magazine counts down: ${magazine(ready)} -> ${magazine(held)}`);
+
+    // Another tab in front hides the page: the game is paused when the player comes back.
+    const onScreen = (r) => r && r[0] >= 0 && r[2] <= phone.viewport.width && r[1] >= 0 && r[3] <= phone.viewport.height;
+    assert.ok(!onScreen(await rect(page, 'BtnAtras')), 'no pause panel while playing');
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10_000 });
+    await page.bringToFront();
+    await other.close();
+    await page.waitForFunction(() => document.visibilityState === 'visible', { timeout: 10_000 });
+    await sleep(300);
+    assert.ok(onScreen(await rect(page, 'BtnAtras')), 'the pause panel is up after the page was hidden');
 
     // Everything written has reached IndexedDB before the browser goes.
     await page.waitForFunction(() => !window.torreta.saving(), { timeout: 10_000 });

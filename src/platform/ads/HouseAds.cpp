@@ -29,7 +29,14 @@ bool HouseAdNetwork::spanish() const {
 }
 
 std::shared_future<void> HouseAdNetwork::background(std::function<void()> work) {
-  std::shared_future<void> done = std::async(std::launch::async, std::move(work)).share();
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the work runs on the main thread when the main loop
+  // waits for it at its next frame boundary, the moment a worker's would be waited for.
+  constexpr std::launch policy = std::launch::deferred;
+#else
+  constexpr std::launch policy = std::launch::async;
+#endif
+  std::shared_future<void> done = std::async(policy, std::move(work)).share();
   engine_.mainLoop().expect(done);
   return done;
 }
@@ -148,7 +155,7 @@ class CardAd {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-constexpr Reward kHouseReward{"bonus", 1};
+const Reward kHouseReward{"bonus", 1};
 
 class HouseInterstitial final : public InterstitialAd {
  public:
