@@ -1,7 +1,7 @@
 // The browser build played in headless Chromium as a phone player would: the page loads and
-// draws the title scene, a tap starts a game, one finger holds fire while another drags the
-// joystick, and the settings the game wrote come back after the browser is restarted, this
-// time driven with a mouse and keyboard as on a desktop.
+// draws the title scene, taps start a game, one finger holds fire while another drags the
+// joystick, hiding the page pauses the game, and the settings the game wrote come back after
+// the browser is restarted, this time driven with a mouse and keyboard as on a desktop.
 //
 // Needs TORRETA_WEB_SITE (the built site folder) and TORRETA_PUPPETEER (a folder whose
 // node_modules holds puppeteer-core); scripts/test-web.sh sets both. TORRETA_CHROMIUM names
@@ -64,6 +64,7 @@ function launch() {
 async function openGame(browser, device) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => pageErrors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && pageErrors.push(message.text()));
   await page.emulate(device);
   await page.goto(address);
   await page.waitForFunction(() => window.torreta && window.torreta.ready, { timeout: 90_000 });
@@ -85,6 +86,37 @@ async function waitForState(page, what, check, names = [], timeout = 30_000) {
     await sleep(100);
   }
   assert.fail(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
+}
+
+// The element's rectangle when it lies on the screen, else null.
+async function shownRect(page, name) {
+  const r = await rect(page, name);
+  const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+  return r && r[2] > 0 && r[0] < width && r[3] > 0 && r[1] < height ? r : null;
+}
+
+// Taps through the main menu to a game as a player would: the first-run panels answered (the
+// privacy notice accepted, the invitation closed), then "new game"; when a house card comes up
+// first, it is closed and "new game" tapped again.
+async function startGame(page, tap) {
+  for (let attempt = 0; attempt < 8; ++attempt) {
+    if ((await state(page)).scene === 'juego') return;
+    let target = null;
+    for (const name of ['BtnCerrarAnuncio', 'BtnAceptar', 'BtnCerrarInvitacion', 'BtnNuevoJuego'])
+      if ((target = await shownRect(page, name))) {
+        await tap(centre(target));
+        if (name === 'BtnNuevoJuego') {
+          const end = Date.now() + 8000;  // the game loads now or after a transition, or a card comes up
+          while (Date.now() < end && (await state(page)).scene !== 'juego' && !(await shownRect(page, 'BtnCerrarAnuncio')))
+            await sleep(100);
+        } else {
+          await sleep(300);
+        }
+        break;
+      }
+    if (!target) await sleep(300);
+  }
+  await waitForState(page, 'the game scene', (s) => s.scene === 'juego');
 }
 
 // The magazine's count as the HUD shows it.
@@ -142,9 +174,8 @@ test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fi
     // A phone's browser holds sound back until a tap; headless Chromium lets it play at once,
     // so the page's audio is put on hold here as a phone would.
     assert.deepEqual(await page.evaluate(() => window.torreta.suspendAudio()), ['suspended']);
-    const tap = centre(await rect(page, 'BtnNuevoJuego'));
-    await page.touchscreen.tap(tap.x, tap.y);
-    await waitForState(page, 'the game scene', (s) => s.scene === 'juego');
+    await startGame(page, ({ x, y }) => page.touchscreen.tap(x, y));
+    assert.equal(await page.evaluate(() => document.fullscreenElement?.tagName), 'HTML', 'the tap went full screen');
     const audio = await page.evaluate(() => window.torreta.audioStates());
     assert.ok(audio.length > 0 && audio.every((s) => s === 'running'), `sound runs after the tap: ${audio}`);
 
@@ -174,8 +205,7 @@ test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fi
     assert.ok(magazine(held) < magazine(ready) - 2, `the magazine counts down: ${magazine(ready)} -> ${magazine(held)}`);
 
     // Another tab in front hides the page: the game is paused when the player comes back.
-    const onScreen = (r) => r && r[0] >= 0 && r[2] <= phone.viewport.width && r[1] >= 0 && r[3] <= phone.viewport.height;
-    assert.ok(!onScreen(await rect(page, 'BtnAtras')), 'no pause panel while playing');
+    assert.equal(await shownRect(page, 'BtnAtras'), null, 'no pause panel while playing');
     const other = await browser.newPage();
     await other.bringToFront();
     await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10_000 });
@@ -183,7 +213,7 @@ test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fi
     await other.close();
     await page.waitForFunction(() => document.visibilityState === 'visible', { timeout: 10_000 });
     await sleep(300);
-    assert.ok(onScreen(await rect(page, 'BtnAtras')), 'the pause panel is up after the page was hidden');
+    assert.ok(await shownRect(page, 'BtnAtras'), 'the pause panel is up after the page was hidden');
 
     // Everything written has reached IndexedDB before the browser goes.
     await page.waitForFunction(() => !window.torreta.saving(), { timeout: 10_000 });
@@ -206,8 +236,7 @@ test('restarted, on a desktop: the settings the game wrote are read back, and mo
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none',
                  'no phone hint on a desktop');
 
-    const button = centre(await rect(page, 'BtnNuevoJuego'));
-    await page.mouse.click(button.x, button.y);
+    await startGame(page, ({ x, y }) => page.mouse.click(x, y));
     const watched = ['TexMunicion'];
     const ready = await waitForState(page, 'the level to start',
                                      (s) => s.scene === 'juego' && s.time > 3.5 && s.objects.TexMunicion?.text, watched);

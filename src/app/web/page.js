@@ -148,9 +148,12 @@
       if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
     }).catch(function () { /* the browser said no: the page still fills the window */ });
   }
-  ['pointerup', 'touchend', 'keydown', 'mousedown'].forEach(function (type) {
-    window.addEventListener(type, function () { unlockAudio(); if (type !== 'keydown') goFullScreen(); },
-                            { capture: true, passive: true });
+  // (The end of a touch is what browsers count as a tap; its pointerup comes too early.)
+  ['touchend', 'click', 'pointerup', 'keydown', 'mousedown'].forEach(function (type) {
+    window.addEventListener(type, function () {
+      unlockAudio();
+      if (type === 'touchend' || type === 'click') goFullScreen();
+    }, { capture: true, passive: true });
   });
   // No page gestures: pinch, double-tap zoom, pull-to-refresh and the context menu.
   ['touchmove', 'gesturestart', 'dblclick', 'contextmenu'].forEach(function (type) {

@@ -1,6 +1,7 @@
 #include "platform/ads/HouseAds.h"
 
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "platform/ads/HouseAdViews.h"
@@ -28,17 +29,33 @@ bool HouseAdNetwork::spanish() const {
   return engine_.app().systemLanguage() == "Spanish";
 }
 
+namespace {
+
+// Work that has already been done, where no worker thread can be had.
+std::shared_future<void> doneNow(const std::function<void()>& work) {
+  work();
+  std::promise<void> done;
+  done.set_value();
+  return done.get_future().share();
+}
+
+}  // namespace
+
 std::shared_future<void> HouseAdNetwork::background(std::function<void()> work) {
-#ifdef __EMSCRIPTEN__
-  // The browser build has no threads: the work runs on the main thread when the main loop
-  // waits for it at its next frame boundary, the moment a worker's would be waited for.
-  constexpr std::launch policy = std::launch::deferred;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A browser build without threads: the work runs at once and still reports through the
+  // main loop, at the next frame boundary.
+  return doneNow(work);
 #else
-  constexpr std::launch policy = std::launch::async;
-#endif
-  std::shared_future<void> done = std::async(policy, std::move(work)).share();
+  std::shared_future<void> done;
+  try {
+    done = std::async(std::launch::async, work).share();
+  } catch (const std::system_error&) {
+    done = doneNow(work);  // out of threads: do it here rather than lose the load
+  }
   engine_.mainLoop().expect(done);
   return done;
+#endif
 }
 
 void HouseAdNetwork::keep(std::shared_future<void> work) {
@@ -155,6 +172,7 @@ class CardAd {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// Not constexpr: the browser build's C++ library has no constexpr std::string.
 const Reward kHouseReward{"bonus", 1};
 
 class HouseInterstitial final : public InterstitialAd {
