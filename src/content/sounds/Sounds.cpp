@@ -79,6 +79,11 @@ std::array<Slot, kRecipes.size()>& slots() {
 }
 
 void start(Sound sound, std::launch how) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The browser build has no threads (and cannot catch the error a thread would raise): each
+  // clip is made when first asked for.
+  how = std::launch::deferred;
+#endif
   Slot& slot = slots()[static_cast<std::size_t>(sound)];
   std::call_once(slot.started, [&] {
     try {
