@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/GameRules.h"
 #include "game/Language.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
@@ -20,9 +21,7 @@
 namespace torreta {
 namespace {
 
-constexpr const char* kRetardoInstancia = "RetardoInstancia";
 constexpr float kBannerSeconds = 5.0f;
-constexpr float kLifeBarStep = 0.14f;
 
 void hideIfPresent(const Ref<SceneObject>& object) {
   if (object) object->setActive(false);
@@ -45,42 +44,56 @@ void ComunJuego::onStart() {
   textEnemigo = &requireComponent<engine::Text>(*this, names::kTexEnemigo);
   cristalBalas = find(names::kCristalBalas.name);
   PosicionCristales();
-  TorretaLimpiarCristal();
+  resetRun();
 
+  // What a restart keeps (lives lost so far, the parachute flag, the name entry) starts afresh.
   nuEnemigoRefe = 0;
   vidaResta_ = 0;
-  vida = 6;
-  agujeroMax = 27;
-  cristalOnOff = 1;
   cristal_ = 0;
   distanciaOn_ = 0;
   retardoNombre_ = 0;
   numeroNombre_ = 0;
   randonVidaOn = 0;
-  terminaJuego = 1;
   showEnemigos(0);
   cantiEnemi_ = 0;
 
-  const bool enJuego = scene().name() == "juego";
+  const bool enJuego = scene().name() == kSceneGame;
   if (enJuego) loadScoreAndRecord();
-  if (settings().getInt(keys::kSaveNivelJefe) == 0) settings().setInt(keys::kSaveNivelJefe, 10);
-  if (scene().name() == "practicas") {
-    nuEnemigoRefe = 20;
+  if (settings().getInt(keys::kSaveNivelJefe) == 0)
+    settings().setInt(keys::kSaveNivelJefe, rules::kPrimerNivelJefe);
+  if (scene().name() == kScenePractice) {
+    nuEnemigoRefe = rules::kObjetivosPractica;
     showEnemigos(nuEnemigoRefe);
   }
 
-  nuDispaInstan_ = random().range(10, 19);
-  nuDispaRefere_ = 0;
-  tiempoOnOff_ = 0;
+  nuDispaInstan_ = draw(rules::kBalasHastaPrimerParacaidas);
 
   if (settings().getInt(keys::kSaveContinua) == 1) {
     nivel_ = settings().getInt(keys::kSaveNivel);
     nivelJefe_ = settings().getInt(keys::kSaveNivelJefe);
   } else {
     nivel_ = 0;
-    nivelJefe_ = 10;
+    nivelJefe_ = rules::kPrimerNivelJefe;
   }
   if (enJuego) Niveles();
+}
+
+void ComunJuego::resetRun() {
+  TorretaLimpiarCristal();
+  terminaJuego = 1;
+  // The extra plane armed in an abandoned attempt must not land in the next one.
+  cancelInvoke(kRetardoInstancia);
+  tiempoOnOff_ = 0;
+  nuDispaRefere_ = 0;
+  vida = rules::kVidas;
+  if (vidaImg) vidaImg->fillAmount = 1;
+  numeroAgujeros = 0;
+  agujeroMax = rules::kGlassHoles;
+  cristalOnOff = 1;
+}
+
+int ComunJuego::draw(rules::Range range) {
+  return random().range(range.min, range.max);
 }
 
 void ComunJuego::onUpdate() {
@@ -91,7 +104,7 @@ void ComunJuego::supplyDropCounter() {
   if (nuDispaInstan_ != nuDispaRefere_) return;
   nuDispaRefere_ = 0;
   randonVidaOn = 1;
-  nuDispaInstan_ = random().range(20, 39);
+  nuDispaInstan_ = draw(rules::kBalasEntreParacaidas);
   if (instaVida) scene().instantiate(instaVida);
 }
 
@@ -100,17 +113,14 @@ void ComunJuego::Niveles() {
   if (destructorNivel) destructorNivel->setActive(true);
   ++nivel_;
   ++arranquesNivel_;
-  numeroEnemigo = nivel_ + 2;
+  numeroEnemigo = nivel_ + rules::kEnemigosExtra;
   startSequence(CojeDatos());
 }
 
 Sequence ComunJuego::CojeDatos() {
   const int nivel = nivel_;
   const int arranque = arranquesNivel_;
-  if (vida <= 5) {
-    ++vida;
-    if (vidaImg) vidaImg->fillAmount += kLifeBarStep;
-  }
+  GanaVida();
   nuEnemigoRefe = numeroEnemigo;
   showEnemigos(esNivelJefe() ? 1 : numeroEnemigo);
   cantiEnemi_ = 0;
@@ -134,9 +144,9 @@ Sequence ComunJuego::CojeDatos() {
     destructorNivel->setPosition({0, -31, 0});
   }
   if (esNivelJefe()) {
-    nivelJefe_ = nivel + 10;
-    if (settings().getInt(keys::kSaveNivelJefe) < nivel + 10)
-      settings().setInt(keys::kSaveNivelJefe, nivel + 10);
+    nivelJefe_ = nivel + rules::kNivelesEntreJefes;
+    if (settings().getInt(keys::kSaveNivelJefe) < nivelJefe_)
+      settings().setInt(keys::kSaveNivelJefe, nivelJefe_);
     if (enemigoNivel)
       scene().instantiate(enemigoNivel);
     else
@@ -211,7 +221,7 @@ void ComunJuego::NumeroEnemigos() {
     ++cantiEnemi_;
     if (tiempoOnOff_ == 0) {
       tiempoOnOff_ = 1;
-      const int t = random().range(60, 79);
+      const int t = draw(rules::kSegundosRetardoInstancia);
       tiempoEspera_ = static_cast<float>(t);
       invoke(kRetardoInstancia, tiempoEspera_, [this] { RetardoInstancia(); });
     }
@@ -236,32 +246,22 @@ void ComunJuego::InstanciaAviones() {
 }
 
 void ComunJuego::ReiniciarJuego() {
-  TorretaLimpiarCristal();
-  terminaJuego = 1;
-  scrDisparo->municionCount = 100;
-  // The extra plane armed in the abandoned attempt must not land in the replayed level.
-  cancelInvoke(kRetardoInstancia);
-  tiempoOnOff_ = 0;
+  resetRun();
+  scrDisparo->municionCount = rules::kCargaInicial;
   if (settings().getInt(keys::kSaveContinua) == 1) {
     nivelJefe_ = settings().getInt(keys::kSaveNivelJefe);
     scrDisparo->sumaBalas = settings().getInt(keys::kSaveMunicion);
     scrDisparo->municionCount = scrDisparo->sumaBalas;
   }
-  nuDispaRefere_ = 0;
   scrDisparo->MostrarMunicion();
   scrComun->btnFinOnOff = 1;
-  vida = 6;
   puntos = 0;
   showScore();
-  if (vidaImg) vidaImg->fillAmount = 1;
   if (enerjiaEnemigo) enerjiaEnemigo->setValue(0);
   hideIfPresent(btnFinJuego);
   hideIfPresent(tecladoOnOff);
   fondoFin->setActive(false);
   --nivel_;
-  numeroAgujeros = 0;
-  agujeroMax = 27;
-  cristalOnOff = 1;
   Niveles();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameRules.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -29,7 +30,7 @@ class torretaN;
 class ComunJuego : public engine::Component {
  public:
   // Lives and glass.
-  int vida = 6;
+  int vida = rules::kVidas;
   Ref<engine::Image> vidaImg;
   // Score and record.
   Ref<engine::Text> nombre;
@@ -59,7 +60,7 @@ class ComunJuego : public engine::Component {
   Ref<SceneObject> btnSiguiente;  // not used
   Ref<SceneObject> cristalBalas;
   int numeroAgujeros = 0;
-  int agujeroMax = 27;
+  int agujeroMax = rules::kGlassHoles;
   int cristalOnOff = 1;
   engine::AudioClipRef audBalaPasa;
   engine::AudioClipRef audBalaToca;  // not used
@@ -114,6 +115,12 @@ class ComunJuego : public engine::Component {
   Ref<SceneObject> elAvion() const { return elAvion_; }
 
  private:
+  // The repeating call that sends one more plane while a level is on.
+  static constexpr const char* kRetardoInstancia = "RetardoInstancia";
+
+  // What start-up and a restart both reset for a new run (ComunJuego.cpp).
+  void resetRun();
+  int draw(rules::Range range);
   // Levels and waves (ComunJuego.cpp).
   Sequence CojeDatos();
   void SalenAviones();
@@ -129,6 +136,8 @@ class ComunJuego : public engine::Component {
   void setBannerSpeed(float speed);
   void supplyDropCounter();
   // Lives and glass (ComunJuegoVidas.cpp).
+  // One life back, while fewer than a run's lives are left: on the count and the bar.
+  void GanaVida();
   void TorretaDisparos();
   void AgujerosCristal();
   void PosicionCristales();
@@ -147,7 +156,7 @@ class ComunJuego : public engine::Component {
   int puntosSumaVida_ = 0;
   int cantiEnemi_ = 0;
   int nivel_ = 0;
-  int nivelJefe_ = 10;
+  int nivelJefe_ = rules::kPrimerNivelJefe;
   int arranquesNivel_ = 0;  // level starts so far; tells a superseded banner from the current one
   int nuDispaInstan_ = 10;
   int nuDispaRefere_ = 0;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/ComunJuego.h"
+#include "game/GameRules.h"
+#include "game/Keyboard.h"
 #include "game/Language.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
@@ -17,11 +19,8 @@
 namespace torreta {
 namespace {
 
-constexpr int kPuntosPorImpacto = 100;
-constexpr int kPuntosVidaExtra = 50000;
 constexpr int kLetrasMax = 8;  // a letter is taken while the name has at most this many
 constexpr float kBloqueoLetra = 0.5f;
-constexpr float kMarcaOffsets[] = {0.0f, -0.135f, -0.275f};
 constexpr const char* kMarcaNombre = "prefAgujero(Clone)";
 
 // Names are typed with keys such as "Ñ", so lengths and cuts count characters, not bytes.
@@ -69,15 +68,12 @@ void ComunJuego::showRecord() {
 }
 
 void ComunJuego::SumaPuntos() {
-  puntos += kPuntosPorImpacto;
+  puntos += rules::kPuntosPorImpacto;
   showScore();
-  puntosSumaVida_ += kPuntosPorImpacto;
-  if (puntosSumaVida_ < kPuntosVidaExtra) return;
+  puntosSumaVida_ += rules::kPuntosPorImpacto;
+  if (puntosSumaVida_ < rules::kPuntosVidaExtra) return;
   puntosSumaVida_ = 0;
-  if (vida <= 5) {
-    ++vida;
-    if (vidaImg) vidaImg->fillAmount += 0.14f;
-  }
+  GanaVida();
 }
 
 void ComunJuego::TecladoOn() {
@@ -121,7 +117,7 @@ Sequence ComunJuego::Teclado(std::string caracter, Ref<SceneObject> otro, engine
     SceneObject& marca = scene().instantiate(agujero);
     marca.setPosition({posicion.x, posicion.y, z});
     marca.setName(kMarcaNombre + std::to_string(numeroNombre_));
-    const float offset = kMarcaOffsets[random().range(0, 2)];
+    const float offset = keyboard::kMarkLooks[random().range(0, 2)];
     if (auto* malla = marca.getInChildren<engine::MeshRenderer>())
       malla->material().textureOffset = {0, offset};
   }

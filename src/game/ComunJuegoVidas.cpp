@@ -1,10 +1,10 @@
 // ComunJuego: the cabin's count of enemy bullets, lives, the cracked glass, supplies and the end
 // of a game.
 
-#include <array>
 #include <vector>
 
 #include "game/ComunJuego.h"
+#include "game/GameRules.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
@@ -18,14 +18,7 @@ namespace torreta {
 
 namespace {
 
-constexpr const char* kTagBalaEnemigo = "balaEnemigo";
-constexpr const char* kTagEnemigo = "enemigo";
-constexpr float kFillPerLife = 0.14f;
-constexpr int kGlassHoles = 27;
 constexpr float kNameEntryDelay = 4.0f;
-
-// Holes a life loss adds, by lives lost so far (`cristal` 1..5); other values have no entry.
-constexpr std::array<int, 5> kHoleTable{3, 3, 7, 7, 10};
 
 int randomOffset(engine::Random& random) {
   return random.range(-100, 99);
@@ -37,7 +30,7 @@ int randomOffset(engine::Random& random) {
 // is removed, so it never leaves. One entry and one exit is a bullet that passed by.
 void ComunJuego::onTriggerEnter(engine::Collider& other) {
   SceneObject& bullet = other.object();
-  if (!bullet.hasTag(kTagBalaEnemigo) || terminaJuego != 1) return;
+  if (!bullet.hasTag(tags::kBalaEnemigo) || terminaJuego != 1) return;
   ++nuDispaRefere_;
   ++distanciaOn_;
   disparoDis_ = &bullet;
@@ -49,7 +42,7 @@ void ComunJuego::onTriggerEnter(engine::Collider& other) {
 }
 
 void ComunJuego::onTriggerExit(engine::Collider& other) {
-  if (!other.object().hasTag(kTagBalaEnemigo)) return;
+  if (!other.object().hasTag(tags::kBalaEnemigo)) return;
   distanciaOn_ = 0;
   if (audioSource && audBalaPasa) {
     audioSource->setVolume(settings().getFloat(keys::kAudioBalaEnemigo));
@@ -64,13 +57,13 @@ Sequence ComunJuego::RestaVidas() {
   }
   vidaResta_ = 0;
   --vida;
-  if (vidaImg) vidaImg->fillAmount -= kFillPerLife;
+  if (vidaImg) vidaImg->fillAmount -= rules::kLifeBarStep;
   ++cristal_;
   TorretaDisparos();
   if (randonVidaOn != 0) co_return;
   randonVidaOn = 1;
   if (vida <= 0) co_return;
-  const int delay = random().range(30, 59);
+  const int delay = draw(rules::kSegundosParacaidasVida);
   randonVida_ = delay;
   co_await engine::wait(static_cast<float>(delay));
   InstanciaParacaidas();
@@ -79,8 +72,8 @@ Sequence ComunJuego::RestaVidas() {
 void ComunJuego::TorretaDisparos() {
   if (cristalOnOff == 1) {
     cristalOnOff = 0;
-    if (cristal_ >= 1 && cristal_ <= static_cast<int>(kHoleTable.size()))
-      numeroAgujeros = kHoleTable[static_cast<std::size_t>(cristal_ - 1)];
+    if (cristal_ >= 1 && cristal_ <= static_cast<int>(rules::kHoleTable.size()))
+      numeroAgujeros = rules::kHoleTable[static_cast<std::size_t>(cristal_ - 1)];
     if (agujeroMax >= 2) AgujerosCristal();
   }
   if (vida == 0 && terminaJuego == 1) startSequence(TerminaJuego());
@@ -96,7 +89,8 @@ void ComunJuego::AgujerosCristal() {
     return false;
   };
   while (hiddenLeft()) {
-    SceneObject* hole = cristalBalas->child(static_cast<std::size_t>(random().range(0, kGlassHoles - 1)));
+    SceneObject* hole =
+        cristalBalas->child(static_cast<std::size_t>(random().range(0, rules::kGlassHoles - 1)));
     if (hole && !hole->activeSelf()) {
       if (auto* sound = hole->get<engine::AudioSource>())
         sound->setVolume(settings().getFloat(keys::kAudioBalaEnemigo));
@@ -129,7 +123,7 @@ void ComunJuego::PosicionCristales() {
 }
 
 void ComunJuego::TorretaLimpiarCristal() {
-  agujeroMax = kGlassHoles;
+  agujeroMax = rules::kGlassHoles;
   if (!cristalBalas) return;
   const auto& holes = cristalBalas->children();
   for (std::size_t i = 0; i < holes.size(); ++i) {
@@ -147,9 +141,15 @@ void ComunJuego::Cristal() {
   TorretaLimpiarCristal();
 }
 
+void ComunJuego::GanaVida() {
+  if (vida >= rules::kVidas) return;
+  ++vida;
+  if (vidaImg) vidaImg->fillAmount += rules::kLifeBarStep;
+}
+
 void ComunJuego::Sumavida() {
-  if (vida > 5) return;
-  vida = 6;
+  if (vida >= rules::kVidas) return;
+  vida = rules::kVidas;
   if (vidaImg) vidaImg->fillAmount = 1.0f;
 }
 
@@ -163,9 +163,9 @@ void ComunJuego::InstanciaParacaidas() {
 }
 
 Sequence ComunJuego::TerminaJuego() {
-  cancelInvoke("RetardoInstancia");
+  cancelInvoke(kRetardoInstancia);
   tiempoOnOff_ = 0;
-  for (SceneObject* plane : scene().findAllWithTag(kTagEnemigo)) plane->remove();
+  for (SceneObject* plane : scene().findAllWithTag(tags::kEnemigo)) plane->remove();
   if (SceneObject* radar = find(names::kPuntosRadarPadre.name)) {
     const std::vector<SceneObject*> points = radar->children();
     for (SceneObject* point : points) point->remove();

@@ -1,9 +1,51 @@
 #pragma once
-// The figures that fix how a game plays, each written once.
+// The figures that fix how a game plays, each written once. Ranges are random draws with both
+// ends included.
+
+#include <array>
 
 namespace torreta::rules {
 
-// Bullet holes the cabin's glass can show ("CristalBalas" has one child per hole).
+struct Range {
+  int min;
+  int max;
+};
+
+// Lives: a run starts with kVidas, and no gain takes it past kVidas. Each life is kLifeBarStep
+// of the life bar.
+inline constexpr int kVidas = 6;
+inline constexpr float kLifeBarStep = 0.14f;
+
+// Bullet holes the cabin's glass can show ("CristalBalas" has one child per hole), and the
+// holes a life loss adds by lives lost so far (1..5); other counts add none.
 inline constexpr int kGlassHoles = 27;
+inline constexpr std::array<int, 5> kHoleTable{3, 3, 7, 7, 10};
+
+// Score: every hit, and the points that give a life back.
+inline constexpr int kPuntosPorImpacto = 100;
+inline constexpr int kPuntosVidaExtra = 50000;
+
+// Ammunition: the magazine of a new game, and what an ammunition crate adds.
+inline constexpr int kCargaInicial = 100;
+inline constexpr int kBalasPorSuministro = 50;
+
+// Levels: level n sends n + kEnemigosExtra planes; the boss comes at kPrimerNivelJefe and every
+// kNivelesEntreJefes levels after it. The practice range counts kObjetivosPractica targets.
+inline constexpr int kEnemigosExtra = 2;
+inline constexpr int kPrimerNivelJefe = 10;
+inline constexpr int kNivelesEntreJefes = 10;
+inline constexpr int kObjetivosPractica = 20;
+
+// Supply parachutes: enemy bullets counted until the first drop and between later ones, and the
+// seconds from the first life lost to its parachute.
+inline constexpr Range kBalasHastaPrimerParacaidas{10, 19};
+inline constexpr Range kBalasEntreParacaidas{20, 39};
+inline constexpr Range kSegundosParacaidasVida{30, 59};
+
+// Seconds after a shot-down plane until "RetardoInstancia" sends one more, while a level is on.
+inline constexpr Range kSegundosRetardoInstancia{60, 79};
+
+// The pause panel is put away by moving it this far aside.
+inline constexpr float kPanelFueraX = 7022.0f;
 
 }  // namespace torreta::rules

@@ -24,10 +24,6 @@ constexpr float kMarkSize = 0.45f;
 constexpr Color kKeyColor{0.85f, 0.82f, 0.7f, 1};
 constexpr Color kCommandColor{0.9f, 0.55f, 0.2f, 1};
 
-// The three looks of the mark, each a band of the texture as tall as the mark's window.
-constexpr float kLookBand = 0.135f;
-constexpr float kLookOffsets[] = {0.0f, -0.135f, -0.275f};
-
 const char* const kRows[][10] = {
     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
     {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P"},
@@ -43,9 +39,9 @@ float columnX(float column) {
 // the bottom row; a look at offset o shows v in o .. o + band, wrapped into 0..1.
 int lookAt(float v) {
   for (int look = 0; look < 3; ++look) {
-    float from = kLookOffsets[look];
+    float from = keyboard::kMarkLooks[look];
     if (from < 0) from += 1;
-    if (v >= from && v < from + kLookBand) return look;
+    if (v >= from && v < from + keyboard::kMarkLookBand) return look;
   }
   return -1;
 }
@@ -58,10 +54,10 @@ engine::TextureRef markTexture() {
     const float v = 1.0f - (static_cast<float>(y) + 0.5f) / kHeight;
     const int look = lookAt(v);
     if (look < 0) return Color{0, 0, 0, 0};
-    float from = kLookOffsets[look];
+    float from = keyboard::kMarkLooks[look];
     if (from < 0) from += 1;
     const float u = (static_cast<float>(x) + 0.5f) / kWidth - 0.5f;
-    const float w = (v - from) / kLookBand - 0.5f;
+    const float w = (v - from) / keyboard::kMarkLookBand - 0.5f;
     const float r = std::sqrt(u * u + w * w);
     if (r < 0.14f) return Color{0.05f, 0.05f, 0.05f, 1};
     const float angle = std::atan2(w, u) + 0.7f * static_cast<float>(look);
@@ -130,7 +126,7 @@ engine::Template markTemplate() {
   auto material = std::make_shared<engine::Material>();
   material->name = "prefAgujero";
   material->mainTexture = markTexture();
-  material->textureScale = {1, kLookBand};
+  material->textureScale = {1, keyboard::kMarkLookBand};
   material->transparent = true;
   auto mesh = engine::meshes::quad({kMarkSize, kMarkSize}, Color::white());
   return {"prefAgujero", [material, mesh](SceneObject& root) {

@@ -18,6 +18,9 @@ namespace keyboard {
 inline constexpr float kDistance = 14.0f;  // z of the keys' faces' centres
 inline constexpr float kPitch = 1.2f;      // distance between key centres
 inline constexpr float kKeySize = 1.0f;
+// The mark's three looks: vertical texture offsets, each showing a band as tall as the mark.
+inline constexpr float kMarkLooks[] = {0.0f, -0.135f, -0.275f};
+inline constexpr float kMarkLookBand = 0.135f;
 }  // namespace keyboard
 
 struct KeySpot {

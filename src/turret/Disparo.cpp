@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/GameRules.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Log.h"
@@ -14,8 +15,6 @@
 namespace torreta {
 namespace {
 
-constexpr int kCargaInicial = 100;
-constexpr int kBalasPorSuministro = 50;
 constexpr float kRecargaRetardo = 5.0f;
 constexpr float kRecargaPeriodo = 0.2f;
 constexpr const char* kRecarga = "RecargaMunicion";
@@ -27,8 +26,8 @@ void Disparo::onStart() {
   if (SceneObject* torreta = find(names::kTorreta.name)) scrTorreta = torreta->get<torretaN>();
   disParoOn1 = 0;
   disParoOn2 = 0;
-  municionCount = kCargaInicial;
-  sumaBalas = kCargaInicial;
+  municionCount = rules::kCargaInicial;
+  sumaBalas = rules::kCargaInicial;
   municionTex = &requireComponent<engine::Text>(*this, names::kTexMunicion);
   MostrarMunicion();
   if (settings().getInt(keys::kSaveContinua) == 1) {
@@ -95,8 +94,8 @@ void Disparo::RecargaMunicion() {
 }
 
 void Disparo::SumaBalas() {
-  municionCount += kBalasPorSuministro;
-  sumaBalas += kBalasPorSuministro;
+  municionCount += rules::kBalasPorSuministro;
+  sumaBalas += rules::kBalasPorSuministro;
   settings().setInt(keys::kSaveSumaBalas, sumaBalas);
   MostrarMunicion();
 }
@@ -104,8 +103,8 @@ void Disparo::SumaBalas() {
 void Disparo::PrimeraCarga() {
   cargaBalaIni = 1;
   settings().setInt(keys::kSavecargaBalaIni, 1);
-  sumaBalas = kCargaInicial;
-  settings().setInt(keys::kSaveSumaBalas, kCargaInicial);
+  sumaBalas = rules::kCargaInicial;
+  settings().setInt(keys::kSaveSumaBalas, rules::kCargaInicial);
   engine::logInfo("PrimeraCarga");
 }
 

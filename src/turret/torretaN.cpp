@@ -7,6 +7,7 @@
 #include "enemies/Bomba10.h"
 #include "enemies/BombaIzqDer.h"
 #include "game/ComunJuego.h"
+#include "game/GameRules.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
@@ -20,7 +21,6 @@
 namespace torreta {
 namespace {
 
-constexpr float kPanelOffScreenX = 7022.0f;
 constexpr float kRadarSweepDegreesPerSecond = 100.0f;
 constexpr float kTurretDegreesPerSecond = 70.0f;
 constexpr float kCannonDegreesPerSecond = 50.0f;
@@ -68,7 +68,7 @@ void torretaN::onStart() {
   puntosRadarPadre = find(names::kPuntosRadarPadre.name);
 
   const engine::Vec3 panel = fondoPausa->localPosition();
-  fondoPausa->setLocalPosition({kPanelOffScreenX, panel.y, panel.z});
+  fondoPausa->setLocalPosition({rules::kPanelFueraX, panel.y, panel.z});
   mandoGiro = settings().getInt(keys::kSaveMando);
   audio().setMasterVolume(settings().getInt(keys::kSaveAudio) != 0 ? 0.0f : 1.0f);
   posiCanon = canon->localPosition();

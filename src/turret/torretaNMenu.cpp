@@ -2,6 +2,7 @@
 // in the advertising handshake on "Publicidad": 0 asks for an advertisement (1), 2 acts (3).
 
 #include "game/ComunJuego.h"
+#include "game/GameRules.h"
 #include "game/SceneContract.h"
 #include "menus/ControlMenu.h"
 #include "menus/SettingsKeys.h"
@@ -17,7 +18,6 @@ namespace torreta {
 namespace {
 
 constexpr float kPanelOnScreenX = 0.0f;
-constexpr float kPanelOffScreenX = 7022.0f;
 
 enum Publicidad { kIdle = 0, kRequested = 1, kShown = 2, kActed = 3 };
 
@@ -45,7 +45,7 @@ void torretaN::PausaMenu() {
     btnPausaOnOff = 1;
   } else if (btnPausaOnOff == 1) {
     engine::logInfo("Pausa1");
-    placePanel(*fondoPausa, kPanelOffScreenX);
+    placePanel(*fondoPausa, rules::kPanelFueraX);
     if (audioSource) audioSource->setLoop(true);
     btnPausaOnOff = 0;
   }
