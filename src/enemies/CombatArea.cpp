@@ -50,7 +50,7 @@ void buildBoundary(Scene& scene) {
 }
 
 void buildAttackVolumes(Scene& scene, const SceneObject& cabinCentre) {
-  SceneObject& attack = scene.create("centroTorre");
+  SceneObject& attack = scene.create(names::kCentroTorre.name);
   attack.setPosition(cabinCentre.position());
   auto& sphere = attack.add<engine::SphereCollider>();
   sphere.isTrigger = true;

@@ -43,14 +43,14 @@ void Enemigo::onStart() {
   lookUpReferences();
   seatRadarPoint();
   energiaCoun = kHitPoints;
-  inteligencia = 0;
+  inteligencia = kEntrada;
   energiaBarra = 1.0f;
   para = 0;
   paraImpulso = 0;
   alaAoB = draw.range(0, 9);
   balaRetardo = 0;
-  pausaInteli = 0;
-  spidGiro = 20;
+  pausaInteli = kEscapeEmpieza;
+  spidGiro = kSpidInicio;
   disparoOnOff = 1;
   balaOnOff = 1;
 }
@@ -82,7 +82,7 @@ void Enemigo::seatRadarPoint() {
 void Enemigo::onUpdate() {
   moveRadarPoint();
   MoverUpdate();
-  if (inteligencia == 3) Intelijencia_3();
+  if (inteligencia == kEscape) Intelijencia_3();
   if (!scrComunJuego || scrComunJuego->terminaJuego != 1) {
     removeRadarPoint();
     object().remove();
@@ -114,19 +114,19 @@ void Enemigo::MoverUpdate() {
 
 void Enemigo::runState() {
   switch (inteligencia) {
-    case 0:
+    case kEntrada:
       Intelijencia_0();
       break;
-    case 1:
+    case kRegreso:
       Intelijencia_1();
       break;
-    case 2:
+    case kAtaque:
       Intelijencia_2();
       break;
-    case 4:
+    case kRegresoGiro:
       Intelijencia_4();
       break;
-    case 5:
+    case kRegresoLoop:
       Intelijencia_5();
       break;
     default:
@@ -159,7 +159,7 @@ void Enemigo::returnFlight(float turnFactor) {
     const engine::Quat wanted = engine::lookRotation(toTurret);
     object().setRotation(engine::nlerp(object().rotation(), wanted, dt * turnFactor));
   }
-  if (spidGiro == 30) {
+  if (persigueTorreta()) {
     object().homeIn(comun->position(), kReturnSpeed * dt);
   } else {
     object().translateAhead(kReturnSpeed * dt);
@@ -181,11 +181,11 @@ void Enemigo::Intelijencia_2() {
 void Enemigo::endAttackRun() {
   disparoOnOff = 0;
   engine::Vec3 angles = object().localEuler();
-  angles.x = aleatorio == 3 ? -3.0f : -15.0f;
+  angles.x = aleatorio == kLoop ? -3.0f : -15.0f;
   object().setLocalEuler(angles);
   balaOnOff = 0;
-  inteligencia = 3;
-  pausaInteli = 0;
+  inteligencia = kEscape;
+  pausaInteli = kEscapeEmpieza;
 }
 
 void Enemigo::playClip(const char* clip, float speed) {

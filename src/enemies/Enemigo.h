@@ -2,8 +2,8 @@
 // The enemy plane of the game scene. It starts at a random point of the sky, flies straight to
 // the boundary, turns back toward the turret, dives on "objetivo2" firing its guns, breaks away
 // with a random manoeuvre and repeats, until it is shot down (eight hits) or swept away.
-// `inteligencia` holds the behaviour state (0 entry flight, 1/4/5 return, 2 attack run,
-// 3 break-away); the forward sensor `Rayo` switches states.
+// `inteligencia` holds the behaviour state (`Estado`); the forward sensor `Rayo` switches
+// states.
 // Split over Enemigo.cpp (set-up, frame order, flight states), EnemigoManiobras.cpp (the
 // break-away), EnemigoDanos.cpp (damage, break-up, removal) and EnemigoDisparo.cpp (the guns).
 
@@ -37,9 +37,39 @@ class Enemigo : public engine::Component {
   static constexpr float kGunBandFar = 50.0f;
   static constexpr float kFallImpulse = 500.0f;
 
+  // The behaviour states of `inteligencia`.
+  enum Estado : int {
+    kEntrada = 0,      // entry flight, straight ahead to the boundary
+    kRegreso = 1,      // back toward the turret after the boundary, after manoeuvre 0 or 1
+    kAtaque = 2,       // attack run on "objetivo2", guns in range
+    kEscape = 3,       // break-away after the run, then a manoeuvre
+    kRegresoGiro = 4,  // back toward the turret after a climbing left turn
+    kRegresoLoop = 5,  // back toward the turret after a loop, turning more slowly
+  };
+  // The break-away manoeuvres of `aleatorio`; they also choose the return state.
+  enum Maniobra : int {
+    kRecta = 0,          // none: straight on
+    kGiroDerecha = 1,    // a right turn
+    kGiroIzquierda = 2,  // a climbing left turn
+    kLoop = 3,           // a loop
+  };
+  // The phases of the break-away in `pausaInteli`.
+  enum FaseEscape : int {
+    kEscapeEmpieza = 0,   // the run has just ended: draw how long to fly straight
+    kEscapeRecta = 1,     // flying straight until then
+    kEscapeManiobra = 2,  // the drawn manoeuvre
+  };
+  // `spidGiro`: the return flight flies ahead until the sensor, a while after the boundary,
+  // sets kSpidPersigue; from then on it homes in on the turret.
+  enum SpidGiro : int {
+    kSpidInicio = 20,     // as the plane starts
+    kSpidTrasLimite = 5,  // the boundary has just turned it back
+    kSpidPersigue = 30,   // homing in on the turret
+  };
+
   int para = 0;
   int paraImpulso = 0;
-  int spidGiro = 20;
+  int spidGiro = kSpidInicio;
   float tiempoRandom = 0;
   Ref<SceneObject> alaDer;
   Ref<SceneObject> alaIzq;
@@ -60,7 +90,7 @@ class Enemigo : public engine::Component {
   Ref<SceneObject> balaSimulaIzq;
   Ref<SceneObject> balaSimulaDer;
   int balaRetardo = 0;
-  int pausaInteli = 0;
+  int pausaInteli = kEscapeEmpieza;
   Ref<SceneObject> energia;  // no behaviour reads it
   float energiaBarra = 1.0f;
   Ref<SceneObject> comun;
@@ -74,7 +104,7 @@ class Enemigo : public engine::Component {
   Ref<SceneObject> puntoRojo;
   Ref<SceneObject> puntoRojoPadre;
   float energiaCoun = kHitPoints;
-  int inteligencia = 0;
+  int inteligencia = kEntrada;
   float posiZ = 0;
   float posiZ1 = 0;  // no behaviour reads it
   float posiX = 0;
@@ -86,7 +116,7 @@ class Enemigo : public engine::Component {
   engine::AudioClipRef motor;  // no behaviour reads it
   float jiroSpeed = 0;
   float speedJiro = 1.0f;
-  int aleatorio = 0;
+  int aleatorio = kRecta;
   Ref<SceneObject> avionCollider;
 
   // The plane's own rigid body and engine sound (on its root).
@@ -101,6 +131,8 @@ class Enemigo : public engine::Component {
   void onCollisionEnter(const engine::Collision& collision) override;
 
   // Flight.
+  // Whether the return flight homes in on the turret yet (see `SpidGiro`).
+  bool persigueTorreta() const { return spidGiro == kSpidPersigue; }
   void MoverUpdate();
   void Intelijencia_0();
   void Intelijencia_1();

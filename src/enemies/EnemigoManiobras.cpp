@@ -11,16 +11,16 @@ namespace torreta {
 void Enemigo::Intelijencia_3() {
   const float dt = time().deltaTime();
   object().translateAhead(kBreakAwaySpeed * dt);
-  if (pausaInteli == 2 && aleatorio != 0) {
+  if (pausaInteli == kEscapeManiobra && aleatorio != kRecta) {
     jiroSpeed = 6.0f * dt;
     switch (aleatorio) {
-      case 1:
+      case kGiroDerecha:
         object().rotate({0, jiroSpeed, 0.25f * jiroSpeed});
         break;
-      case 2:
+      case kGiroIzquierda:
         object().rotate({-0.25f * jiroSpeed, -jiroSpeed, 0});
         break;
-      case 3:
+      case kLoop:
         // The loop's speed adds a fixed step per frame on top of the per-second one.
         jiroSpeed = 6.0f * dt + speedJiro;
         object().rotate({-0.03f * jiroSpeed, 0, 0});
@@ -29,17 +29,17 @@ void Enemigo::Intelijencia_3() {
         break;
     }
   }
-  if (pausaInteli == 0) {
-    pausaInteli = 1;
+  if (pausaInteli == kEscapeEmpieza) {
+    pausaInteli = kEscapeRecta;
     balaOnOff = 1;
     jiroSpeed = 0;
     tiempoRandom = static_cast<float>(random().range(2, 4));
     tiempo = time().now() + tiempoRandom;
   }
-  if (time().now() > tiempo && pausaInteli == 1) {
-    pausaInteli = 2;
+  if (time().now() > tiempo && pausaInteli == kEscapeRecta) {
+    pausaInteli = kEscapeManiobra;
     const int valor = random().range(1, 2);
-    aleatorio = random().range(0, 3);
+    aleatorio = random().range(kRecta, kLoop);
     speedJiro = random().range(0.5f, 1.5f);
     startSequence(Inte_3(valor));
   }
@@ -49,13 +49,13 @@ Sequence Enemigo::Inte_3(int valor) {
   co_await engine::wait(static_cast<float>(valor));
   if (para != 0) co_return;
   switch (aleatorio) {
-    case 3:
+    case kLoop:
       playClip("loopin", speedJiro);
       break;
-    case 2:
+    case kGiroIzquierda:
       playClip("derecha");
       break;
-    case 1:
+    case kGiroDerecha:
       playClip("izquierda");
       break;
     default:

@@ -24,13 +24,13 @@ void Rayo::onStart() {
 void Rayo::onTriggerEnter(engine::Collider& other) {
   if (!scrEnemigo_) return;
   const SceneObject& volume = other.object();
-  if (volume.name() == "centroTorre") attackRun();
+  if (volume.name() == names::kCentroTorre.name) attackRun();
   if (volume.name() == names::kSueltaBomba.name && scrBomba && random().range(0, 9) == 5) scrBomba->Soltar();
   if (volume.hasTag(tags::kLimiteAvion) && scrEnemigo_->para == 0) boundary();
 }
 
 void Rayo::attackRun() {
-  scrEnemigo_->inteligencia = 2;
+  scrEnemigo_->inteligencia = Enemigo::kAtaque;
   if (!audioSource) return;
   audioSource->setVolume(settings().getFloat(keys::kAudioBalaEnemigo));
   if (!audioSource->isPlaying()) audioSource->play();
@@ -39,16 +39,16 @@ void Rayo::attackRun() {
 // The return state comes from the manoeuvre of the latest break-away (or the template's value).
 void Rayo::boundary() {
   Enemigo& plane = *scrEnemigo_;
-  if (plane.aleatorio <= 1) {
-    plane.inteligencia = 1;
+  if (plane.aleatorio <= Enemigo::kGiroDerecha) {
+    plane.inteligencia = Enemigo::kRegreso;
     plane.playClip("derecha");
-  } else if (plane.aleatorio == 3) {
-    plane.inteligencia = 5;
+  } else if (plane.aleatorio == Enemigo::kLoop) {
+    plane.inteligencia = Enemigo::kRegresoLoop;
     plane.playClip("derecha");
-  } else if (plane.aleatorio == 2) {
-    plane.inteligencia = 4;
+  } else if (plane.aleatorio == Enemigo::kGiroIzquierda) {
+    plane.inteligencia = Enemigo::kRegresoGiro;
   }
-  plane.spidGiro = 5;
+  plane.spidGiro = Enemigo::kSpidTrasLimite;
   plane.disparoOnOff = 1;
   startSequence(Retardo());
 }
@@ -57,9 +57,9 @@ Sequence Rayo::Retardo() {
   co_await engine::wait(kHomingDelay);
   if (!scrEnemigo_) co_return;
   Enemigo& plane = *scrEnemigo_;
-  plane.spidGiro = 30;
-  if (plane.aleatorio <= 3) plane.playClip("dereCentro");
-  plane.pausaInteli = 0;
+  plane.spidGiro = Enemigo::kSpidPersigue;
+  if (plane.aleatorio <= Enemigo::kLoop) plane.playClip("dereCentro");
+  plane.pausaInteli = Enemigo::kEscapeEmpieza;
 }
 
 }  // namespace torreta

@@ -53,6 +53,7 @@ inline constexpr ObjectName kTexEnemigo{"TexEnemigo", "buildCounters (game/GameH
 inline constexpr ObjectName kTexMunicion{"TexMunicion", "buildCounters (game/GameHud.cpp)"};
 inline constexpr ObjectName kCristalBalas{"CristalBalas", "buildGlassHoles (game/GameHud.cpp)"};
 inline constexpr ObjectName kObjetivo2{"objetivo2", "buildAttackVolumes (enemies/CombatArea.cpp)"};
+inline constexpr ObjectName kCentroTorre{"centroTorre", "buildAttackVolumes (enemies/CombatArea.cpp)"};
 inline constexpr ObjectName kSueltaBomba{"SueltaBomba", "buildBombReleaseVolumes (enemies/CombatArea.cpp)"};
 inline constexpr ObjectName kLineaAvionPrueba{"LineaAvionPrueba", "buildPlacementLine (enemies/CombatArea.cpp)"};
 inline constexpr ObjectName kLinea{"Linea", "buildPlacementLine (enemies/CombatArea.cpp)"};

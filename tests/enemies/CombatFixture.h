@@ -1,17 +1,17 @@
 #pragma once
-// A small game scene for the lives, glass and enemy-plane tests: the game controller with its
-// life bar, enemy counter, 27 glass holes and end-of-game button, the turret with the few
-// objects it needs, the radar points' parent, "objetivo2" and "centroTorre". The scene is not
-// named "juego", so no level starts by itself.
+// The game scene "juego" built by its real builder for the lives, glass and enemy-plane tests,
+// with the controller, the turret, the glass holes, the radar points' parent and the
+// end-of-game button at hand. The scene is not named "juego", so no level starts by itself.
 
 #include <memory>
 #include <string>
 
 #include "game/ComunJuego.h"
+#include "game/SceneContract.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/Widgets.h"
+#include "scenes/JuegoScene.h"
 #include "support/SceneFixture.h"
 #include "turret/torretaN.h"
 
@@ -26,7 +26,7 @@ inline engine::AudioClipRef testClip(const std::string& name, float seconds = 0.
 
 class CombatFixture : public SceneFixture {
  public:
-  static constexpr int kHoles = 27;
+  static constexpr int kHoles = torreta::rules::kGlassHoles;
 
   torreta::ComunJuego* comun = nullptr;
   torreta::torretaN* turret = nullptr;
@@ -37,14 +37,13 @@ class CombatFixture : public SceneFixture {
   // Builds the scene, runs `extra` inside the build, and steps one frame so everything starts.
   void buildCombat(const std::function<void(engine::Scene&, CombatFixture&)>& extra = {}) {
     build([this, extra](engine::Scene& scene) {
-      makeController(scene);
-      makeTurret(scene);
-      scene.create("objetivo2").setPosition({11, 7, 0});
-      engine::SceneObject& attack = scene.create("centroTorre");
-      auto& sphere = attack.add<engine::SphereCollider>();
-      sphere.isTrigger = true;
-      sphere.radius = 40;
-      scene.create("Main Camera").setPosition({0, 2, -1});
+      torreta::buildJuego(scene);
+      namespace names = torreta::names;
+      comun = scene.find(names::kComunJuego.name)->get<torreta::ComunJuego>();
+      turret = scene.find(names::kTorreta.name)->get<torreta::torretaN>();
+      radar = scene.find(names::kPuntosRadarPadre.name);
+      glass = scene.find(names::kCristalBalas.name);
+      button = comun->btnFinJuego.get();
       if (extra) extra(scene, *this);
     });
     frames(1);
@@ -63,42 +62,6 @@ class CombatFixture : public SceneFixture {
     auto& shape = object.add<engine::SphereCollider>();
     shape.isTrigger = true;
     return shape;
-  }
-
- private:
-  void makeController(engine::Scene& scene) {
-    scene.create("VidaImg").add<engine::Image>().fillAmount = 1.0f;
-    scene.create("TexEnemigo").add<engine::Text>();
-    glass = &scene.create("CristalBalas");
-    for (int i = 0; i < kHoles; ++i) {
-      engine::SceneObject& hole = scene.create("agujero" + std::to_string(i), glass);
-      hole.setLocalPosition({i * 10.0f, i * 5.0f, 0.25f});
-      hole.add<engine::AudioSource>();
-    }
-    radar = &scene.create("PuntosRadarPadre");
-    engine::SceneObject& object = scene.create("comunJuego");
-    comun = &object.add<torreta::ComunJuego>();
-    comun->audioSource = &object.add<engine::AudioSource>();
-    comun->audBalaPasa = testClip("balaPasa");
-    comun->audFinJuego = testClip("finJuego");
-    comun->fondoFin = &scene.create("fondoFin");
-    button = &scene.create("btnFinJuego");
-    button->add<engine::AudioSource>().setEnabled(false);
-    comun->btnFinJuego = button;
-    engine::SceneObject& sweep = scene.create("destructor");
-    sweep.setActive(false);
-    comun->destructor = &sweep;
-  }
-
-  void makeTurret(engine::Scene& scene) {
-    for (const char* required : {"Marca", "Ubicacion", "jostick", "Magnitudes", "Target"})
-      scene.create(required);
-    engine::SceneObject& object = scene.create("torreta");
-    object.add<engine::AudioSource>();
-    turret = &object.add<torreta::torretaN>();
-    turret->fondoPausa = &scene.create("fondoPausa");
-    turret->canon = &scene.create("canon", &object);
-    comun->scrComun = turret;
   }
 };
 

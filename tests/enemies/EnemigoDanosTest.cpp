@@ -107,7 +107,7 @@ TEST_F(EnemigoDanosTest, BreakUpPatternLoosensTheGroupsOfItsDraw) {
   };
   for (const Case& c : {Case{0, false, true, true}, Case{2, false, true, true}, Case{4, true, true, true},
                         Case{7, false, true, false}, Case{9, false, false, true}}) {
-    Enemigo& plane = f.spawn({0, 100, 100, 30, static_cast<double>(c.alaAoB)});
+    Enemigo& plane = f.spawn({.alaAoB = c.alaAoB});
     for (int i = 0; i < 8; ++i) f.shellHit();
     for (std::size_t i = 0; i < 2; ++i) {
       EXPECT_EQ(!kinematic(plane.avionTrozo, i), c.fuselage) << "alaAoB " << c.alaAoB;

@@ -87,8 +87,9 @@ class BalaEnemigaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     f.buildCombat();
+    // Above the turret's volume, which a bullet leaving it ends.
     bullet =
-        &f.scene().instantiate(torreta::makeEnemyBulletTemplate(), {0, 5, 0}, engine::fromEuler({0, 90, 0}));
+        &f.scene().instantiate(torreta::makeEnemyBulletTemplate(), {0, 20, 0}, engine::fromEuler({0, 90, 0}));
     f.frames(1);
   }
   torreta::BalaEnemiga& bala() { return *bullet->get<torreta::BalaEnemiga>(); }
@@ -100,7 +101,7 @@ TEST_F(BalaEnemigaTest, FliesStraightAheadAt50PerSecond) {
   const engine::Vec3 start = bullet->position();
   f.seconds(1);
   EXPECT_NEAR(bullet->position().x - start.x, 50, 1.0f);
-  EXPECT_NEAR(bullet->position().y, 5, 1e-4);
+  EXPECT_NEAR(bullet->position().y, 20, 1e-4);
 }
 
 TEST_F(BalaEnemigaTest, EndsOnAWallAShellOrTheBoundary) {

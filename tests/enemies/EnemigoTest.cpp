@@ -25,8 +25,9 @@ TEST_F(EnemigoTest, SpawnDrawsPlaceThePlaneAndSixToNineMirrorIt) {
     engine::Vec3 expected;
   };
   for (const Case& c : {Case{5, {120, 25, 90}}, Case{6, {-120, 25, -90}}, Case{9, {-120, 25, -90}}}) {
-    Enemigo& plane = f.spawn({static_cast<double>(c.posiInicio), 90, 120, 25, 3});
-    EXPECT_EQ(plane.inteligencia, 0);
+    Enemigo& plane =
+        f.spawn({.posiInicio = c.posiInicio, .posiZ = 90, .posiX = 120, .posiY = 25, .alaAoB = 3});
+    EXPECT_EQ(plane.inteligencia, Enemigo::kEntrada);
     EXPECT_EQ(plane.alaAoB, 3);
     EXPECT_EQ(plane.energiaCoun, 8.0f);
     EXPECT_FLOAT_EQ(plane.posiX, c.expected.x);
@@ -42,7 +43,7 @@ TEST_F(EnemigoTest, SpawnDrawsPlaceThePlaneAndSixToNineMirrorIt) {
 
 TEST_F(EnemigoTest, RadarPointFollowsAtOnePointSixAndItsBlipShowsWithin155) {
   f.radar->setPosition({-530, 250, 0});  // on the HUD, as in the game: the range is the turret's
-  Enemigo& plane = f.spawn({0, 100, 100, 30, 0});
+  Enemigo& plane = f.spawn({});
   f.place({50, 30, -40});
   f.frames(1);  // the point moves first in the frame, before the flight
   const engine::Vec3 point = plane.puntoRojo->localPosition();
@@ -68,21 +69,24 @@ TEST_F(EnemigoTest, BoundaryChoosesTheReturnStateByAleatorio) {
     int state;
     std::string clip;
   };
-  for (const Case& c : {Case{0, 1, "derecha"}, Case{1, 1, "derecha"}, Case{2, 4, ""}, Case{3, 5, "derecha"},
-                        Case{4, 0, ""}}) {
+  for (const Case& c :
+       {Case{Enemigo::kRecta, Enemigo::kRegreso, "derecha"},
+        Case{Enemigo::kGiroDerecha, Enemigo::kRegreso, "derecha"},
+        Case{Enemigo::kGiroIzquierda, Enemigo::kRegresoGiro, ""},
+        Case{Enemigo::kLoop, Enemigo::kRegresoLoop, "derecha"}, Case{4, Enemigo::kEntrada, ""}}) {
     Enemigo& plane = f.spawn();
     plane.aleatorio = c.aleatorio;
     plane.disparoOnOff = 0;
     f.sensor().onTriggerEnter(f.volume("limiteAvion", "limiteAvion"));
     EXPECT_EQ(plane.inteligencia, c.state) << "aleatorio " << c.aleatorio;
     EXPECT_EQ(f.clips().playing(), c.clip) << "aleatorio " << c.aleatorio;
-    EXPECT_EQ(plane.spidGiro, 5);
+    EXPECT_EQ(plane.spidGiro, Enemigo::kSpidTrasLimite);
     EXPECT_EQ(plane.disparoOnOff, 1);
-    plane.pausaInteli = 2;
+    plane.pausaInteli = Enemigo::kEscapeManiobra;
     f.seconds(4.05f);
-    EXPECT_EQ(plane.spidGiro, 30);
-    EXPECT_EQ(plane.pausaInteli, 0);
-    if (c.aleatorio <= 3) {
+    EXPECT_TRUE(plane.persigueTorreta());
+    EXPECT_EQ(plane.pausaInteli, Enemigo::kEscapeEmpieza);
+    if (c.aleatorio <= Enemigo::kLoop) {
       EXPECT_EQ(f.clips().playing(), "dereCentro");
     }
     plane.DestruirAvion();
@@ -93,20 +97,20 @@ TEST_F(EnemigoTest, BoundaryChoosesTheReturnStateByAleatorio) {
 TEST_F(EnemigoTest, ShotDownPlaneIgnoresTheBoundaryButNotCentroTorre) {
   Enemigo& plane = f.spawn();
   plane.para = 1;
-  plane.inteligencia = 3;
+  plane.inteligencia = Enemigo::kEscape;
   f.sensor().onTriggerEnter(f.volume("limiteAvion", "limiteAvion"));
-  EXPECT_EQ(plane.inteligencia, 3);
-  EXPECT_EQ(plane.spidGiro, 20);
+  EXPECT_EQ(plane.inteligencia, Enemigo::kEscape);
+  EXPECT_EQ(plane.spidGiro, Enemigo::kSpidInicio);
   f.sensor().onTriggerEnter(*f.scene().find("centroTorre")->get<engine::Collider>());
-  EXPECT_EQ(plane.inteligencia, 2);
+  EXPECT_EQ(plane.inteligencia, Enemigo::kAtaque);
 }
 
 TEST_F(EnemigoTest, BeforeTheFirstBreakAwayTheTemplatesValueChoosesTheReturn) {
   for (bool planeB : {false, true}) {
-    Enemigo& plane = f.spawn({0, 100, 100, 30, 0}, planeB);
-    EXPECT_EQ(plane.aleatorio, planeB ? 2 : 1);
+    Enemigo& plane = f.spawn({}, planeB);
+    EXPECT_EQ(plane.aleatorio, planeB ? Enemigo::kGiroIzquierda : Enemigo::kGiroDerecha);
     f.sensor().onTriggerEnter(f.volume("limiteAvion", "limiteAvion"));
-    EXPECT_EQ(plane.inteligencia, planeB ? 4 : 1);
+    EXPECT_EQ(plane.inteligencia, planeB ? Enemigo::kRegresoGiro : Enemigo::kRegreso);
     plane.DestruirAvion();
     f.frames(1);
   }
@@ -118,7 +122,7 @@ TEST_F(EnemigoTest, ReturnTurnsTowardTheTurretAndHomesInFourSecondsAfterTheBound
   f.sensor().onTriggerEnter(f.volume("limiteAvion", "limiteAvion"));
   const float before = glm::length(at());
   f.seconds(3.9f);
-  EXPECT_EQ(plane.spidGiro, 5);
+  EXPECT_EQ(plane.spidGiro, Enemigo::kSpidTrasLimite);
   const engine::Vec3 heading = f.plane->object().forward();
   EXPECT_LT(glm::dot(heading, engine::Vec3(0, 0, 1)), 0.9f) << "the plane has turned";
   f.seconds(0.2f);
@@ -138,10 +142,10 @@ TEST_F(EnemigoTest, CentroTorreStartsTheAttackRunWithItsSoundAndObjetivo2EndsIt)
     plane.aleatorio = c.aleatorio;
     f.place({11, 7, -8}, 0);
     f.sensor().onTriggerEnter(*f.scene().find("centroTorre")->get<engine::Collider>());
-    EXPECT_EQ(plane.inteligencia, 2);
+    EXPECT_EQ(plane.inteligencia, Enemigo::kAtaque);
     EXPECT_TRUE(f.sensor().audioSource->isPlaying());
     f.seconds(0.6f);
-    EXPECT_EQ(plane.inteligencia, 3);
+    EXPECT_EQ(plane.inteligencia, Enemigo::kEscape);
     EXPECT_EQ(plane.disparoOnOff, 0) << "the guns stop until the boundary";
     EXPECT_NEAR(engine::wrap360(f.plane->object().localEuler().x), engine::wrap360(c.pitch), 0.5);
     plane.DestruirAvion();
@@ -152,16 +156,16 @@ TEST_F(EnemigoTest, CentroTorreStartsTheAttackRunWithItsSoundAndObjetivo2EndsIt)
 TEST_F(EnemigoTest, BreakAwayFliesStraightThenPlaysTheDrawnManoeuvre) {
   Enemigo& plane = f.spawn();
   f.place({0, 30, 100}, 0);
-  plane.inteligencia = 3;
-  plane.pausaInteli = 0;
+  plane.inteligencia = Enemigo::kEscape;
+  plane.pausaInteli = Enemigo::kEscapeEmpieza;
   f.engine().random().force({2});  // straight for 2 s
   f.frames(1);
-  EXPECT_EQ(plane.pausaInteli, 1);
+  EXPECT_EQ(plane.pausaInteli, Enemigo::kEscapeRecta);
   EXPECT_EQ(plane.tiempoRandom, 2);
   f.engine().random().force({1, 3, 1.25});  // Inte_3 after 1 s, a loop at speed 1.25
   f.seconds(2.05f);
-  EXPECT_EQ(plane.pausaInteli, 2);
-  EXPECT_EQ(plane.aleatorio, 3);
+  EXPECT_EQ(plane.pausaInteli, Enemigo::kEscapeManiobra);
+  EXPECT_EQ(plane.aleatorio, Enemigo::kLoop);
   EXPECT_FALSE(f.clips().isPlaying());
   f.seconds(1.0f);
   EXPECT_EQ(f.clips().playing(), "loopin");
@@ -175,7 +179,7 @@ TEST_F(EnemigoTest, PauseHoldsEveryStateButTheBreakAway) {
   const engine::Vec3 start = at();
   f.seconds(1);
   EXPECT_EQ(at(), start) << "entry flight holds";
-  plane.inteligencia = 3;
+  plane.inteligencia = Enemigo::kEscape;
   f.seconds(1);
   EXPECT_NEAR(glm::distance(at(), start), 30, 0.6) << "a break-away keeps flying";
 }

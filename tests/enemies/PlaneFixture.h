@@ -2,8 +2,6 @@
 // The combat fixture with the game's real plane template, copied at a chosen spot with forced
 // set-up draws, and the plane's parts at hand.
 
-#include <initializer_list>
-
 #include "enemies/CombatFixture.h"
 #include "enemies/Enemigo.h"
 #include "enemies/EnemyPlane.h"
@@ -14,17 +12,27 @@
 
 namespace testing_support {
 
+// The draws a plane makes as it starts, in the order it makes them.
+struct PlaneDraws {
+  int posiInicio = 0;  // 0..9; above 5 the plane starts in the opposite corner
+  int posiZ = 100;
+  int posiX = 100;
+  int posiY = 30;
+  int alaAoB = 0;  // 0..9: which wing falls off first
+};
+
 class PlaneFixture : public CombatFixture {
  public:
-  // Spawns plane A (or B) and starts it with the draws posiInicio, z, x, y, alaAoB.
-  torreta::Enemigo& spawn(std::initializer_list<double> setUpDraws = {0, 100, 100, 30, 0},
-                          bool planeB = false) {
+  // Spawns plane A (or B) and starts it with `draws` forced.
+  torreta::Enemigo& spawn(PlaneDraws draws = {}, bool planeB = false) {
     static const torreta::PlaneSounds sounds{testClip("motor", 1), testClip("cae"), testClip("ataque"),
                                              testClip("explota"), testClip("bombaCae", 3)};
     const engine::Template t =
         torreta::makePlaneTemplate(planeB ? torreta::planeTemplateB() : torreta::planeTemplateA(), sounds);
     engine::SceneObject& root = scene().instantiate(t);
-    engine().random().force(setUpDraws);
+    engine().random().force({static_cast<double>(draws.posiInicio), static_cast<double>(draws.posiZ),
+                             static_cast<double>(draws.posiX), static_cast<double>(draws.posiY),
+                             static_cast<double>(draws.alaAoB)});
     frames(1);
     plane = root.get<torreta::Enemigo>();
     return *plane;
@@ -36,7 +44,9 @@ class PlaneFixture : public CombatFixture {
     plane->object().setEuler({0, heading, 0});
   }
 
-  torreta::Rayo& sensor() { return *plane->object().findChild("rayo")->get<torreta::Rayo>(); }
+  torreta::Rayo& sensor() {
+    return *plane->object().findChild(torreta::planeParts::kRayo)->get<torreta::Rayo>();
+  }
   engine::Animation& clips() { return *plane->animaAvion->get<engine::Animation>(); }
   // One collision with a player's shell, as the physics would report it.
   void shellHit() {

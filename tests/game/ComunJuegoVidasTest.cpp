@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "content/sounds/Sounds.h"
 #include "enemies/CombatFixture.h"
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
@@ -37,6 +38,15 @@ class ComunJuegoVidasTest : public ::testing::Test {
     f.comun->startSequence(f.comun->RestaVidas());
     f.frames(1);
   }
+  // The controller's end-of-game button without its panel, whose burst reads and clears the
+  // record flag: for the tests of what the controller itself does at the end.
+  void bareEndButton() {
+    engine::SceneObject& bare = f.scene().create("btnFinJuego");
+    bare.add<engine::AudioSource>().setEnabled(false);
+    bare.setActive(false);
+    f.comun->btnFinJuego = f.button = &bare;
+  }
+  int played(const engine::AudioClipRef& clip) { return f.engine().audio().playCount(clip->name); }
   float lifeBar() { return f.scene().find("VidaImg")->get<engine::Image>()->fillAmount; }
 
   CombatFixture f;
@@ -49,7 +59,7 @@ TEST_F(ComunJuegoVidasTest, BulletPassingByCostsNothingAndIsHeard) {
   EXPECT_EQ(f.comun->vidaResta(), 0);
   EXPECT_EQ(f.comun->vida, 6);
   EXPECT_EQ(f.comun->nuDispaRefere(), 2);
-  EXPECT_EQ(f.engine().audio().playCount("balaPasa"), 2);
+  EXPECT_EQ(played(torreta::sounds::bulletPassing()), 2);
   EXPECT_EQ(f.scene().findAllWithTag("balaEnemigo").size(), 2u);
 }
 
@@ -64,7 +74,7 @@ TEST_F(ComunJuegoVidasTest, TwoEntriesWithoutExitAreAHitAndEverySecondHitTakesAL
   EXPECT_EQ(f.comun->vida, 5);
   EXPECT_EQ(f.comun->vidaResta(), 0);
   EXPECT_NEAR(lifeBar(), 0.86f, 1e-5f);
-  EXPECT_EQ(f.engine().audio().playCount("balaPasa"), 1);
+  EXPECT_EQ(played(torreta::sounds::bulletPassing()), 1);
 }
 
 TEST_F(ComunJuegoVidasTest, BombOnTheCabinTakesALifeAtOnceAndForgetsAPendingHit) {
@@ -90,16 +100,17 @@ TEST_F(ComunJuegoVidasTest, HoleTableWithoutCleaningShowsThreeThreeSevenSevenThe
 }
 
 TEST_F(ComunJuegoVidasTest, HoleMovesFromItsPlaceAndCleaningPutsItBack) {
+  engine::SceneObject* hole = f.glass->child(4);
+  const engine::Vec3 home = hole->localPosition();
   f.engine().random().force({4, 30, -20});
   loseLife();
-  engine::SceneObject* hole = f.glass->child(4);
   ASSERT_TRUE(hole->activeSelf());
-  EXPECT_EQ(hole->localPosition(), engine::Vec3(40 + 30, 20 - 20, 0));
+  EXPECT_EQ(hole->localPosition(), home + engine::Vec3(30, -20, 0));
   f.comun->Cristal();
   EXPECT_EQ(f.comun->cristal(), 6);
   EXPECT_EQ(f.holesShown(), 0);
   EXPECT_EQ(f.comun->agujeroMax, 27);
-  EXPECT_EQ(hole->localPosition(), engine::Vec3(40, 20, 0));
+  EXPECT_EQ(hole->localPosition(), home);
 }
 
 TEST_F(ComunJuegoVidasTest, AfterACleaningTheNextLossShowsOneHoleAndLaterOnesNone) {
@@ -146,17 +157,18 @@ TEST_F(ComunJuegoVidasTest, SixthLifeLostEndsTheGame) {
   EXPECT_FLOAT_EQ(lifeBar(), 0.0f);
   EXPECT_FALSE(plane) << "planes vanish";
   EXPECT_EQ(f.radar->childCount(), 0u);
-  EXPECT_EQ(f.engine().audio().playCount("finJuego"), 1);
+  EXPECT_EQ(played(torreta::sounds::gameOver()), 1);
   EXPECT_TRUE(f.comun->destructor->activeSelf());
   EXPECT_TRUE(f.button->activeSelf());
   // Bullets after the end are not counted, but they are still heard leaving.
   const int counted = f.comun->nuDispaRefere();
   passBy();
   EXPECT_EQ(f.comun->nuDispaRefere(), counted);
-  EXPECT_EQ(f.engine().audio().playCount("balaPasa"), 1);
+  EXPECT_EQ(played(torreta::sounds::bulletPassing()), 1);
 }
 
 TEST_F(ComunJuegoVidasTest, BelowTheRecordTheButtonStaysForARestart) {
+  bareEndButton();
   f.comun->record = 500;
   f.comun->puntos = 400;
   f.comun->vida = 1;
@@ -168,6 +180,7 @@ TEST_F(ComunJuegoVidasTest, BelowTheRecordTheButtonStaysForARestart) {
 }
 
 TEST_F(ComunJuegoVidasTest, AtTheRecordTheNameEntryOpensAfterFourSeconds) {
+  bareEndButton();
   f.comun->record = 0;
   f.comun->puntos = 0;  // equal scores count as a new record
   f.comun->vida = 1;
@@ -185,9 +198,9 @@ TEST_F(ComunJuegoVidasTest, AtTheRecordTheNameEntryOpensAfterFourSeconds) {
 TEST_F(ComunJuegoVidasTest, BombAfterTheLastLifeRunsTheEndAgain) {
   f.comun->vida = 1;
   loseLife();
-  EXPECT_EQ(f.engine().audio().playCount("finJuego"), 1);
+  EXPECT_EQ(played(torreta::sounds::gameOver()), 1);
   loseLife();
-  EXPECT_EQ(f.engine().audio().playCount("finJuego"), 2);
+  EXPECT_EQ(played(torreta::sounds::gameOver()), 2);
   EXPECT_EQ(f.comun->vida, 0);
 }
 
