@@ -84,7 +84,7 @@ TEST_F(NameEntry, LetterAppendsWithAMarkAndLocksForHalfASecond) {
   const engine::Vec3 p = mark(4)->position();
   EXPECT_FLOAT_EQ(p.x, 0.5f);
   EXPECT_FLOAT_EQ(p.y, 3.2f);
-  EXPECT_FLOAT_EQ(p.z, 11.0f);
+  EXPECT_FLOAT_EQ(p.z, fx.scene().find("B")->position().z - 1.0f);
   EXPECT_FLOAT_EQ(mark(4)->get<engine::MeshRenderer>()->material().textureOffset.y, -0.275f);
 
   hit("A");

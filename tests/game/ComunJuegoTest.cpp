@@ -202,6 +202,7 @@ TEST(ComunJuegoWaves, SupplyParachuteDropsWhenTheBulletCountIsReached) {
   EXPECT_EQ(fx.comun().nuDispaInstan(), 10);
   engine::SceneObject& bullet = fx.scene().create("bala enemiga");
   bullet.setTag("balaEnemigo");
+  bullet.setPosition({0, 150, 0});  // away from the cabin, whose volumes would count it too
   auto& collider = bullet.add<engine::SphereCollider>();
   for (int i = 0; i < 10; ++i) {
     fx.comun().onTriggerEnter(collider);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "content/sounds/Sounds.h"
+#include "game/GameRules.h"
 #include "game/MiniJuego.h"
 #include "menus/SettingsKeys.h"
 #include "platform/physics/Collision.h"
+#include "turret/Bala.h"
 
 namespace {
 
@@ -47,17 +50,16 @@ TEST(DisparoMagazine, EachHookFiresItsBarrelUntilEmptyThenClicks) {
   EXPECT_EQ(fired[1]->position(), fx.parts.direBala1->position());
   EXPECT_EQ(fired[0]->name(), "bala(Clone)");
   EXPECT_EQ(fx.parts.textMunicion->text, "98");
-  EXPECT_EQ(fx.engine().audio().playCount("disparoDer"), 1);
-  EXPECT_EQ(fx.engine().audio().playCount("disparoIzq"), 1);
+  EXPECT_EQ(fx.engine().audio().playCount(torreta::sounds::cannonShot()->name), 2) << "one a barrel";
 
   fx.disparo().municionCount = 1;
   fx.torre().AniCanonDisparo();  // the last shell still fires
   EXPECT_EQ(shells(fx).size(), 3u);
   EXPECT_EQ(fx.parts.textMunicion->text, "0");
-  EXPECT_EQ(fx.engine().audio().playCount("audBalaOff"), 0);
+  EXPECT_EQ(fx.engine().audio().playCount(fx.disparo().audBalaOff->name), 0);
   fx.torre().AniCanonDisparoIzq();
   EXPECT_EQ(shells(fx).size(), 3u);
-  EXPECT_EQ(fx.engine().audio().playCount("audBalaOff"), 1);
+  EXPECT_EQ(fx.engine().audio().playCount(fx.disparo().audBalaOff->name), 1);
   EXPECT_FLOAT_EQ(fx.disparo().audioSource->volume(), 0.05f);
   EXPECT_EQ(fx.disparo().municionCount, 0);
 }
@@ -111,13 +113,17 @@ TEST(DisparoReload, PressingFireStopsItAndTheReleaseStartsTheDelayAgain) {
   fx.torre().BtnDisparo();
   EXPECT_TRUE(fx.torre().animator->getBool("disparo"));
   fx.seconds(2.0f);
-  EXPECT_EQ(fx.disparo().municionCount, loaded);
+  // Holding fire shoots the reloaded rounds and loads none meanwhile.
+  const int held = fx.disparo().municionCount;
+  EXPECT_LT(held, loaded);
+  fx.seconds(1.0f);
+  EXPECT_EQ(fx.disparo().municionCount, held);
   fx.torre().BtnDisparoOff();
   EXPECT_FALSE(fx.torre().animator->getBool("disparo"));
   fx.seconds(4.9f);
-  EXPECT_EQ(fx.disparo().municionCount, loaded);
+  EXPECT_EQ(fx.disparo().municionCount, held);
   fx.seconds(0.2f);
-  EXPECT_EQ(fx.disparo().municionCount, loaded + 1);
+  EXPECT_EQ(fx.disparo().municionCount, held + 1);
 }
 
 TEST(DisparoReload, PauseHoldsTheReloadWithoutCancellingIt) {

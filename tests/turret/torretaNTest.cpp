@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "content/sounds/Sounds.h"
 #include "enemies/Bomba.h"
 #include "enemies/Bomba10.h"
 #include "enemies/BombaIzqDer.h"
+#include "game/GameRules.h"
 #include "game/MiniJuego.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Log.h"
@@ -47,7 +49,7 @@ TEST(torretaNStart, FirstRunWritesSpeedsAndTurretVolumesAndHidesThePausePanel) {
   EXPECT_FLOAT_EQ(fx.torre().speedBtnTorreta, 0.5f);
   EXPECT_FLOAT_EQ(fx.torre().audioSource->volume(), 0.2f);
   EXPECT_FLOAT_EQ(fx.torre().canonAudio->volume(), 0.15f);
-  EXPECT_EQ(fx.parts.fondoPausa->localPosition(), engine::Vec3(7022, 12, 3));
+  EXPECT_EQ(fx.parts.fondoPausa->localPosition(), engine::Vec3(torreta::rules::kPanelFueraX, 0, 0));
   EXPECT_EQ(torreta::torretaN::instancia.get(), &fx.torre());
   EXPECT_FLOAT_EQ(fx.engine().audio().masterVolume(), 1.0f);
 }
@@ -141,7 +143,7 @@ TEST(torretaNAiming, TurningSoundNeedsAFirmDeflection) {
   fx.start();
   holdJoystick(fx, 0.5f, 0, 0.2f);
   EXPECT_TRUE(fx.torre().audioSource->isPlaying());
-  EXPECT_EQ(fx.torre().audioSource->clip->name, "audRota");
+  EXPECT_EQ(fx.torre().audioSource->clip, fx.torre().audRota);
   holdJoystick(fx, 0.2f, 0, 0.2f);
   EXPECT_FALSE(fx.torre().audioSource->isPlaying());
   EXPECT_GT(heading(fx), 0);
@@ -176,10 +178,10 @@ TEST(torretaNPause, PauseButtonTogglesDuringAGameOnly) {
   engine::LogCapture log;
   fx.torre().BtnPause();
   EXPECT_EQ(fx.torre().btnPausaOnOff, 1);
-  EXPECT_EQ(fx.parts.fondoPausa->localPosition(), engine::Vec3(0, 12, 3));
+  EXPECT_EQ(fx.parts.fondoPausa->localPosition(), engine::Vec3(0, 0, 0));
   EXPECT_EQ(fx.engine().settings().getInt(keys::kPubliOff), 0);
   EXPECT_TRUE(log.contains("Pausa0"));
-  EXPECT_EQ(fx.engine().audio().playCount("audBtnMenu"), 1);
+  EXPECT_EQ(fx.engine().audio().playCount(torreta::sounds::menuClick()->name), 1);
   fx.frames(1);
   EXPECT_FALSE(fx.torre().audioSource->isPlaying());  // the pause silences the click again
 
@@ -190,7 +192,7 @@ TEST(torretaNPause, PauseButtonTogglesDuringAGameOnly) {
 
   fx.torre().BtnPause();
   EXPECT_EQ(fx.torre().btnPausaOnOff, 0);
-  EXPECT_EQ(fx.parts.fondoPausa->localPosition(), engine::Vec3(7022, 12, 3));
+  EXPECT_EQ(fx.parts.fondoPausa->localPosition(), engine::Vec3(torreta::rules::kPanelFueraX, 0, 0));
   EXPECT_TRUE(log.contains("Pausa1"));
 
   fx.comun().terminaJuego = 0;
