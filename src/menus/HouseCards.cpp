@@ -1,12 +1,13 @@
 #include "menus/HouseCards.h"
 
+#include "game/Language.h"
 #include "menus/StorePage.h"
 #include "platform/core/Engine.h"
 
 namespace torreta {
 
 std::vector<engine::ads::HouseCard> houseCards(const std::string& language) {
-  const bool es = language == "Spanish";
+  const bool es = isSpanish(language);
   engine::ads::HouseCard practice;
   practice.title = es ? "CAMPO DE PRÁCTICAS" : "PRACTICE RANGE";
   practice.body =
