@@ -22,6 +22,14 @@ namespace mini_juego {
 using engine::Ref;
 using engine::SceneObject;
 
+// A silent test clip of 0.1 s.
+inline engine::AudioClipRef clip(const std::string& name) {
+  auto c = std::make_shared<engine::AudioClip>();
+  c->name = name;
+  c->samples.assign(2205, 0.0f);
+  return c;
+}
+
 inline engine::EngineConfig inLanguage(const std::string& language) {
   engine::EngineConfig config;
   config.language = language;

@@ -29,11 +29,17 @@ engine::Image& image(engine::Scene& scene, const char* name, SceneObject* parent
   return scene.create(name, parent).add<engine::Image>();
 }
 
+// The game screen's object named `name`, or a new one on `canvas` when there is no game screen.
+SceneObject& screenObject(engine::Scene& scene, const char* name, SceneObject& canvas) {
+  if (SceneObject* found = scene.find(name)) return *found;
+  return scene.create(name, &canvas);
+}
+
 void buildPanel(engine::Scene& scene, Panel& p) {
   SceneObject& canvas = scene.create("CanvasControles");
   canvas.add<engine::Canvas>();
-  p.scrol = &scene.create("Scrol", &canvas);
-  p.fuegoIzq = &scene.create("BtnFuegoIzq", &canvas);
+  p.scrol = &screenObject(scene, "Scrol", canvas);
+  p.fuegoIzq = &screenObject(scene, "BtnFuegoIzq", canvas);
   p.audOpciones = &scene.create("FondoAudOpciones", &canvas);
   p.audOpciones->setActive(false);
   SceneObject& root = scene.create("FondoOpciones", &canvas);
@@ -71,9 +77,10 @@ class PanelFixture : public mini_juego::Fixture {
     build(
         [this, withTurret](engine::Scene& scene) {
           if (withTurret) {
+            // The game scene, with its own controls page taken away for the one under test.
             mini_juego::builder(parts)(scene);
-            scene.find("torreta")->add<torreta::Movimiento>();
-            scene.create("Avion");
+            for (const char* page : {"FondoOpciones", "BtnOptions", "FondoAudOpciones"})
+              if (SceneObject* real = scene.find(page)) real->remove();
           }
           buildPanel(scene, panel);
         },

@@ -14,20 +14,15 @@ namespace {
 namespace keys = torreta::keys;
 using torreta::Movimiento;
 
-// The small game scene with the aiming component on the turret and the elevation indicator
-// "Avion" it looks up.
+// The game scene with the turret's aiming component and the elevation indicator "Avion" it
+// looks up at hand.
 class TiltFixture : public mini_juego::Fixture {
  public:
   void start() {
-    build(
-        [this](engine::Scene& scene) {
-          mini_juego::builder(parts)(scene);
-          indicator = &scene.create("Avion", scene.find("Canvas"));
-          auto& mov = scene.find("torreta")->add<Movimiento>();
-          mov.audRota = mini_juego::clip("audRota");
-          movimiento = &mov;
-        },
-        "juego");
+    build(mini_juego::builder(parts), "juego");
+    movimiento = scene().find("torreta")->get<Movimiento>();
+    movimiento->audRota = mini_juego::clip("audRota");
+    indicator = scene().find("Avion");
     frames(1);
   }
   Movimiento& mov() { return *movimiento; }

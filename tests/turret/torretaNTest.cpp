@@ -258,6 +258,7 @@ TEST(torretaNPause, AfterARestartInPlaceThePauseStillHoldsTheAim) {
 TEST(torretaNPause, TurningSoundRestartsAfterAResumeByThePauseButton) {
   Fixture fx;
   fx.start();
+  fx.torre().audRota = mini_juego::clip("audRota");
   fx.torre().BtnPause();
   fx.torre().BtnPause();
   EXPECT_FALSE(fx.torre().audioSource->loop());
