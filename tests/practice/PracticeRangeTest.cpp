@@ -23,6 +23,7 @@
 #include "practice/PracticeRange.h"
 #include "practice/TargetPlane.h"
 #include "practice/avionPracticaExplosion.h"
+#include "turret/Cabin.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST(PracticeRange, AShellBreaksATargetUpOnceAndItIsRemovedFiveSecondsLater) {
   engine::Collision notAShell{&stone, nullptr, {0, 0, 0}};
   plane.onCollisionEnter(notAShell);
   EXPECT_EQ(plane.morirOn, 1);
-  SceneObject& shell = range.scene().instantiate(mini_juego::shellTemplate());
+  SceneObject& shell = range.scene().instantiate(torreta::shellTemplate());
   engine::Collision byShell{&shell, nullptr, {0, 0, 0}};
   plane.onCollisionEnter(byShell);
   plane.onCollisionEnter(byShell);  // a second shell in the same frame
