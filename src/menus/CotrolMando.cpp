@@ -1,5 +1,6 @@
 #include "menus/CotrolMando.h"
 
+#include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -34,7 +35,7 @@ void CotrolMando::onStart() {
 engine::Sequence CotrolMando::Inicio() {
   co_await engine::wait(1.0f);
   showScheme(settings().getInt(keys::kSaveMando));
-  if (engine().activeSceneName() == "practicas" && btnReinicio) btnReinicio->interactable = false;
+  if (engine().activeSceneName() == kScenePractice && btnReinicio) btnReinicio->interactable = false;
 }
 
 void CotrolMando::showScheme(int mando) {
