@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop/Sprites.h"
+#include "content/Sprites.h"
 #include "platform/ui/UiSystem.h"
 
 namespace torreta::desktop {
@@ -18,6 +18,10 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
+using sprites::buildSprite;
+using sprites::clipHalfPlane;
+using sprites::kMaxPiecePoints;
+using sprites::PieceSink;
 constexpr float kPi = 3.14159265f;
 
 ImU32 toImColor(Color c) {

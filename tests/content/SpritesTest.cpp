@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "app/desktop/Sprites.h"
+#include "content/Sprites.h"
 
 namespace app_tests {
 namespace {
 
 using engine::Vec2;
-using torreta::desktop::buildSprite;
-using torreta::desktop::clipHalfPlane;
-using torreta::desktop::kMaxPiecePoints;
+using torreta::sprites::buildSprite;
+using torreta::sprites::clipHalfPlane;
+using torreta::sprites::kMaxPiecePoints;
 
 float area(const std::vector<Vec2>& p) {
   float a = 0;
@@ -22,7 +22,7 @@ float area(const std::vector<Vec2>& p) {
   return std::abs(a) / 2;
 }
 
-struct Collect : torreta::desktop::PieceSink {
+struct Collect : torreta::sprites::PieceSink {
   std::vector<std::vector<Vec2>> pieces;
   void piece(const Vec2* points, int count, engine::Color) override {
     pieces.emplace_back(points, points + count);
@@ -49,7 +49,7 @@ TEST(Sprites, NamedSpritesStayInTheirSquareAndUnknownNamesFillIt) {
   for (const char* name :
        {"square", "roundedSquare", "panel", "circle", "ring", "knob", "radarSweep", "bulletHole", "crack",
         "glass", "triangle", "arrow", "cross", "plus", "star", "diamond", "heart", "bar"}) {
-    EXPECT_TRUE(torreta::desktop::isKnownSprite(name)) << name;
+    EXPECT_TRUE(torreta::sprites::isKnownSprite(name)) << name;
     Collect sink;
     buildSprite(name, engine::Color::white(), sink);
     EXPECT_FALSE(sink.pieces.empty()) << name;

@@ -9,7 +9,7 @@
 
 #include "platform/core/Math.h"
 
-namespace torreta::desktop {
+namespace torreta::sprites {
 
 inline constexpr int kMaxPiecePoints = 72;
 
@@ -27,4 +27,4 @@ bool isKnownSprite(std::string_view name);
 // Keeps the part of a convex polygon where dot(normal, p) <= limit; returns the new count.
 int clipHalfPlane(const engine::Vec2* in, int count, engine::Vec2 normal, float limit, engine::Vec2* out);
 
-}  // namespace torreta::desktop
+}  // namespace torreta::sprites

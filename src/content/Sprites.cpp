@@ -1,4 +1,4 @@
-#include "app/desktop/Sprites.h"
+#include "content/Sprites.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace torreta::desktop {
+namespace torreta::sprites {
 namespace {
 
 using engine::Color;
@@ -262,4 +262,4 @@ int clipHalfPlane(const Vec2* in, int count, Vec2 normal, float limit, Vec2* out
   return n;
 }
 
-}  // namespace torreta::desktop
+}  // namespace torreta::sprites
