@@ -137,12 +137,14 @@ test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fi
       canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height],
       css: [document.getElementById('canvas').clientWidth, document.getElementById('canvas').clientHeight],
       loading: getComputedStyle(document.getElementById('loading')).display,
+      progress: document.getElementById('progress').style.width,
       turn: getComputedStyle(document.getElementById('turn')).display,
       scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
     }));
     assert.deepEqual(layout.css, [844, 390], 'the canvas covers the screen');
     assert.deepEqual(layout.canvas, [1688, 780], 'drawn at twice the CSS size on a 3x screen, not three times');
     assert.equal(layout.loading, 'none', 'the loading screen has gone');
+    assert.equal(parseFloat(layout.progress), 100, 'its bar counted the files in whole');
     assert.equal(layout.turn, 'none', 'no hint to turn the phone in landscape');
     assert.deepEqual(layout.scroll, [844, 390], 'nothing to scroll');
 
