@@ -9,11 +9,15 @@ site=$(bash scripts/build-web.sh | tail -n 1)
 cache=${TORRETA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/torreta-web}
 puppeteer_version=24.43.1  # the last line that runs on Node.js 18 and 20
 modules=$cache/puppeteer-core-$puppeteer_version
+mkdir -p "$cache"
+exec 9>"$cache/.npm-lock"
+flock 9
 if [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
   rm -rf "$modules"
   mkdir -p "$modules"
   (cd "$modules" && npm install --no-save --no-package-lock --no-audit --no-fund --loglevel=error \
     "puppeteer-core@$puppeteer_version" >&2)
 fi
+exec 9>&-
 
 TORRETA_WEB_SITE=$site TORRETA_PUPPETEER=$modules node --test --test-reporter=spec tests/web/

@@ -45,18 +45,26 @@ for dev in libsdl2-dev libbullet-dev libsqlite3-dev libimgui-dev; do
   version_of[$dev]=$version
 done
 emcc_version=$(emcc --version | head -n 1)
-key=$(printf '%s\n' "$emcc_version" "${source_of[@]}" "${version_of[@]}" "$(sha256sum "$script")" |
+key=$(printf '%s\n' "$emcc_version" "${source_of[@]}" "${version_of[@]}" "$(sha256sum <"$script")" |
   sha256sum | cut -c 1-16)
 prefix=$cache/libs-$key
+# One build at a time: others sharing the cache wait for it, then find it done.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 if [ -f "$prefix/.done" ]; then
+  touch "$prefix/.done"  # in use: kept by the clean-up below
   echo "$prefix"
   exit 0
 fi
 
 echo "Building the browser libraries into $prefix (once; later runs reuse them)" >&2
 work=$cache/work-$key
-# Builds for other versions are of no further use.
-rm -rf "$cache"/libs-* "$cache"/work-*
+# Other checkouts may still use builds for other versions: only those unused for a month go.
+rm -rf "$work"
+for old in "$cache"/libs-*; do
+  [ -d "$old" ] && [ -n "$(find "$old" -maxdepth 1 -name .done -mtime +30)" ] && rm -rf "$old"
+done
 mkdir -p "$work" "$prefix/include" "$prefix/lib"
 
 # Source packages are fetched with a private apt state: deb-src lines derived from this
