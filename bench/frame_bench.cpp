@@ -1,5 +1,6 @@
 // One engine frame over 10,000 trivial components, beside a bare loop of virtual calls over the
-// same number of heap objects: the difference is what the frame loop itself costs per component.
+// same number of heap objects (and the same loop with the call inlined away): the difference is
+// what the frame loop itself costs per component.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,7 +8,32 @@
 
 #include "platform/core/Engine.h"
 
+// The bare loop's classes have external linkage and two overrides: with the whole hierarchy in
+// sight (an anonymous namespace, one override) the compiler inlines the update and no call is
+// left, which is not the loop the engine's frame is compared with.
+namespace frame_bench {
+
+struct Bare {
+  virtual ~Bare() = default;
+  virtual void update() = 0;
+};
+
+struct BareContador final : Bare {
+  void update() override { total += 1.0f + total * 1e-7f; }
+  float total = 0;
+};
+
+struct BareOtro final : Bare {
+  void update() override { total -= 1.0f; }
+  float total = 0;
+};
+
+}  // namespace frame_bench
+
 namespace {
+
+using frame_bench::Bare;
+using frame_bench::BareContador;
 
 constexpr int kComponents = 10'000;
 constexpr float kFrame = engine::Time::kFixedStep;  // one physics step per frame, every frame
@@ -16,16 +42,6 @@ constexpr float kFrame = engine::Time::kFixedStep;  // one physics step per fram
 class Contador : public engine::Component {
  public:
   void onUpdate() override { total += 1.0f + total * 1e-7f; }
-  float total = 0;
-};
-
-struct Bare {
-  virtual ~Bare() = default;
-  virtual void update() = 0;
-};
-
-struct BareContador : Bare {
-  void update() override { total += 1.0f + total * 1e-7f; }
   float total = 0;
 };
 
@@ -54,5 +70,19 @@ void BM_BareVirtualLoop(benchmark::State& state) {
   state.counters["components"] = kComponents;
 }
 BENCHMARK(BM_BareVirtualLoop)->Unit(benchmark::kMicrosecond);
+
+// The same loop with the update inlined (the compiler knows the type): the work alone, no call.
+void BM_BareInlinedLoop(benchmark::State& state) {
+  std::vector<std::unique_ptr<BareContador>> objects;
+  objects.reserve(kComponents);
+  for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<BareContador>());
+  for (auto _ : state) {
+    for (const auto& o : objects) o->update();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kComponents);
+  state.counters["components"] = kComponents;
+}
+BENCHMARK(BM_BareInlinedLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/core/ComponentPool.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
 
@@ -41,6 +42,10 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component();
+
+  // Components come from the component pool (see ComponentPool.h).
+  static void* operator new(std::size_t size) { return pool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { pool::release(block, size); }
 
   virtual void onAwake() {}
   virtual void onStart() {}

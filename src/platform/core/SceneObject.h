@@ -119,6 +119,7 @@ class SceneObject {
   // Components.
   template <class T, class... Args>
   T& add(Args&&... args) {
+    static_assert(alignof(T) <= 16, "components come from the component pool, aligned to 16 bytes");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     attach(std::move(owned), Component::hooksOf<T>());
