@@ -1,6 +1,7 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -109,15 +110,56 @@ Mat4 SceneObject::parentMatrix() const {
   return parent_ ? parent_->localToWorld() : Mat4(1);
 }
 
+namespace {
+
+// Stamps of computed world transforms, unique across the process: a child keeps its parent's
+// stamp beside its own cached value, so that a parent recomputed since shows as a new stamp.
+std::atomic<std::uint64_t> nextStamp{1};
+
+}  // namespace
+
+// The world matrix, computed the same way as parent * local all the way up, but cached: it is
+// recomputed only when this object's transform version or its parent's world matrix changed.
+const Mat4& SceneObject::worldMatrix() const {
+  std::uint64_t parentStamp = 0;
+  if (parent_) {
+    parent_->worldMatrix();
+    parentStamp = parent_->matrixCache_.stamp;
+  }
+  CachedMatrix& c = matrixCache_;
+  if (c.stamp != 0 && c.version == transformVersion_ && c.parentStamp == parentStamp) return c.value;
+  const Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1), localScale_);
+  c.value = parent_ ? parent_->matrixCache_.value * local : local;
+  c.version = transformVersion_;
+  c.parentStamp = parentStamp;
+  c.stamp = nextStamp.fetch_add(1, std::memory_order_relaxed);
+  return c.value;
+}
+
+// Likewise the world rotation, as normalize(parent * local) all the way up.
+const Quat& SceneObject::worldRotation() const {
+  std::uint64_t parentStamp = 0;
+  if (parent_) {
+    parent_->worldRotation();
+    parentStamp = parent_->rotationCache_.stamp;
+  }
+  CachedRotation& c = rotationCache_;
+  if (c.stamp != 0 && c.version == transformVersion_ && c.parentStamp == parentStamp) return c.value;
+  c.value = parent_ ? glm::normalize(parent_->rotationCache_.value * localRotation_) : localRotation_;
+  c.version = transformVersion_;
+  c.parentStamp = parentStamp;
+  c.stamp = nextStamp.fetch_add(1, std::memory_order_relaxed);
+  return c.value;
+}
+
 Mat4 SceneObject::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  return worldMatrix();
 }
 
 Vec3 SceneObject::position() const {
   if (!parent_) return localPosition_;
-  return Vec3(parent_->localToWorld() * Vec4(localPosition_, 1));
+  return Vec3(parent_->worldMatrix() * Vec4(localPosition_, 1));
 }
 
 void SceneObject::setPosition(Vec3 world) {
@@ -126,7 +168,7 @@ void SceneObject::setPosition(Vec3 world) {
 }
 
 Quat SceneObject::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  return worldRotation();
 }
 
 void SceneObject::setRotation(Quat world) {

@@ -170,6 +170,8 @@ class SceneObject {
   bool canTakeParent(const SceneObject* parent) const;
   Quat parentRotation() const;
   Mat4 parentMatrix() const;
+  const Mat4& worldMatrix() const;
+  const Quat& worldRotation() const;
 
   Scene* scene_;
   std::string name_;
@@ -180,6 +182,21 @@ class SceneObject {
   bool removed_ = false;
   SceneObject* parent_ = nullptr;
   std::uint32_t transformVersion_ = 0;
+  // World transforms as last computed, with what they were computed from (see worldMatrix).
+  struct CachedMatrix {
+    Mat4 value{1};
+    std::uint64_t stamp = 0;  // 0: never computed
+    std::uint64_t parentStamp = 0;
+    std::uint32_t version = 0;
+  };
+  struct CachedRotation {
+    Quat value{1, 0, 0, 0};
+    std::uint64_t stamp = 0;
+    std::uint64_t parentStamp = 0;
+    std::uint32_t version = 0;
+  };
+  mutable CachedMatrix matrixCache_;
+  mutable CachedRotation rotationCache_;
   std::vector<SceneObject*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
