@@ -4,6 +4,7 @@
 #include "menus/ControlMenu.h"
 
 #include "game/SceneContract.h"
+#include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
 #include "platform/audio/AudioSystem.h"
@@ -170,7 +171,7 @@ void ControlMenu::SelecAudio() {
   if (sonido == 1) {
     settings().setInt(keys::kSaveAudio, 0);
     showSound(0);
-    audio().setMasterVolume(settings().getFloat(keys::kAudioTotal));
+    audio().setMasterVolume(audibleMasterVolume(settings()));
     click();
   } else if (sonido == 0) {
     settings().setInt(keys::kSaveAudio, 1);

@@ -1,6 +1,7 @@
 #include "menus/CotrolMando.h"
 
 #include "game/SceneContract.h"
+#include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -60,7 +61,7 @@ void CotrolMando::SelecAudio() {
   if (sonido == 1) {
     settings().setInt(keys::kSaveAudio, 0);
     setSprite(luces_2, lucesSprite_2);
-    audio().setMasterVolume(1);
+    audio().setMasterVolume(audibleMasterVolume(settings()));
     if (audioSource) audioSource->play();
     turnWorld(btnAudio, kKnobOn);
   } else if (sonido == 0) {

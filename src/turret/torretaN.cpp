@@ -9,6 +9,7 @@
 #include "game/ComunJuego.h"
 #include "game/GameRules.h"
 #include "game/SceneContract.h"
+#include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
 #include "platform/audio/AudioSystem.h"
@@ -70,7 +71,7 @@ void torretaN::onStart() {
   const engine::Vec3 panel = fondoPausa->localPosition();
   fondoPausa->setLocalPosition({rules::kPanelFueraX, panel.y, panel.z});
   mandoGiro = settings().getInt(keys::kSaveMando);
-  audio().setMasterVolume(settings().getInt(keys::kSaveAudio) != 0 ? 0.0f : 1.0f);
+  audio().setMasterVolume(audibleMasterVolume(settings()));
   posiCanon = canon->localPosition();
 
   disparoOnOff = 0;

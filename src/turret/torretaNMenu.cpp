@@ -5,6 +5,7 @@
 #include "game/GameRules.h"
 #include "game/SceneContract.h"
 #include "menus/ControlMenu.h"
+#include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
 #include "platform/animation/Animator.h"
@@ -68,9 +69,8 @@ void torretaN::BtnPause() {
 void torretaN::Atras() {
   PausaMenu();
   mandoGiro = settings().getInt(keys::kSaveMando);
-  const bool sonidoApagado = settings().getInt(keys::kSaveAudio) != 0;
-  btnAudioOnOff = sonidoApagado ? 0 : 1;
-  audio().setMasterVolume(sonidoApagado ? 0.0f : 1.0f);
+  btnAudioOnOff = settings().getInt(keys::kSaveAudio) != 0 ? 0 : 1;
+  audio().setMasterVolume(audibleMasterVolume(settings()));
   playMenuClick();
   startSequence(RetardoAtras());
 }
@@ -81,13 +81,12 @@ Sequence torretaN::RetardoAtras() {
   btnDisparoOn = 0;
 }
 
-// "SaveAudio" 1 means sound off, so the master volume is 0 for a stored 1 and 1 for a stored 0,
-// as when the turret starts. Bound after the controls panel's sound switch, which has stored
-// the new value by then.
+// "SaveAudio" 1 means sound off: silence; a stored 0 plays at the player's master volume, as
+// when the turret starts. Bound after the controls panel's sound switch, which has stored the
+// new value by then.
 void torretaN::Audio() {
-  const int guardado = settings().getInt(keys::kSaveAudio);
-  audio().setMasterVolume(guardado != 0 ? 0.0f : 1.0f);
-  btnAudioOnOff = guardado;
+  audio().setMasterVolume(audibleMasterVolume(settings()));
+  btnAudioOnOff = settings().getInt(keys::kSaveAudio);
   startSequence(RetardoAtras());
 }
 

@@ -320,7 +320,7 @@ TEST(CotrolMando, SwitchesStoreTheChoiceAndSetTheMasterVolume) {
   EXPECT_EQ(store.getInt(keys::kSaveMando), 0);
   EXPECT_EQ(fx.engine().audio().playCount("click"), 1);
   m.panel->SelecAudio();
-  EXPECT_FLOAT_EQ(fx.engine().audio().masterVolume(), 1);
+  EXPECT_FLOAT_EQ(fx.engine().audio().masterVolume(), 0.5f) << "the (first-run) master volume";
   EXPECT_EQ(m.luzAudio->sprite, "encendida");
   EXPECT_EQ(fx.engine().audio().playCount("click"), 2);
 }

@@ -90,4 +90,42 @@ TEST(AudioScenario, AHeldSliderPreviewsItsSoundAndLiftingItStoresAndRetunesTheGa
   EXPECT_FALSE(sound(saved, "FondoAudOpciones").at("playing").boolean) << "a save stops the preview";
 }
 
+// The master volume the player set in the audio options is the one the game plays at: the
+// sound switch silences it and gives it back, and neither resuming nor a new game puts the game
+// back to full volume.
+TEST(AudioScenario, TheMasterVolumeSetInTheGameHoldsThroughResumeSoundSwitchAndANewGame) {
+  if (!audioOptionsReachable()) GTEST_SKIP() << "the controls options do not open the audio panel yet";
+  scenario::TorretaProcess process;
+  const scenario::ProcessResult result = process.runScript(std::string("lang English\n"
+                                                                       "scene juego\n"
+                                                                       "wait 1\n"
+                                                                       "dump\n") +
+                                                           kOpenAudioOptions +
+                                                           "slide SliAudTotal 0.2\n"
+                                                           "click BtnAtrasAudOpciones\n"
+                                                           "wait 0.3\n"
+                                                           "click BtnOptions\n"
+                                                           "click BtnAtras\n"
+                                                           "dump\n"
+                                                           "click BtnPausa\n"
+                                                           "click BtnOptions\n"
+                                                           "click BtnAudio\n"
+                                                           "dump\n"
+                                                           "click BtnAudio\n"
+                                                           "click BtnOptions\n"
+                                                           "click BtnAtras\n"
+                                                           "dump\n"
+                                                           "scene juego\n"
+                                                           "dump\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<JsonValue> dumps = result.dumps();
+  ASSERT_EQ(dumps.size(), 5u);
+  EXPECT_NEAR(dumps[0].at("master").number, 0.5, 1e-6)
+      << "a fresh store plays at the first-run master volume";
+  EXPECT_NEAR(dumps[1].at("master").number, 0.2, 1e-6) << "resuming keeps the master volume";
+  EXPECT_NEAR(dumps[2].at("master").number, 0.0, 1e-6) << "the sound switch silences the game";
+  EXPECT_NEAR(dumps[3].at("master").number, 0.2, 1e-6) << "and gives the master volume back";
+  EXPECT_NEAR(dumps[4].at("master").number, 0.2, 1e-6) << "a new game plays at it too";
+}
+
 }  // namespace

@@ -51,7 +51,7 @@ TEST(torretaNStart, FirstRunWritesSpeedsAndTurretVolumesAndHidesThePausePanel) {
   EXPECT_FLOAT_EQ(fx.torre().canonAudio->volume(), 0.15f);
   EXPECT_EQ(fx.parts.fondoPausa->localPosition(), engine::Vec3(torreta::rules::kPanelFueraX, 0, 0));
   EXPECT_EQ(torreta::torretaN::instancia.get(), &fx.torre());
-  EXPECT_FLOAT_EQ(fx.engine().audio().masterVolume(), 1.0f);
+  EXPECT_FLOAT_EQ(fx.engine().audio().masterVolume(), 0.5f) << "the first-run master volume";
 }
 
 TEST(torretaNStart, StoredValuesAreKept) {
@@ -223,9 +223,11 @@ TEST(torretaNPause, ALevelStartingWhilePausedResumes) {
 }
 
 TEST(torretaNPause, SoundButtonMapsTheStoredSwitchToTheMasterVolume) {
-  // "SaveAudio" 1 is sound off: silence; 0 is sound on: full volume.
-  for (const auto& [guardado, volumen] : {std::pair{1, 0.0f}, std::pair{0, 1.0f}}) {
+  // "SaveAudio" 1 is sound off: silence; 0 is sound on: the player's master volume.
+  for (const auto& [guardado, volumen] : {std::pair{1, 0.0f}, std::pair{0, 0.3f}}) {
     Fixture fx;
+    fx.engine().settings().setInt(keys::kAudOptionInicio, 1);
+    fx.engine().settings().setFloat(keys::kAudioTotal, 0.3f);
     fx.start();
     fx.engine().audio().setMasterVolume(0.5f);
     fx.engine().settings().setInt(keys::kSaveAudio, guardado);
