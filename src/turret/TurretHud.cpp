@@ -163,7 +163,9 @@ void buildPausePanel(engine::Scene& scene, SceneObject& canvas, torretaN& torre)
   again.onClick = call(torre, &torretaN::Reinicio, "BtnReinicio");
   auto& leave = addButton(scene, panel, "BtnPracticas", {0, -130}, {420, 70}, es ? "MENÚ" : "MENU");
   leave.onClick = call(torre, &torretaN::Practicas, "BtnPracticas");
-  addButton(scene, panel, "BtnExit", {280, 240}, {56, 56}, "X").onClick =
+  // Says where it leads: an "X" in a panel's corner reads as closing the panel (as it does on
+  // the audio options), and this one ends the game at once.
+  addButton(scene, panel, "BtnExit", {245, 240}, {130, 56}, es ? "SALIR" : "EXIT").onClick =
       call(torre, &torretaN::BtnExit, "BtnExit");
   torre.marco = {&buildFrame(scene, again.object(), "MarcoReinicio"),
                  &buildFrame(scene, leave.object(), "MarcoSalir")};

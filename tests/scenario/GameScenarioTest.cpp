@@ -69,6 +69,29 @@ TEST(GameScenario, TheGameHasTheFireButtonAndTheJoystickScriptsUse) {
   EXPECT_NE(joystick->get<engine::DragArea>(), nullptr);
 }
 
+// An "X" in a panel's corner reads as closing that panel, so in the game it closes one and does
+// nothing else; the pause panel's way straight back to the menu says where it leads.
+TEST(GameScenario, OnlyPanelClosersReadXAndTheExitSaysWhereItLeads) {
+  REQUIRE_SCENE(torreta::kSceneGame);
+  for (const auto& [language, exitCaption] : {std::pair{"English", "EXIT"}, std::pair{"Spanish", "SALIR"}}) {
+    engine::Engine engine(engine::EngineConfig{.settingsPath = "", .language = language});
+    torreta::registerScenes(engine);
+    engine.loadSceneNow(torreta::kSceneGame);
+    for (const auto& object : engine.scene().objects()) {
+      if (object->get<engine::Button>() == nullptr) continue;
+      const engine::SceneObject* label = object->findChild("texto");
+      const engine::Text* caption = label ? label->get<engine::Text>() : nullptr;
+      if (caption == nullptr) continue;
+      if (object->name() == "BtnExit") {
+        EXPECT_EQ(caption->text, exitCaption) << language;
+      }
+      if (caption->text == "X") {
+        EXPECT_EQ(object->name(), "BtnAtrasAudOpciones") << language;
+      }
+    }
+  }
+}
+
 TEST(GameScenario, AFreshStoreGetsTheGamesFirstRunValues) {
   REQUIRE_SCENE(torreta::kSceneGame);
   TorretaProcess process;
