@@ -134,6 +134,33 @@ TEST_F(InputMapperTest, EscapeAndPPressPauseOnlyWhileItIsShown) {
   EXPECT_EQ(pauses_, 2);
 }
 
+// A full-screen card drawn over the game (the house advertisement) takes every pointer until it
+// is closed; the keys must not pause, fire or aim through it either.
+TEST_F(InputMapperTest, KeysDoNothingThroughACardDrawnOverTheControls) {
+  engine::Scene& scene = fixture_.engine().scene();
+  engine::SceneObject& card = scene.create("AnuncioCasa", scene.find("Canvas"));
+  auto& cover = card.add<engine::Image>();
+  cover.size = {1280, 720};
+  cover.raycastTarget = true;
+  send(keyEvent(SDLK_ESCAPE, true));
+  send(keyEvent(SDLK_SPACE, true));
+  send(keyEvent(SDLK_RIGHT, true));
+  frame();
+  EXPECT_EQ(pauses_, 0);
+  EXPECT_FALSE(fire_->pressed());
+  EXPECT_FALSE(area_->held());
+  send(keyEvent(SDLK_SPACE, false));
+  send(keyEvent(SDLK_RIGHT, false));
+  frame();
+  card.remove();
+  frame();
+  send(keyEvent(SDLK_ESCAPE, true));
+  send(keyEvent(SDLK_SPACE, true));
+  frame();
+  EXPECT_EQ(pauses_, 1) << "once the card is closed the keys work again";
+  EXPECT_TRUE(fire_->pressed());
+}
+
 TEST_F(InputMapperTest, MouseAndTwoFingersAreSeparatePointers) {
   // Fire button at canvas (500, -210): window (1140, 570) on a 1280 x 720 window.
   send(mouseEvent(SDL_MOUSEBUTTONDOWN, 1140, 570));

@@ -5,6 +5,7 @@
 
 #include "app/desktop/SceneView.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UiSystem.h"
 
 namespace torreta::desktop {
 namespace {
@@ -12,12 +13,19 @@ namespace {
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kTriggerOn = 0.5f, kTriggerOff = 0.3f;
 
+// Keys and pads work a control only where a finger could reach it: shown, and not under
+// something drawn over it that takes the pointer there (the house advertisement's full-screen
+// card, which must be closed before the game goes on).
 template <class T>
 T* shownComponent(engine::Engine& engine, const char* name) {
   engine::SceneObject* object = engine.scene().find(name);
   if (!object || !visible(*object)) return nullptr;
   T* component = object->get<T>();
-  return component && component->enabled() ? component : nullptr;
+  if (!component || !component->enabled()) return nullptr;
+  const engine::UiElement* top = engine.scene().ui().hitTest(component->canvasRect().centre());
+  for (const engine::SceneObject* o = top ? &top->object() : nullptr; o; o = o->parent())
+    if (o == object) return component;
+  return nullptr;
 }
 
 float axis(SDL_GameController* pad, SDL_GameControllerAxis which) {
