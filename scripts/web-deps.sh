@@ -44,7 +44,7 @@ for dev in libsdl2-dev libbullet-dev libsqlite3-dev libimgui-dev; do
   source_of[$dev]=$name
   version_of[$dev]=$version
 done
-emcc_version=$(emcc --version | head -n 1)
+emcc_version=$(emcc --version | sed -n 1p)  # sed reads it all: no broken pipe for emcc
 key=$(printf '%s\n' "$emcc_version" "${source_of[@]}" "${version_of[@]}" "$(sha256sum <"$script")" |
   sha256sum | cut -c 1-16)
 prefix=$cache/libs-$key

@@ -83,7 +83,6 @@
       syncing = false;
       if (error) console.warn('saving the settings to IndexedDB failed: ' + error);
       if (again) { again = false; save(); }
-      else if (!error) window.dispatchEvent(new Event('torreta-saved'));
     });
   }
   function touched(path) {
