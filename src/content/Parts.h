@@ -16,6 +16,8 @@ engine::MeshRenderer& addMesh(engine::SceneObject& object, engine::MeshRef mesh,
 // A child that is a box of one colour.
 engine::SceneObject& boxPart(engine::SceneObject& parent, const char* name, engine::Vec3 at,
                              engine::Vec3 size, engine::Color color);
+// The see-through grey of a spinning propeller's disc.
+inline constexpr engine::Color kPropellerBlur{1, 1, 1, 0.3f};
 engine::AudioSource& addSound(engine::SceneObject& object, engine::AudioClipRef clip, bool loop = false);
 
 }  // namespace torreta::parts

@@ -1,6 +1,7 @@
 #include "enemies/Boss.h"
 
 #include "content/Parts.h"
+#include "content/PlaneModels.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/Enemigo10.h"
@@ -21,34 +22,47 @@ namespace {
 
 using parts::addMesh;
 using parts::addSound;
-using parts::boxPart;
 using parts::child;
 
 constexpr float kMass = 80.0f;
 constexpr Vec3 kHitBox{18.0f, 3.2f, 12.0f};  // wings, fuselage and tail with a little to spare
 constexpr Vec3 kBombSeat{0, -1.9f, 0.5f};
 
-const Color kHull{0.58f, 0.14f, 0.1f, 1};
 const Color kDark{0.12f, 0.12f, 0.12f, 1};
 const Color kFlame{1.0f, 0.55f, 0.1f, 1};
 const Color kGold{1.0f, 0.85f, 0.2f, 1};
 
+// The nose engine's cowling, shared by every boss.
+engine::MeshRef noseCowling() {
+  static const engine::MeshRef mesh = engine::meshes::merge(
+      "bossCowling",
+      {{engine::meshes::cylinder(0.95f, 1.2f, kDark, 16), engine::placement({0, 0, 0}, {90, 0, 0})},
+       {engine::meshes::cylinder(0.75f, 1.22f, Color{0.05f, 0.05f, 0.05f, 1}, 16),
+        engine::placement({0, 0, 0.01f}, {90, 0, 0})}});
+  return mesh;
+}
+
+// A four-engined giant with a fifth engine in the nose, each part one mesh of the livery.
 void buildModel(SceneObject& root) {
+  const models::PlaneMeshes& model = models::heavyBomber(models::crimson());
+  const Color white = Color::white();
   SceneObject& body = child(root, "modelo");
-  boxPart(body, "fuselaje", {0, 0, 0}, {2.4f, 2.4f, 11.0f}, kHull);
-  boxPart(body, "morro", {0, -0.2f, 6.0f}, {1.8f, 1.8f, 1.2f}, kDark);
-  boxPart(body, "alas", {0, 0.4f, 0.8f}, {17.0f, 0.4f, 3.0f}, kHull);
-  for (float x : {-6.0f, -3.2f, 3.2f, 6.0f}) boxPart(body, "motor", {x, 0, 1.6f}, {0.9f, 0.9f, 2.2f}, kDark);
-  boxPart(body, "estabilizador", {0, 0.5f, -5.0f}, {6.5f, 0.25f, 1.6f}, kHull);
-  boxPart(body, "deriva", {0, 1.8f, -5.0f}, {0.3f, 2.6f, 1.6f}, kHull);
-  boxPart(body, "cabina", {0, 1.4f, 3.8f}, {1.4f, 0.6f, 2.0f}, Color{0.3f, 0.5f, 0.8f, 1});
-  boxPart(body, "franja", {0, 0.62f, 0.8f}, {17.1f, 0.05f, 0.5f}, kGold);
+  addMesh(child(body, "fuselaje"), model.fuselage, white);
+  addMesh(child(body, "morro", {0, -0.2f, 6.0f}), noseCowling(), white);
+  addMesh(child(body, "alas", {0, 0.4f, 0.8f}), model.wings, white);
+  for (float x : {-6.0f, -3.2f, 3.2f, 6.0f})
+    addMesh(child(body, "motor", {x, 0, 1.6f}), model.nacelle, white);
+  addMesh(child(body, "estabilizador", {0, 0.5f, -5.0f}), model.tailplane, white);
+  addMesh(child(body, "deriva", {0, 1.8f, -5.0f}), model.fin, white);
+  addMesh(child(body, "cabina", {0, 1.4f, 3.8f}), model.canopy, white);
+  addMesh(child(body, "franja", {0, 0.62f, 0.8f}), engine::meshes::box({14.0f, 0.02f, 0.5f}, kGold), white);
 }
 
 SceneObject& buildPropeller(SceneObject& root) {
+  const models::PlaneMeshes& model = models::heavyBomber(models::crimson());
   SceneObject& hub = child(root, "elice", {0, -0.2f, 6.65f});
-  boxPart(hub, "pala", {0, 0, 0}, {3.0f, 0.25f, 0.06f}, kDark);
-  boxPart(hub, "pala1", {0, 0, 0}, {0.25f, 3.0f, 0.06f}, kDark);
+  addMesh(child(hub, "pala"), model.blades, Color::white());
+  addMesh(child(hub, "pala1"), model.disc, parts::kPropellerBlur);
   return hub;
 }
 

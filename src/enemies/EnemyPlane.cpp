@@ -32,7 +32,6 @@ namespace {
 
 using parts::addMesh;
 using parts::addSound;
-using parts::boxPart;
 using parts::child;
 
 constexpr float kPlaneMass = 25.0f;    // the falling impulse of 500 gives 20 units/s
@@ -48,14 +47,15 @@ constexpr float kDotSize = 36;  // canvas units of the radar dot, before the rad
 const Color kDark{0.15f, 0.15f, 0.15f, 1};
 const Color kFlame{1.0f, 0.6f, 0.1f, 1};
 
-// The whole plane: fuselage, wings, tail, fin and nose.
-void buildWholeModel(SceneObject& body, Color color) {
+// The whole plane: fuselage, wings, tail, fin and canopy, each part one mesh of the livery.
+void buildWholeModel(SceneObject& body, const models::Livery& livery) {
+  const models::PlaneMeshes& model = models::fighter(livery);
   SceneObject& whole = child(body, planeParts::kAvionEntero);
-  boxPart(whole, "fuselaje", {0, 0, 0}, {1.2f, 1.2f, 5.0f}, color);
-  boxPart(whole, "alas", {0, 0, 0.3f}, {8.0f, 0.2f, 1.6f}, color);
-  boxPart(whole, "estabilizador", {0, 0.2f, -2.2f}, {3.0f, 0.15f, 0.8f}, color);
-  boxPart(whole, "deriva", {0, 0.7f, -2.2f}, {0.15f, 1.0f, 0.8f}, color);
-  boxPart(whole, "cabina", {0, 0.75f, 0.6f}, {0.8f, 0.4f, 1.2f}, Color{0.3f, 0.5f, 0.8f, 1});
+  addMesh(child(whole, "fuselaje"), model.fuselage, Color::white());
+  addMesh(child(whole, "alas", {0, 0, 0.3f}), model.wings, Color::white());
+  addMesh(child(whole, "estabilizador", {0, 0.2f, -2.2f}), model.tailplane, Color::white());
+  addMesh(child(whole, "deriva", {0, 0.7f, -2.2f}), model.fin, Color::white());
+  addMesh(child(whole, "cabina", {0, 0.75f, 0.6f}), model.canopy, Color::white());
 }
 
 // A loose piece of the broken plane: its forward is the way it is thrown at the break-up.
@@ -63,7 +63,8 @@ void fragment(SceneObject& group, const char* name, Vec3 at, float heading, Vec3
               Color color) {
   SceneObject& piece = child(group, name, at, {0, heading, 0});
   piece.setTag(tags::kTrozoAvion);
-  addMesh(piece, engine::meshes::box(size, color), color);
+  const bool wing = size.x > size.z;
+  addMesh(piece, wing ? models::wingPiece(size, color) : models::fuselagePiece(size, color), Color::white());
   auto& shape = piece.add<engine::BoxCollider>();
   shape.size = size;
   auto& body = piece.add<engine::RigidBody>();
@@ -89,10 +90,11 @@ void buildBrokenModel(SceneObject& body, Enemigo& plane, Color color) {
   plane.avionTrozo = &fuselage;
 }
 
-SceneObject& buildPropeller(SceneObject& body) {
+SceneObject& buildPropeller(SceneObject& body, const models::Livery& livery) {
+  const models::PlaneMeshes& model = models::fighter(livery);
   SceneObject& hub = child(body, "elice", {0, 0, 2.6f});
-  boxPart(hub, "pala", {0, 0, 0}, {2.4f, 0.2f, 0.05f}, kDark);
-  boxPart(hub, "pala1", {0, 0, 0}, {0.2f, 2.4f, 0.05f}, kDark);
+  addMesh(child(hub, "pala"), model.blades, Color::white());
+  addMesh(child(hub, "pala1"), model.disc, parts::kPropellerBlur);
   return hub;
 }
 
@@ -217,10 +219,10 @@ void buildPlane(SceneObject& root, const PlaneTemplateConfig& config, const Plan
   SceneObject& body = child(root, "cuerpo");
   addPlaneClips(body.add<engine::Animation>());
   plane.animaAvion = &body;
-  buildWholeModel(body, config.color);
+  buildWholeModel(body, config.livery);
   plane.avionEntero = body.findChild(planeParts::kAvionEntero);
   buildBrokenModel(body, plane, config.color);
-  plane.elice = &buildPropeller(body);
+  plane.elice = &buildPropeller(body, config.livery);
   buildPhysics(root, plane);
   buildSensor(root, sounds);
   buildEnergyBar(root);
@@ -237,11 +239,11 @@ PlaneSounds planeSounds() {
 }
 
 PlaneTemplateConfig planeTemplateA() {
-  return {"avionEnemigo", {150, 30, 150}, 135, 1, Color{0.35f, 0.42f, 0.25f, 1}};
+  return {"avionEnemigo", {150, 30, 150}, 135, 1, Color{0.35f, 0.42f, 0.25f, 1}, models::olive()};
 }
 
 PlaneTemplateConfig planeTemplateB() {
-  return {"avionEnemigo1", {-150, 30, -150}, 315, 2, Color{0.45f, 0.45f, 0.48f, 1}};
+  return {"avionEnemigo1", {-150, 30, -150}, 315, 2, Color{0.45f, 0.45f, 0.48f, 1}, models::steel()};
 }
 
 engine::Template makePlaneTemplate(const PlaneTemplateConfig& config, const PlaneSounds& sounds) {

@@ -3,6 +3,7 @@
 // model, propeller, hit collider, forward sensor, energy bar, guns and their bullet, effects,
 // radar point, the bomb it carries under it and the body's banking and loop clips.
 
+#include "content/PlaneModels.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
@@ -25,7 +26,8 @@ struct PlaneTemplateConfig {
   engine::Vec3 position;  // the template's own placement (the plane moves itself at start)
   float heading;          // local yaw in degrees
   int aleatorio;          // manoeuvre value before the first break-away, 0..3
-  engine::Color color;
+  engine::Color color;    // the broken pieces
+  models::Livery livery;  // the whole plane
 };
 
 // Planes A and B: heading 135 with `aleatorio` 1 and heading 315 with `aleatorio` 2; these

@@ -1,6 +1,7 @@
 #include "enemies/SideBomber.h"
 
 #include "content/Parts.h"
+#include "content/PlaneModels.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/AvionEnemigosDerIzqN.h"
 #include "enemies/BarraAvion.h"
@@ -23,7 +24,6 @@ namespace {
 
 using parts::addMesh;
 using parts::addSound;
-using parts::boxPart;
 using parts::child;
 
 // Heavy, so that the torque impulse of the fall gives a slow tumble (the wreck has no solid
@@ -37,34 +37,39 @@ const Color kDark{0.15f, 0.15f, 0.15f, 1};
 const Color kFlame{1.0f, 0.6f, 0.1f, 1};
 const Color kSmoke{0.25f, 0.25f, 0.25f, 0.8f};
 
-// Nose along the model's +z: a long fuselage, wide high wings with two engine pods, twin tails.
-void buildWholeModel(SceneObject& modelo, Color color) {
+// Nose along the model's +z: a tri-motor with a long fuselage, wide high wings with two engine
+// pods, twin fins; each part one mesh of the livery.
+void buildWholeModel(SceneObject& modelo, const models::Livery& livery) {
+  const models::PlaneMeshes& model = models::bomber(livery);
   SceneObject& whole = child(modelo, "avionEntero");
-  boxPart(whole, "fuselaje", {0, 0, 0}, {1.4f, 1.4f, 6.0f}, color);
-  boxPart(whole, "alas", {0, 0.5f, 0.4f}, {9.0f, 0.22f, 1.8f}, color);
-  boxPart(whole, "motorDer", {2.3f, 0.2f, 0.8f}, {0.6f, 0.6f, 1.6f}, kDark);
-  boxPart(whole, "motorIzq", {-2.3f, 0.2f, 0.8f}, {0.6f, 0.6f, 1.6f}, kDark);
-  boxPart(whole, "estabilizador", {0, 0.3f, -2.7f}, {3.4f, 0.15f, 0.9f}, color);
-  boxPart(whole, "derivaDer", {1.5f, 0.8f, -2.7f}, {0.15f, 1.0f, 0.9f}, color);
-  boxPart(whole, "derivaIzq", {-1.5f, 0.8f, -2.7f}, {0.15f, 1.0f, 0.9f}, color);
-  boxPart(whole, "cabina", {0, 0.85f, 1.8f}, {0.9f, 0.4f, 1.2f}, Color{0.3f, 0.5f, 0.8f, 1});
+  const Color white = Color::white();
+  addMesh(child(whole, "fuselaje"), model.fuselage, white);
+  addMesh(child(whole, "alas", {0, 0.5f, 0.4f}), model.wings, white);
+  addMesh(child(whole, "motorDer", {2.3f, 0.2f, 0.8f}), model.nacelle, white);
+  addMesh(child(whole, "motorIzq", {-2.3f, 0.2f, 0.8f}), model.nacelle, white);
+  addMesh(child(whole, "estabilizador", {0, 0.3f, -2.7f}), model.tailplane, white);
+  addMesh(child(whole, "derivaDer", {1.5f, 0.8f, -2.7f}), model.fin, white);
+  addMesh(child(whole, "derivaIzq", {-1.5f, 0.8f, -2.7f}), model.fin, white);
+  addMesh(child(whole, "cabina", {0, 0.85f, 1.8f}), model.canopy, white);
 }
 
 // The wreck: the fuselage and one wing, bent and blackened.
 void buildBrokenModel(SceneObject& modelo, AvionEnemigosDerIzqN& bomber, Color color) {
   SceneObject& broken = child(modelo, "avionTrozo");
-  boxPart(broken, "fuselaje", {0, 0, 0}, {1.4f, 1.4f, 5.0f}, kDark);
+  addMesh(child(broken, "fuselaje"), models::fuselagePiece({1.4f, 1.4f, 5.0f}, kDark), Color::white());
   SceneObject& wing = child(broken, "ala", {1.8f, 0.5f, 0.4f}, {0, 10, -25});
-  addMesh(wing, engine::meshes::box({4.0f, 0.22f, 1.8f}, color), color);
-  boxPart(broken, "cola", {0, 0.4f, -2.6f}, {2.0f, 0.8f, 0.9f}, color);
+  addMesh(wing, models::wingPiece({4.0f, 0.22f, 1.8f}, color), Color::white());
+  addMesh(child(broken, "cola", {0, 0.4f, -2.6f}), models::wingPiece({2.0f, 0.3f, 0.9f}, color),
+          Color::white());
   broken.setActive(false);
   bomber.avionTrozo = &broken;
 }
 
-SceneObject& buildPropeller(SceneObject& modelo) {
+SceneObject& buildPropeller(SceneObject& modelo, const models::Livery& livery) {
+  const models::PlaneMeshes& model = models::bomber(livery);
   SceneObject& hub = child(modelo, "elice", {0, 0, 3.1f});
-  boxPart(hub, "pala", {0, 0, 0}, {2.6f, 0.2f, 0.05f}, kDark);
-  boxPart(hub, "pala1", {0, 0, 0}, {0.2f, 2.6f, 0.05f}, kDark);
+  addMesh(child(hub, "pala"), model.blades, Color::white());
+  addMesh(child(hub, "pala1"), model.disc, parts::kPropellerBlur);
   return hub;
 }
 
@@ -152,10 +157,11 @@ void buildBomber(SceneObject& root, bool rightHand, const SideBomberSounds& soun
   // Right-hand bombers circle toward their right, left-hand ones toward their left.
   SceneObject& modelo = child(root, "modelo", {0, 0, 0}, {0, rightHand ? 90.0f : -90.0f, 0});
   const Color color = rightHand ? Color{0.5f, 0.36f, 0.22f, 1} : Color{0.3f, 0.34f, 0.4f, 1};
-  buildWholeModel(modelo, color);
+  const models::Livery livery = rightHand ? models::desert() : models::slate();
+  buildWholeModel(modelo, livery);
   bomber.avionEntero = modelo.findChild("avionEntero");
   buildBrokenModel(modelo, bomber, color);
-  bomber.elice = &buildPropeller(modelo);
+  bomber.elice = &buildPropeller(modelo, livery);
   buildPhysics(root, bomber);
   buildEffects(root, bomber, sounds);
   buildEnergyBar(root, bomber);

@@ -1,6 +1,7 @@
 #include "practice/TargetPlane.h"
 
 #include "content/Parts.h"
+#include "content/PlaneModels.h"
 #include "game/SceneContract.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -35,24 +36,43 @@ const Color kDark{0.15f, 0.15f, 0.15f, 1};
 const Color kMarkings{0.95f, 0.95f, 0.9f, 1};
 const Color kFlame{1.0f, 0.6f, 0.1f, 1};
 
-// A target's bright livery: a coloured fuselage and wings with white bands, a dark nose.
+// The white band round the fuselage behind the wing's leading edge.
+engine::MeshRef fuselageBand() {
+  static const engine::MeshRef mesh = engine::meshes::merge(
+      "targetBand", {{engine::meshes::cylinder(0.64f, 0.5f, kMarkings, 14),
+                      engine::placement({0, 0.04f, -0.1f}, {90, 0, 0}, {1, 1, 1.04f})}});
+  return mesh;
+}
+
+// The dark ring between the cowling and the propeller.
+engine::MeshRef noseRing() {
+  static const engine::MeshRef mesh = engine::meshes::merge(
+      "targetNose",
+      {{engine::meshes::cylinder(0.4f, 0.5f, kDark, 14), engine::placement({0, 0, 0}, {90, 0, 0})}});
+  return mesh;
+}
+
+// A target's bright livery: a coloured fighter with white bands and fin, a dark nose ring.
 void buildWholeModel(SceneObject& modelo, Color color) {
+  const models::PlaneMeshes& model = models::fighter(models::target(color));
+  const Color white = Color::white();
   SceneObject& whole = child(modelo, planeParts::kAvionEntero);
-  boxPart(whole, "fuselaje", {0, 0, 0}, {1.2f, 1.2f, 5.0f}, color);
-  boxPart(whole, "alas", {0, 0, 0.3f}, {8.0f, 0.2f, 1.6f}, color);
-  boxPart(whole, "banda", {0, 0.01f, 0.3f}, {1.4f, 0.22f, 1.62f}, kMarkings);
-  boxPart(whole, "estabilizador", {0, 0.2f, -2.2f}, {3.0f, 0.15f, 0.8f}, color);
-  boxPart(whole, "deriva", {0, 0.7f, -2.2f}, {0.15f, 1.0f, 0.8f}, kMarkings);
-  boxPart(whole, "morro", {0, 0, 2.7f}, {0.9f, 0.9f, 0.5f}, kDark);
+  addMesh(child(whole, "fuselaje"), model.fuselage, white);
+  addMesh(child(whole, "alas", {0, 0, 0.3f}), model.wings, white);
+  addMesh(child(whole, "banda", {0, 0.01f, 0.3f}), fuselageBand(), white);
+  addMesh(child(whole, "estabilizador", {0, 0.2f, -2.2f}), model.tailplane, white);
+  addMesh(child(whole, "deriva", {0, 0.7f, -2.2f}), model.fin, kMarkings);
+  addMesh(child(whole, "morro", {0, 0, 2.7f}), noseRing(), white);
   SceneObject& hub = child(whole, "elice", {0, 0, 3.0f});
-  boxPart(hub, "pala", {0, 0, 0}, {2.4f, 0.2f, 0.05f}, kDark);
-  boxPart(hub, "pala1", {0, 0, 0}, {0.2f, 2.4f, 0.05f}, kDark);
+  addMesh(child(hub, "pala"), model.blades, white);
+  addMesh(child(hub, "pala1"), model.disc, parts::kPropellerBlur);
 }
 
 // A loose piece of the wreck on a kinematic body; released, it is thrown along its own up.
 SceneObject& piece(SceneObject& group, const char* name, Vec3 at, Vec3 tilt, Vec3 size, Color color) {
   SceneObject& made = child(group, name, at, tilt);
-  addMesh(made, engine::meshes::box(size, color), color);
+  const bool wing = size.x > size.z;
+  addMesh(made, wing ? models::wingPiece(size, color) : models::fuselagePiece(size, color), Color::white());
   made.add<engine::BoxCollider>().size = size;
   auto& body = made.add<engine::RigidBody>();
   body.mass = kPieceMass;

@@ -15,6 +15,8 @@ class MeshBuilder {
   MeshBuilder(std::string name, Color color);
 
   std::uint32_t vertex(Vec3 position, Vec3 normal, Vec2 uv);
+  // The colour of the vertices made from now on.
+  void setColor(Color color) { color_ = color; }
   // A triangle facing `outward`.
   void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 outward);
   // A triangle facing the average of its vertex normals.

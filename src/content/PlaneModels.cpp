@@ -1,0 +1,503 @@
+#include "content/PlaneModels.h"
+
+#include <array>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/render/MeshBuilder.h"
+
+namespace torreta::models {
+
+using engine::Color;
+using engine::MeshBuilder;
+using engine::MeshPart;
+using engine::MeshRef;
+using engine::placement;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kTau = 6.28318530718f;
+const Color kMetal{0.16f, 0.16f, 0.17f, 1};  // cowlings, exhausts, spinners
+const Color kBlade{0.1f, 0.1f, 0.1f, 1};
+const Color kGlass{0.16f, 0.26f, 0.36f, 1};
+const Color kScorch{0.08f, 0.07f, 0.06f, 1};  // torn, burnt edges of the wreck
+
+// A flat convex polygon facing away from `inside`.
+void polygon(MeshBuilder& b, const std::vector<Vec3>& corners, Vec3 inside) {
+  Vec3 centre{0, 0, 0};
+  for (const Vec3& c : corners) centre += c;
+  centre /= static_cast<float>(corners.size());
+  Vec3 normal{0, 0, 0};
+  // Newell's sum: a sound normal even when a corner repeats (a panel that ends in a point).
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    normal += glm::cross(corners[i], corners[(i + 1) % corners.size()]);
+  if (glm::length(normal) < 1e-9f) return;
+  normal = glm::normalize(normal);
+  if (glm::dot(normal, centre - inside) < 0) normal = -normal;
+  std::vector<std::uint32_t> ids;
+  for (const Vec3& c : corners) ids.push_back(b.vertex(c, normal, {0, 0}));
+  for (std::size_t i = 1; i + 1 < ids.size(); ++i) b.triangle(ids[0], ids[i], ids[i + 1], normal);
+}
+
+// A solid between two quadrilateral outlines given in the same order (leading edge top,
+// trailing edge top, trailing edge bottom, leading edge bottom): the bottom face takes `lower`.
+void slab(MeshBuilder& b, const std::array<Vec3, 4>& root, const std::array<Vec3, 4>& tip, Color upper,
+          Color lower) {
+  Vec3 inside{0, 0, 0};
+  for (int i = 0; i < 4; ++i) inside += root[i] + tip[i];
+  inside /= 8.0f;
+  b.setColor(upper);
+  polygon(b, {root[0], root[1], root[2], root[3]}, inside);
+  polygon(b, {tip[0], tip[1], tip[2], tip[3]}, inside);
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    b.setColor(i == 2 ? lower : upper);
+    polygon(b, {root[i], root[j], tip[j], tip[i]}, inside);
+  }
+}
+
+// A tapered panel (wing, tailplane, fin, blade): `frame(span, chord, thickness)` maps the
+// panel's own coordinates into the mesh. The section is thick at the leading edge and thin at
+// the trailing edge, and the thickness follows the chord.
+struct Panel {
+  float rootSpan, tipSpan;    // where root and tip stand along the span
+  float rootLead, rootChord;  // leading edge and chord at the root (chord runs toward -z)
+  float tipLead, tipChord;
+  float thickness;  // at the root; the tip is as thick for its chord
+};
+
+void panel(MeshBuilder& b, const Panel& p, const std::function<Vec3(float, float, float)>& frame, Color upper,
+           Color lower) {
+  auto outline = [&](float span, float lead, float chord) {
+    const float t = p.thickness * chord / p.rootChord * 0.5f;
+    return std::array<Vec3, 4>{frame(span, lead, t), frame(span, lead - chord, t * 0.35f),
+                               frame(span, lead - chord, -t * 0.35f), frame(span, lead, -t)};
+  };
+  slab(b, outline(p.rootSpan, p.rootLead, p.rootChord), outline(p.tipSpan, p.tipLead, p.tipChord), upper,
+       lower);
+}
+
+// One cross-section of a lofted body: an ellipse at `z` of half-width `w` and half-height `h`
+// around height `y`; a paint of its own or the livery's two tones.
+struct Ring {
+  float z, w, h, y;
+  std::optional<Color> paint = std::nullopt;
+};
+
+// A smooth body through the rings (nose first or tail first), two-toned: `upper` above the
+// waterline, `lower` under it. Open ends are closed flat.
+void loft(MeshBuilder& b, const std::vector<Ring>& rings, Color upper, Color lower, int sides = 12) {
+  const int stride = sides + 1;
+  std::vector<std::uint32_t> ids;
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    const Ring& ring = rings[r];
+    const Ring& before = rings[r == 0 ? 0 : r - 1];
+    const Ring& after = rings[r + 1 == rings.size() ? r : r + 1];
+    const float dz = after.z - before.z;
+    const float slope = std::abs(dz) > 1e-5f ? -((after.w + after.h) - (before.w + before.h)) * 0.5f / dz : 0;
+    for (int s = 0; s <= sides; ++s) {
+      const float a = kTau * static_cast<float>(s) / static_cast<float>(sides);
+      const float c = std::cos(a), si = std::sin(a);
+      Vec3 n{c * std::max(ring.h, 0.01f), si * std::max(ring.w, 0.01f), 0};
+      n = glm::normalize(n);
+      n.z = slope;
+      b.setColor(ring.paint ? *ring.paint : (n.y > -0.3f ? upper : lower));
+      ids.push_back(b.vertex({ring.w * c, ring.y + ring.h * si, ring.z}, n, {0, 0}));
+    }
+  }
+  for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
+    for (int s = 0; s < sides; ++s) {
+      const std::uint32_t a = ids[r * stride + s], c = ids[(r + 1) * stride + s];
+      b.triangle(a, a + 1, c + 1);
+      b.triangle(a, c + 1, c);
+    }
+  }
+  auto cap = [&](const Ring& ring, float facing) {
+    if (ring.w < 0.02f || ring.h < 0.02f) return;
+    b.setColor(ring.paint ? *ring.paint : upper);
+    std::vector<Vec3> corners;
+    for (int s = 0; s < sides; ++s) {
+      const float a = kTau * static_cast<float>(s) / static_cast<float>(sides);
+      corners.push_back({ring.w * std::cos(a), ring.y + ring.h * std::sin(a), ring.z});
+    }
+    polygon(b, corners, {0, ring.y, ring.z - facing});
+  };
+  const float along = rings.back().z > rings.front().z ? 1.0f : -1.0f;
+  cap(rings.front(), -along);
+  cap(rings.back(), along);
+}
+
+// A flat disc facing up (a roundel), `radius` wide at height `y`.
+MeshRef disc(float radius, Color color) {
+  return engine::meshes::cylinder(radius, 0.01f, color, 16);
+}
+
+// Roundels on a wing's top face: an outer ring of `trim` and a centre of `accent`, at `x`,
+// lifted to sit on a surface at height `y` that climbs by `dihedral` degrees.
+void roundel(std::vector<MeshPart>& parts, const Livery& livery, float x, float y, float z, float radius,
+             float dihedral) {
+  const float roll = x > 0 ? dihedral : -dihedral;
+  parts.push_back({disc(radius, livery.trim), placement({x, y, z}, {0, 0, roll})});
+  parts.push_back({disc(radius * 0.45f, livery.accent), placement({x, y + 0.006f, z}, {0, 0, roll})});
+}
+
+// A pair of wings mirrored about the model's centre line.
+MeshRef wingPair(const char* name, const Panel& p, float dihedralRise, Color upper, Color lower) {
+  MeshBuilder b(name, upper);
+  for (float side : {1.0f, -1.0f}) {
+    panel(
+        b, p,
+        [&](float span, float chord, float t) {
+          return Vec3{side * span, dihedralRise * span / p.tipSpan + t, chord};
+        },
+        upper, lower);
+  }
+  return b.finish();
+}
+
+// Propeller blades in the x-y plane around the hub, with a spinner pointing along +z.
+MeshRef propeller(const char* name, float radius, int blades, Color spinner) {
+  MeshBuilder b(name, kBlade);
+  const Panel blade{radius * 0.12f, radius,         0.09f * radius, 0.2f * radius,
+                    0.05f * radius, 0.11f * radius, 0.035f * radius};
+  for (int i = 0; i < blades; ++i) {
+    const float a = kTau * static_cast<float>(i) / static_cast<float>(blades);
+    const float c = std::cos(a), s = std::sin(a);
+    // Span along the blade's direction, chord across it, thickness along z with a small pitch.
+    panel(
+        b, blade,
+        [&](float span, float chord, float t) {
+          const Vec3 along{c, s, 0}, across{-s, c, 0};
+          return along * span + across * chord + Vec3{0, 0, t + chord * 0.35f};
+        },
+        kBlade, kBlade);
+  }
+  MeshRef bladesMesh = b.finish();
+  MeshBuilder hub("spinner", spinner);
+  loft(hub,
+       {{-0.05f, radius * 0.16f, radius * 0.16f, 0},
+        {0.12f * radius, radius * 0.14f, radius * 0.14f, 0},
+        {0.28f * radius, 0.0f, 0.0f, 0}},
+       spinner, spinner, 10);
+  return engine::meshes::merge(name, {{bladesMesh}, {hub.finish()}});
+}
+
+// The blurred disc a spinning propeller leaves: drawn see-through by its renderer's material.
+MeshRef propellerDisc(float radius) {
+  MeshBuilder b("propellerDisc", Color{0.55f, 0.55f, 0.55f, 1});
+  const std::uint32_t centre = b.vertex({0, 0, 0}, engine::kForward, {0.5f, 0.5f});
+  std::uint32_t previous = 0;
+  constexpr int kSteps = 20;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = kTau * static_cast<float>(i) / kSteps;
+    const std::uint32_t v =
+        b.vertex({radius * std::cos(a), radius * std::sin(a), 0}, engine::kForward, {0, 0});
+    if (i > 0) b.triangle(centre, previous, v, engine::kForward);
+    previous = v;
+  }
+  return b.finish();
+}
+
+// A glazed canopy: a long half-ellipsoid whose lower half sinks into the fuselage.
+MeshRef canopy(Vec3 size) {
+  return engine::meshes::merge(
+      "canopy", {{engine::meshes::sphere(1.0f, kGlass, 12), placement({0, 0, 0}, {0, 0, 0}, size * 0.5f)}});
+}
+
+// An engine pod on a wing: a cowled nacelle with its own (still) propeller at the front.
+MeshRef nacelle(float length, float radius, const Livery& livery) {
+  MeshBuilder b("nacelle", livery.upper);
+  const float h = length * 0.5f;
+  loft(b,
+       {{h, radius * 0.75f, radius * 0.75f, 0, kMetal},
+        {h * 0.7f, radius, radius, 0, kMetal},
+        {h * 0.25f, radius, radius, 0, kMetal},
+        {h * 0.24f, radius, radius, 0},
+        {-h * 0.6f, radius * 0.8f, radius * 0.8f, 0.05f * radius},
+        {-h, radius * 0.25f, radius * 0.3f, 0.2f * radius}},
+       livery.upper, livery.lower);
+  return engine::meshes::merge(
+      "nacelle",
+      {{b.finish()}, {propeller("nacelleProp", radius * 1.9f, 3, livery.trim), placement({0, 0, h})}});
+}
+
+// Exhaust stubs along the cowling's sides.
+void exhausts(std::vector<MeshPart>& parts, float z, float x, float y, int count) {
+  MeshRef stub = engine::meshes::box({0.08f, 0.06f, 0.14f}, kMetal);
+  for (int i = 0; i < count; ++i)
+    for (float side : {1.0f, -1.0f})
+      parts.push_back({stub, placement({side * x, y, z - 0.18f * static_cast<float>(i)})});
+}
+
+PlaneMeshes makeFighter(const Livery& l) {
+  PlaneMeshes m;
+  {
+    MeshBuilder b("fighterFuselage", l.upper);
+    loft(b,
+         {{2.5f, 0.40f, 0.40f, 0, kMetal},
+          {2.25f, 0.56f, 0.56f, 0, kMetal},
+          {1.75f, 0.61f, 0.62f, 0, kMetal},
+          {1.74f, 0.61f, 0.62f, 0, l.trim},
+          {1.55f, 0.61f, 0.63f, 0.01f, l.trim},
+          {1.54f, 0.61f, 0.63f, 0.01f},
+          {0.2f, 0.6f, 0.66f, 0.06f},
+          {-1.2f, 0.42f, 0.5f, 0.16f},
+          {-2.35f, 0.14f, 0.2f, 0.3f},
+          {-2.6f, 0.05f, 0.07f, 0.33f}},
+         l.upper, l.lower);
+    std::vector<MeshPart> parts{{b.finish()}};
+    exhausts(parts, 2.05f, 0.6f, 0.18f, 3);
+    m.fuselage = engine::meshes::merge("fighterFuselage", parts);
+  }
+  {
+    const Panel wing{0, 4.0f, 0.9f, 1.75f, 0.45f, 0.8f, 0.24f};
+    std::vector<MeshPart> parts{{wingPair("fighterWings", wing, 0.3f, l.upper, l.lower)}};
+    const float dihedral = std::atan2(0.3f, 4.0f) * 360.0f / kTau;
+    roundel(parts, l, 3.0f, 0.3f * 3.0f / 4.0f + 0.075f, 0.28f, 0.36f, dihedral);
+    roundel(parts, l, -3.0f, 0.3f * 3.0f / 4.0f + 0.075f, 0.28f, 0.36f, dihedral);
+    m.wings = engine::meshes::merge("fighterWings", parts);
+  }
+  m.tailplane =
+      wingPair("fighterTailplane", {0, 1.5f, 0.35f, 0.85f, 0.05f, 0.45f, 0.1f}, 0, l.upper, l.lower);
+  {
+    MeshBuilder b("fighterFin", l.upper);
+    const auto vertical = [](float span, float chord, float t) { return Vec3{t, span, chord}; };
+    panel(b, {-0.45f, 0.55f, 0.35f, 0.75f, -0.1f, 0.42f, 0.12f}, vertical, l.upper, l.upper);
+    panel(b, {-0.45f, 0.5f, -0.4f, 0.45f, -0.5f, 0.3f, 0.08f}, vertical, l.trim, l.trim);  // rudder
+    m.fin = b.finish();
+  }
+  m.canopy = canopy({0.78f, 0.62f, 1.35f});
+  m.blades = propeller("fighterPropeller", 1.2f, 3, l.trim);
+  m.disc = propellerDisc(1.2f);
+  return m;
+}
+
+PlaneMeshes makeBomber(const Livery& l) {
+  PlaneMeshes m;
+  {
+    MeshBuilder b("bomberFuselage", l.upper);
+    loft(b,
+         {{3.0f, 0.42f, 0.42f, 0, kMetal},
+          {2.7f, 0.62f, 0.62f, 0, kMetal},
+          {2.35f, 0.72f, 0.74f, 0, kMetal},
+          {2.34f, 0.72f, 0.74f, 0},
+          {1.0f, 0.82f, 0.86f, 0.06f},
+          {-0.8f, 0.78f, 0.84f, 0.1f},
+          {-2.0f, 0.5f, 0.6f, 0.28f},
+          {-3.05f, 0.18f, 0.24f, 0.42f},
+          {-3.2f, 0.06f, 0.08f, 0.44f}},
+         l.upper, l.lower, 14);
+    std::vector<MeshPart> parts{{b.finish()}};
+    // Side windows of the cabin behind the cockpit.
+    MeshRef window = engine::meshes::box({0.02f, 0.2f, 0.26f}, kGlass);
+    for (int i = 0; i < 4; ++i)
+      for (float side : {1.0f, -1.0f})
+        parts.push_back({window, placement({side * 0.84f, 0.25f, 0.9f - 0.45f * static_cast<float>(i)})});
+    exhausts(parts, 2.6f, 0.62f, 0.25f, 2);
+    m.fuselage = engine::meshes::merge("bomberFuselage", parts);
+  }
+  {
+    const Panel wing{0, 4.6f, 1.1f, 2.1f, 0.7f, 1.1f, 0.32f};
+    std::vector<MeshPart> parts{{wingPair("bomberWings", wing, 0.15f, l.upper, l.lower)}};
+    const float dihedral = std::atan2(0.15f, 4.6f) * 360.0f / kTau;
+    roundel(parts, l, 3.6f, 0.15f * 3.6f / 4.6f + 0.11f, 0.25f, 0.42f, dihedral);
+    roundel(parts, l, -3.6f, 0.15f * 3.6f / 4.6f + 0.11f, 0.25f, 0.42f, dihedral);
+    m.wings = engine::meshes::merge("bomberWings", parts);
+  }
+  m.tailplane = wingPair("bomberTailplane", {0, 1.75f, 0.4f, 0.95f, 0.1f, 0.6f, 0.12f}, 0, l.upper, l.lower);
+  {
+    MeshBuilder b("bomberFin", l.upper);
+    const auto vertical = [](float span, float chord, float t) { return Vec3{t, span, chord}; };
+    // An oval-ish twin fin: a broad lower half and a narrower top.
+    panel(b, {-0.55f, 0.35f, 0.45f, 0.9f, 0.4f, 0.85f, 0.1f}, vertical, l.upper, l.upper);
+    panel(b, {0.35f, 0.85f, 0.4f, 0.85f, 0.15f, 0.4f, 0.094f}, vertical, l.trim, l.trim);
+    m.fin = b.finish();
+  }
+  m.canopy = canopy({0.9f, 0.6f, 1.3f});
+  m.blades = propeller("bomberPropeller", 1.3f, 3, l.trim);
+  m.disc = propellerDisc(1.3f);
+  m.nacelle = nacelle(1.6f, 0.32f, l);
+  return m;
+}
+
+PlaneMeshes makeHeavyBomber(const Livery& l) {
+  PlaneMeshes m;
+  {
+    MeshBuilder b("heavyFuselage", l.upper);
+    loft(b,
+         {{5.45f, 0.92f, 0.95f, -0.18f},
+          {4.2f, 1.18f, 1.22f, -0.04f},
+          {1.0f, 1.25f, 1.3f, 0.05f},
+          {-1.5f, 1.15f, 1.25f, 0.15f},
+          {-4.0f, 0.65f, 0.8f, 0.5f},
+          {-5.55f, 0.24f, 0.3f, 0.74f},
+          {-5.8f, 0.1f, 0.1f, 0.76f}},
+         l.upper, l.lower, 16);
+    std::vector<MeshPart> parts{{b.finish()}};
+    MeshRef window = engine::meshes::box({0.02f, 0.28f, 0.4f}, kGlass);
+    for (int i = 0; i < 6; ++i)
+      for (float side : {1.0f, -1.0f})
+        parts.push_back({window, placement({side * 1.24f, 0.35f, 2.2f - 0.7f * static_cast<float>(i)})});
+    // A gun turret on the spine.
+    parts.push_back({engine::meshes::sphere(0.5f, kGlass, 10), placement({0, 1.25f, -1.6f})});
+    m.fuselage = engine::meshes::merge("heavyFuselage", parts);
+  }
+  {
+    const Panel wing{0, 8.5f, 1.55f, 3.1f, 0.6f, 1.6f, 0.4f};
+    std::vector<MeshPart> parts{{wingPair("heavyWings", wing, 0, l.upper, l.lower)}};
+    roundel(parts, l, 7.2f, 0.21f, -0.05f, 0.6f, 0);
+    roundel(parts, l, -7.2f, 0.21f, -0.05f, 0.6f, 0);
+    m.wings = engine::meshes::merge("heavyWings", parts);
+  }
+  m.tailplane =
+      wingPair("heavyTailplane", {0, 3.25f, 0.8f, 1.7f, 0.1f, 0.9f, 0.22f}, 0.25f, l.upper, l.lower);
+  {
+    MeshBuilder b("heavyFin", l.upper);
+    const auto vertical = [](float span, float chord, float t) { return Vec3{t, span, chord}; };
+    panel(b, {-1.3f, 1.4f, 1.1f, 2.1f, 0.1f, 1.1f, 0.26f}, vertical, l.upper, l.upper);
+    panel(b, {0.7f, 1.3f, 0.3f, 1.25f, 0.05f, 1.05f, 0.2f}, vertical, l.trim, l.trim);
+    m.fin = b.finish();
+  }
+  m.canopy = canopy({1.5f, 0.8f, 2.1f});
+  m.blades = propeller("heavyPropeller", 1.5f, 4, l.trim);
+  m.disc = propellerDisc(1.5f);
+  m.nacelle = nacelle(2.2f, 0.45f, l);
+  return m;
+}
+
+enum class Kind { kFighter, kBomber, kHeavy };
+
+bool same(const Color& a, const Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool same(const Livery& a, const Livery& b) {
+  return same(a.upper, b.upper) && same(a.lower, b.lower) && same(a.trim, b.trim) && same(a.accent, b.accent);
+}
+
+const PlaneMeshes& cached(Kind kind, const Livery& livery) {
+  struct Entry {
+    Kind kind;
+    Livery livery;
+    PlaneMeshes meshes;
+  };
+  static std::mutex guard;
+  static std::deque<Entry> entries;  // a deque keeps the references it has handed out
+  std::lock_guard lock(guard);
+  for (const Entry& e : entries)
+    if (e.kind == kind && same(e.livery, livery)) return e.meshes;
+  PlaneMeshes made = kind == Kind::kFighter  ? makeFighter(livery)
+                     : kind == Kind::kBomber ? makeBomber(livery)
+                                             : makeHeavyBomber(livery);
+  return entries.emplace_back(Entry{kind, livery, std::move(made)}).meshes;
+}
+
+Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+}  // namespace
+
+Livery olive() {
+  return {{0.33f, 0.4f, 0.22f, 1}, {0.56f, 0.6f, 0.55f, 1}, {0.86f, 0.74f, 0.16f, 1}, {0.7f, 0.1f, 0.1f, 1}};
+}
+
+Livery steel() {
+  return {
+      {0.45f, 0.47f, 0.52f, 1}, {0.7f, 0.72f, 0.76f, 1}, {0.12f, 0.2f, 0.48f, 1}, {0.95f, 0.95f, 0.95f, 1}};
+}
+
+Livery desert() {
+  return {{0.55f, 0.42f, 0.26f, 1}, {0.72f, 0.66f, 0.52f, 1}, {0.22f, 0.2f, 0.18f, 1}, {0.9f, 0.8f, 0.2f, 1}};
+}
+
+Livery slate() {
+  return {{0.3f, 0.34f, 0.4f, 1}, {0.2f, 0.22f, 0.26f, 1}, {0.62f, 0.12f, 0.1f, 1}, {0.95f, 0.95f, 0.95f, 1}};
+}
+
+Livery crimson() {
+  return {{0.58f, 0.14f, 0.1f, 1}, {0.32f, 0.1f, 0.08f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.12f, 0.12f, 0.12f, 1}};
+}
+
+Livery target(Color body) {
+  return {{body.r, body.g, body.b, 1},
+          mix(body, Color::white(), 0.45f),
+          {0.95f, 0.95f, 0.9f, 1},
+          {0.8f, 0.1f, 0.1f, 1}};
+}
+
+const PlaneMeshes& fighter(const Livery& livery) {
+  return cached(Kind::kFighter, livery);
+}
+
+const PlaneMeshes& bomber(const Livery& livery) {
+  return cached(Kind::kBomber, livery);
+}
+
+const PlaneMeshes& heavyBomber(const Livery& livery) {
+  return cached(Kind::kHeavy, livery);
+}
+
+namespace {
+
+MeshRef makeWingPiece(Vec3 size, Color color) {
+  MeshBuilder b("wingPiece", color);
+  const float h = size.x * 0.5f, c = size.z * 0.5f;
+  const Panel p{-h, h, c, size.z, c * 0.6f, size.z * 0.7f, size.y};
+  panel(
+      b, p,
+      [](float span, float chord, float t) {
+        return Vec3{span, t, chord};
+      },
+      color, color);
+  // The torn end, burnt black.
+  MeshRef torn = engine::meshes::box({0.06f, size.y * 1.05f, size.z * 0.8f}, kScorch);
+  return engine::meshes::merge("wingPiece", {{b.finish()}, {torn, placement({-h, 0, 0})}});
+}
+
+MeshRef makeFuselagePiece(Vec3 size, Color color) {
+  MeshBuilder b("fuselagePiece", color);
+  const float w = size.x * 0.5f, h = size.y * 0.5f, l = size.z * 0.5f;
+  loft(b,
+       {{l, w * 0.7f, h * 0.7f, 0, kScorch},
+        {l * 0.8f, w, h, 0},
+        {-l * 0.6f, w * 0.9f, h * 0.9f, 0},
+        {-l, w * 0.6f, h * 0.6f, 0, kScorch}},
+       color, color, 10);
+  return b.finish();
+}
+
+// Pieces are asked for by every copy of a template: each shape is made once.
+MeshRef cachedPiece(bool wing, Vec3 size, Color color) {
+  struct Entry {
+    bool wing;
+    Vec3 size;
+    Color color;
+    MeshRef mesh;
+  };
+  static std::mutex guard;
+  static std::vector<Entry> entries;
+  std::lock_guard lock(guard);
+  for (const Entry& e : entries)
+    if (e.wing == wing && e.size == size && same(e.color, color)) return e.mesh;
+  MeshRef made = wing ? makeWingPiece(size, color) : makeFuselagePiece(size, color);
+  entries.push_back({wing, size, color, made});
+  return made;
+}
+
+}  // namespace
+
+MeshRef wingPiece(Vec3 size, Color color) {
+  return cachedPiece(true, size, color);
+}
+
+MeshRef fuselagePiece(Vec3 size, Color color) {
+  return cachedPiece(false, size, color);
+}
+
+}  // namespace torreta::models
