@@ -40,4 +40,10 @@ engine::AudioSource& addSound(SceneObject& object, engine::AudioClipRef clip, bo
   return source;
 }
 
+engine::AudioSource& addWorldSound(SceneObject& object, engine::AudioClipRef clip, bool loop) {
+  auto& source = addSound(object, std::move(clip), loop);
+  source.spatial = true;
+  return source;
+}
+
 }  // namespace torreta::parts

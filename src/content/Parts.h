@@ -19,5 +19,7 @@ engine::SceneObject& boxPart(engine::SceneObject& parent, const char* name, engi
 // The see-through grey of a spinning propeller's disc.
 inline constexpr engine::Color kPropellerBlur{1, 1, 1, 0.3f};
 engine::AudioSource& addSound(engine::SceneObject& object, engine::AudioClipRef clip, bool loop = false);
+// A sound of the world (a plane, a bomb, an explosion out there): heard from where it is.
+engine::AudioSource& addWorldSound(engine::SceneObject& object, engine::AudioClipRef clip, bool loop = false);
 
 }  // namespace torreta::parts

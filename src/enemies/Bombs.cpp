@@ -22,7 +22,7 @@ using engine::Vec3;
 namespace {
 
 using parts::addMesh;
-using parts::addSound;
+using parts::addWorldSound;
 using parts::child;
 
 constexpr float kBodyRadius = 0.3f;
@@ -74,7 +74,7 @@ SceneObject& buildExplosion(SceneObject& root, const BombSounds& sounds) {
   burst.sizeGrowth = 1.4f;
   burst.color = kFlame;
   burst.endColor = Color{0.3f, 0.3f, 0.3f, 0};
-  addSound(bang, sounds.explota).playOnActivation = true;
+  addWorldSound(bang, sounds.explota).playOnActivation = true;
   bang.add<DestruirExplosion>();
   bang.setActive(false);
   return bang;
@@ -109,7 +109,7 @@ Bomba& buildCarriedBomb(SceneObject& planeRoot, const BombSounds& sounds) {
   auto& bomba = root.add<Bomba>();
   bomba.bombaRotar = &buildModel(root, kPlaneBomb);
   buildPhysics(root);
-  bomba.audioSource = &addSound(root, sounds.cae);
+  bomba.audioSource = &addWorldSound(root, sounds.cae);
   bomba.insExplosion = &buildExplosion(root, sounds);
   bomba.puntoBomba = &buildRadarPoint(root);
   return bomba;
@@ -131,7 +131,7 @@ engine::Template makeBombaIzqDerTemplate(const BombSounds& sounds) {
             auto& bomba = root.add<BombaIzqDer>();
             bomba.bombaRotar = &buildModel(root, kSideBomb);
             buildPhysics(root);
-            bomba.audioSource = &addSound(root, sounds.cae);
+            bomba.audioSource = &addWorldSound(root, sounds.cae);
             bomba.insExplosion = &buildExplosion(root, sounds);
             bomba.puntoBomba = &buildRadarPoint(root);
           }};

@@ -21,7 +21,7 @@ using engine::Vec3;
 namespace {
 
 using parts::addMesh;
-using parts::addSound;
+using parts::addWorldSound;
 using parts::child;
 
 constexpr float kMass = 80.0f;
@@ -118,7 +118,7 @@ void buildBoss(SceneObject& root, const BossSounds& sounds) {
   root.setLocalEuler({0, 0, 0});
   auto& boss = root.add<Enemigo10>();
   boss.audCae = sounds.cae;
-  auto& engineSound = addSound(root, sounds.motor, true);
+  auto& engineSound = addWorldSound(root, sounds.motor, true);
   engineSound.playOnActivation = true;
   engineSound.setPitch(0.6f);
   boss.audioSource = &engineSound;

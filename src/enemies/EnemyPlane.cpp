@@ -31,7 +31,7 @@ using engine::Vec3;
 namespace {
 
 using parts::addMesh;
-using parts::addSound;
+using parts::addWorldSound;
 using parts::child;
 
 constexpr float kPlaneMass = 25.0f;    // the falling impulse of 500 gives 20 units/s
@@ -135,7 +135,7 @@ void buildEffects(SceneObject& root, Enemigo& plane, const PlaneSounds& sounds) 
   burst.size = 1.6f;
   burst.sizeGrowth = 1.5f;
   burst.color = kFlame;
-  addSound(bang, sounds.explota).playOnActivation = true;
+  addWorldSound(bang, sounds.explota).playOnActivation = true;
   bang.add<DestruirExplosion>();
   bang.setActive(false);
   SceneObject& fire = child(root, "fuego", {0, 0.4f, -1.0f}, {0, 180, 0});
@@ -184,7 +184,7 @@ void buildSensor(SceneObject& root, const PlaneSounds& sounds) {
   volume.isTrigger = true;
   volume.size = kSensorSize;
   volume.center = {0, 0, kSensorReach};
-  addSound(sensor, sounds.ataque);
+  addWorldSound(sensor, sounds.ataque);
   sensor.add<Rayo>().scrBomba = &buildCarriedBomb(root, {sounds.bombaCae, sounds.explota});
 }
 
@@ -213,7 +213,7 @@ void buildPlane(SceneObject& root, const PlaneTemplateConfig& config, const Plan
   plane.aleatorio = config.aleatorio;
   plane.audCae = sounds.cae;
   plane.motor = sounds.motor;
-  auto& engineSound = addSound(root, sounds.motor, true);
+  auto& engineSound = addWorldSound(root, sounds.motor, true);
   engineSound.playOnActivation = true;
   plane.audioSource = &engineSound;
   SceneObject& body = child(root, "cuerpo");

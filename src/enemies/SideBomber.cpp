@@ -23,7 +23,7 @@ using engine::Vec3;
 namespace {
 
 using parts::addMesh;
-using parts::addSound;
+using parts::addWorldSound;
 using parts::child;
 
 // Heavy, so that the torque impulse of the fall gives a slow tumble (the wreck has no solid
@@ -82,7 +82,7 @@ void buildEffects(SceneObject& root, AvionEnemigosDerIzqN& bomber, const SideBom
   burst.size = 1.8f;
   burst.sizeGrowth = 1.5f;
   burst.color = kFlame;
-  addSound(bang, sounds.explota).playOnActivation = true;
+  addWorldSound(bang, sounds.explota).playOnActivation = true;
   bang.add<DestruirExplosion>();
   bang.setActive(false);
   SceneObject& smoke = child(root, "humo", {0, 0.6f, 0});
@@ -150,7 +150,7 @@ void buildBomber(SceneObject& root, bool rightHand, const SideBomberSounds& soun
   root.setTag(tags::kEnemigo);
   root.setLocalPosition({0, 2 * combatArea::kLineaHeight, 100});
   auto& bomber = root.add<AvionEnemigosDerIzqN>();
-  auto& engineSound = addSound(root, sounds.motor, true);
+  auto& engineSound = addWorldSound(root, sounds.motor, true);
   engineSound.playOnActivation = true;
   engineSound.setPitch(0.8f);
   bomber.audioSource = &engineSound;

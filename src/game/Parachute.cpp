@@ -171,6 +171,7 @@ engine::Template makeParachuteExplosionTemplate() {
             auto& sound = root.add<engine::AudioSource>();
             sound.clip = sounds::explosion();
             sound.playOnActivation = true;
+            sound.spatial = true;  // heard from where the parachute blows up
             root.add<DestruirExplosion>();
           }};
 }

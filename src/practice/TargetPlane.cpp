@@ -20,7 +20,7 @@ using engine::Vec3;
 namespace {
 
 using parts::addMesh;
-using parts::addSound;
+using parts::addWorldSound;
 using parts::boxPart;
 using parts::child;
 
@@ -125,7 +125,7 @@ void buildExplosion(SceneObject& root, const TargetPlaneSounds& sounds) {
   burst.size = 1.8f;
   burst.sizeGrowth = 1.5f;
   burst.color = kFlame;
-  addSound(bang, sounds.explota).playOnActivation = true;
+  addWorldSound(bang, sounds.explota).playOnActivation = true;
   bang.setActive(false);
 }
 
@@ -140,7 +140,7 @@ void buildLights(SceneObject& root, float noseHeading) {
 void buildTargetPlane(SceneObject& root, const TargetPlaneConfig& config, const TargetPlaneSounds& sounds) {
   root.setTag(tags::kAvionPrueba);
   auto& plane = root.add<AvionPruebasN>();
-  auto& engineSound = addSound(root, sounds.motor, true);
+  auto& engineSound = addWorldSound(root, sounds.motor, true);
   engineSound.playOnActivation = true;
   engineSound.setVolume(0);  // silent for the frame before the plane's start gives it its volume
   root.add<engine::BoxCollider>().size = kHitBox;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -82,6 +83,32 @@ TEST_F(OpenAlBackendTest, MasterVolumeZeroAndStopSilence) {
   EXPECT_LT(peakOf(samples, 0.0, 0.35), 0.01) << "heard at master volume 0";
   EXPECT_GT(peakOf(samples, 0.45, 0.65), 0.2) << "the looping clip was not heard";
   EXPECT_LT(peakOf(samples, 0.85, 1.2), 0.01) << "still heard after stop";
+}
+
+// A placed voice fades with its distance from the listener; one never placed sounds at it.
+TEST_F(OpenAlBackendTest, PlacedVoicesFadeWithDistance) {
+  {
+    OpenAlBackend backend;
+    ASSERT_TRUE(backend.hasDevice());
+    backend.setListener({10, 0, 0}, engine::Quat(1, 0, 0, 0));
+    sleepFor(0.3);
+    backend.play(1, tone(0.3f), 0.02f, 1.0f, false);
+    backend.place(1, {10, 0, 5});
+    sleepFor(0.5);
+    backend.play(2, tone(0.3f), 0.02f, 1.0f, false);
+    backend.place(2, {10, 0, 250});
+    sleepFor(0.5);
+    backend.play(3, tone(0.3f), 0.02f, 1.0f, false);
+    sleepFor(0.5);
+  }
+  const std::vector<float> samples = captured();
+  ASSERT_FALSE(samples.empty());
+  const float near = peakOf(samples, 0.3, 0.75), far = peakOf(samples, 0.8, 1.25);
+  const float unplaced = peakOf(samples, 1.3, 1.75);
+  EXPECT_GT(near, 0.1f);
+  EXPECT_LT(far, near * 0.1f) << "a voice 250 away sounds as loud as one beside the listener";
+  EXPECT_GT(far, 0.0005f) << "a far voice is cut off instead of faint";
+  EXPECT_NEAR(unplaced, near, near * 0.25f) << "a voice never placed is not heard at the listener";
 }
 
 TEST_F(OpenAlBackendTest, FinishedOneShotsGiveTheirSourcesBack) {
@@ -185,6 +212,10 @@ TEST_F(OpenAlBackendTest, FiringTheCannonInTheGameIsHeard) {
   EXPECT_GT(peak(firing.samples, rate, channels, firing.from, firing.to + 0.2), 0.005f)
       << "the cannon was not heard";
   EXPECT_GT(with, 2 * without + 1e-7f) << "firing is no louder than the same second without it";
+  // At the volumes of a first game the mix is loud enough for a game and still has headroom.
+  const float loudest = peak(firing.samples, rate, channels, firing.from, firing.to + 0.2);
+  EXPECT_GT(loudest, 0.5f) << "firing peaks below -6 dBFS at the first-run volumes";
+  EXPECT_LT(loudest, 0.97f) << "firing clips at the first-run volumes";
 }
 
 }  // namespace

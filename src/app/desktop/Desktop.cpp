@@ -150,8 +150,17 @@ class DesktopGame {
 
   void draw(int width, int height, float dt) {
     view_.gather(engine_.scene());
+    placeSounds();
     stats_ = frame_.draw(view_, width, height, dt);
     if (framesDrawn_ == 0) reportGlErrors();
+  }
+
+  // The device hears from the camera; spatial sources sound from where their objects are now.
+  void placeSounds() {
+    auto* device = dynamic_cast<desktop::OpenAlBackend*>(&engine_.audio().backend());
+    if (!device) return;
+    device->setListener(view_.camera.position, view_.camera.rotation);
+    for (const engine::AudioSource* source : view_.spatialSounds) source->placeVoices(*device);
   }
 
   // Once, after the first frame: a driver that refuses something says so in the log.

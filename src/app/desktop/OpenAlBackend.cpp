@@ -20,6 +20,11 @@ namespace torreta::desktop {
 namespace {
 constexpr int kDisconnectCheckFrames = 30;
 constexpr int kReopenWaitFrames = 120;
+
+// The game's frame has +z forward (left-handed); OpenAL's has -z forward.
+engine::Vec3 toAl(engine::Vec3 v) {
+  return {v.x, v.y, -v.z};
+}
 }  // namespace
 
 OpenAlBackend::OpenAlBackend(const char* deviceName) : useDefault_(deviceName == nullptr) {
@@ -36,7 +41,13 @@ OpenAlBackend::~OpenAlBackend() {
 bool OpenAlBackend::openDevice() {
   device_ = alcOpenDevice(useDefault_ ? nullptr : deviceName_.c_str());
   if (!device_) return false;
+#ifdef ALC_OUTPUT_LIMITER_SOFT
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  const bool limiter = alcIsExtensionPresent(device_, "ALC_SOFT_output_limiter") == ALC_TRUE;
+  context_ = alcCreateContext(device_, limiter ? attributes : nullptr);
+#else
   context_ = alcCreateContext(device_, nullptr);
+#endif
   if (!context_ || !alcMakeContextCurrent(context_)) {
     if (context_) alcDestroyContext(context_);
     context_ = nullptr;
@@ -45,7 +56,8 @@ bool OpenAlBackend::openDevice() {
     return false;
   }
   canDetectDisconnect_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect") == ALC_TRUE;
-  alListenerf(AL_GAIN, master_);
+  alListenerf(AL_GAIN, master_ * kMakeUpGain);
+  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
   engine::logInfo(std::string("audio device: ") + (name ? name : "default"));
   return true;
@@ -116,12 +128,43 @@ void OpenAlBackend::start(std::uint64_t id, Voice& voice) {
   const ALuint s = voice.source;
   alSourceStop(s);
   alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
-  alSource3f(s, AL_POSITION, 0, 0, 0);
+  applyPlace(voice);
   alSourcef(s, AL_GAIN, std::max(voice.gain, 0.0f));
   alSourcef(s, AL_PITCH, std::clamp(voice.pitch, 0.05f, 8.0f));
   alSourcei(s, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
   alSourcePlay(s);
+}
+
+void OpenAlBackend::applyPlace(const Voice& voice) {
+  const ALuint s = voice.source;
+  if (!voice.placed) {
+    alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(s, AL_POSITION, 0, 0, 0);
+    return;
+  }
+  const engine::Vec3 at = toAl(voice.position);
+  alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
+  alSource3f(s, AL_POSITION, at.x, at.y, at.z);
+  alSourcef(s, AL_REFERENCE_DISTANCE, kNearDistance);
+  alSourcef(s, AL_MAX_DISTANCE, kFarDistance);
+  alSourcef(s, AL_ROLLOFF_FACTOR, 1.0f);
+}
+
+void OpenAlBackend::place(std::uint64_t voiceId, engine::Vec3 position) {
+  auto it = voices_.find(voiceId);
+  if (it == voices_.end()) return;
+  it->second.placed = true;
+  it->second.position = position;
+  if (it->second.source) applyPlace(it->second);
+}
+
+void OpenAlBackend::setListener(engine::Vec3 position, engine::Quat rotation) {
+  if (!context_) return;
+  const engine::Vec3 at = toAl(position);
+  const engine::Vec3 forward = toAl(rotation * engine::kForward), up = toAl(rotation * engine::kUp);
+  const ALfloat orientation[] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
+  alListener3f(AL_POSITION, at.x, at.y, at.z);
+  alListenerfv(AL_ORIENTATION, orientation);
 }
 
 void OpenAlBackend::play(std::uint64_t voiceId, const engine::AudioClipRef& clip, float gain, float pitch,
@@ -131,6 +174,7 @@ void OpenAlBackend::play(std::uint64_t voiceId, const engine::AudioClipRef& clip
   voice.gain = gain;
   voice.pitch = pitch;
   voice.loop = loop;
+  voice.placed = false;
   if (context_) start(voiceId, voice);
 }
 
@@ -160,7 +204,7 @@ void OpenAlBackend::setParams(std::uint64_t voiceId, float gain, float pitch, bo
 
 void OpenAlBackend::setMasterVolume(float volume) {
   master_ = std::max(volume, 0.0f);
-  if (context_) alListenerf(AL_GAIN, master_);
+  if (context_) alListenerf(AL_GAIN, master_ * kMakeUpGain);
 }
 
 // Voices whose one pass has ended give their source back.

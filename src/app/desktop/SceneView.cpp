@@ -42,6 +42,7 @@ void SceneView::gather(const engine::Scene& scene) {
   particles.clear();
   screenCanvases.clear();
   worldCanvases.clear();
+  spatialSounds.clear();
 
   const engine::Camera* firstCamera = nullptr;
   const engine::Sky* anySky = nullptr;
@@ -63,6 +64,8 @@ void SceneView::gather(const engine::Scene& scene) {
         if (!firstCamera || object.name() == "Main Camera") firstCamera = cam;
       } else if (auto* s = dynamic_cast<const engine::Sky*>(c)) {
         if (!anySky) anySky = s;
+      } else if (auto* sound = dynamic_cast<const engine::AudioSource*>(c); sound && sound->spatial) {
+        spatialSounds.push_back(sound);
       }
     }
   }

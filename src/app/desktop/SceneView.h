@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Renderables.h"
@@ -37,6 +38,7 @@ struct SceneView {
   std::vector<const engine::ParticleEffect*> particles;
   std::vector<const engine::Canvas*> screenCanvases;  // in the UI model's draw order
   std::vector<const engine::Canvas*> worldCanvases;
+  std::vector<const engine::AudioSource*> spatialSounds;  // active spatial sources, for the device
 
   void gather(const engine::Scene& scene);
 };

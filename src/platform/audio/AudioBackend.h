@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ class AudioBackend {
   virtual void setParams(std::uint64_t voice, float gain, float pitch, bool loop) = 0;
   // The listener gain, 0..1, applied on top of every voice.
   virtual void setMasterVolume(float volume) = 0;
+  // Where a spatial voice sounds from, in world coordinates: a device may make it fainter with
+  // distance and pan it. A voice never placed sounds at the listener.
+  virtual void place(std::uint64_t /*voice*/, Vec3 /*position*/) {}
   // Once a frame, after the frame's steps.
   virtual void update() {}
 };

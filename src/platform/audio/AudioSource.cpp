@@ -51,6 +51,7 @@ void AudioSource::play() {
   head_ = Playhead(clip->length(), now);
   playing_ = true;
   audio().backend().play(voice_, clip, volume_, pitch_, loop_);
+  if (spatial) audio().backend().place(voice_, object().position());
   audio().record({clip->name, volume_, pitch_, loop_, now, voice_, false, object().name()});
 }
 
@@ -68,7 +69,14 @@ void AudioSource::playOneShot(AudioClipRef oneShot, float volumeScale) {
   const std::uint64_t voice = audio().newVoice();
   oneShots_.push_back({voice, scale, Playhead(oneShot->length(), now)});
   audio().backend().play(voice, oneShot, volume_ * scale, pitch_, false);
+  if (spatial) audio().backend().place(voice, object().position());
   audio().record({oneShot->name, volume_ * scale, pitch_, false, now, voice, true, object().name()});
+}
+
+void AudioSource::placeVoices(AudioBackend& backend) const {
+  const Vec3 at = object().position();
+  if (playing_) backend.place(voice_, at);
+  for (const OneShot& s : oneShots_) backend.place(s.voice, at);
 }
 
 bool AudioSource::isPlaying() const {

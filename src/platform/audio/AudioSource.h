@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Playhead.h"
 #include "platform/core/Component.h"
@@ -24,6 +25,9 @@ class AudioSource : public Component {
   // play() takes the new clip.
   AudioClipRef clip;
   bool playOnActivation = false;
+  // Heard from where its object is (fainter with distance, on a device that can), rather than
+  // at the listener. Volumes, plays and what the model records stay the same either way.
+  bool spatial = false;
 
   float volume() const { return volume_; }
   void setVolume(float volume);  // clamped to 0..1
@@ -53,6 +57,8 @@ class AudioSource : public Component {
 
   // The voice of the source's own clip (0 before the first play).
   std::uint64_t voiceId() const { return voice_; }
+  // Tells the back end where this source's sounding voices are now (for a spatial source).
+  void placeVoices(AudioBackend& backend) const;
 
  private:
   struct OneShot {

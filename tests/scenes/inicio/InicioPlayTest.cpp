@@ -1,0 +1,35 @@
+// The main menu played headless: its plane circles ahead of the camera with its engine sounding
+// at the players' plane-engine volume, heard from where the plane is.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "menus/SettingsKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "scenes/juego/JuegoPlay.h"
+
+namespace {
+
+using engine::Vec3;
+
+TEST(InicioPlay, TheMenuPlaneCirclesWithItsEngineAtThePlaneEngineVolume) {
+  juego_play::Play menu({}, torreta::kSceneMenu);
+  engine::SceneObject& plane = menu.object("avionMenu");
+  const Vec3 centre = menu.object("VueloMenu").position();
+  auto* engineSound = plane.get<engine::AudioSource>();
+  ASSERT_NE(engineSound, nullptr);
+  EXPECT_TRUE(engineSound->isPlaying());
+  EXPECT_TRUE(engineSound->spatial);
+  EXPECT_FLOAT_EQ(engineSound->volume(), menu.engine().settings().getFloat(torreta::keys::kAudioAvionMotor));
+  EXPECT_GT(engineSound->volume(), 0.0f) << "the first-run volumes give the menu's plane no sound";
+
+  const Vec3 before = plane.position();
+  menu.seconds(5);
+  const Vec3 after = plane.position();
+  EXPECT_GT(glm::length(after - before), 20.0f) << "the menu's plane does not fly";
+  EXPECT_NEAR(glm::length(after - centre), glm::length(before - centre), 0.01f) << "it leaves its circle";
+  EXPECT_NEAR(after.y, before.y, 0.01f);
+}
+
+}  // namespace
