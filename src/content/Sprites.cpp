@@ -160,9 +160,18 @@ const std::unordered_map<std::string, Builder>& catalogue() {
        }},
       {"bulletHole",
        [](PieceSink& s, Color c, float) {
-         cracks(s, 9, 0.1f, 0.5f, 0.035f, toward(c, Color::white(), 0.5f, 0.85f), 7u);
-         arc(s, 0.12f, 0.2f, 0, 2 * kPi, toward(c, Color::white(), 0.6f, 0.7f), 24);
-         ellipse(s, {0, 0}, 0.13f, shade(c, 0.15f, 0.9f), 24);
+         // A hole through the glass, the world seen through it: radial cracks, broken rings of
+         // cracks around them, a frosted band of crushed glass and a dark torn edge.
+         cracks(s, 11, 0.09f, 0.5f, 0.022f, toward(c, Color::white(), 0.6f, 0.85f), 7u);
+         for (int ring = 0; ring < 2; ++ring) {
+           const float r = 0.2f + 0.12f * static_cast<float>(ring);
+           for (int i = 0; i < 7; ++i) {
+             const float a = 2 * kPi * static_cast<float>(i) / 7 + 0.4f * static_cast<float>(ring);
+             arc(s, r, r + 0.012f, a, a + 0.55f, toward(c, Color::white(), 0.7f, 0.6f), 5);
+           }
+         }
+         arc(s, 0.075f, 0.15f, 0, 2 * kPi, toward(c, Color::white(), 0.8f, 0.45f), 24);
+         arc(s, 0.065f, 0.08f, 0, 2 * kPi, shade(c, 0.25f, 0.75f), 24);
        }},
       {"crack",
        [](PieceSink& s, Color c, float) {

@@ -264,7 +264,8 @@ engine::Template makeEnemyBulletTemplate() {
             body.continuous = true;
             body.useGravity = false;
             body.mass = 0.1f;
-            addMesh(root, engine::meshes::box({0.08f, 0.08f, 0.9f}, kFlame), Color{1, 0.9f, 0.3f, 1}, true);
+            addMesh(root, engine::meshes::box({0.08f, 0.08f, 0.9f}, kFlame), Color{1, 0.9f, 0.3f, 1}, true)
+                .sharedMaterial->glow = 0.8f;
           }};
 }
 

@@ -51,7 +51,7 @@ void addMesh(SceneObject& object, engine::MeshRef mesh,
   r.sharedMaterial = std::move(material);
 }
 
-// A muzzle flash: a short burst of sparks and a bright bead that show while active.
+// A muzzle flash: a short burst of sparks, a bright bead and a glare that show while active.
 SceneObject& buildFlash(engine::Scene& scene, SceneObject& muzzle, const char* name) {
   SceneObject& flash = scene.create(name, &muzzle);
   auto& sparks = flash.add<engine::ParticleEffect>();
@@ -64,6 +64,12 @@ SceneObject& buildFlash(engine::Scene& scene, SceneObject& muzzle, const char* n
   sparks.endColor = {1, 0.4f, 0.1f, 0};
   sparks.worldSpace = false;
   addMesh(flash, engine::meshes::sphere(0.09f, kFlash, 8), plainMaterial("destello", true));
+  // The flash lights the cabin around it while it shows.
+  auto& glare = flash.add<engine::Light>();
+  glare.kind = engine::LightKind::Point;
+  glare.color = kFlash;
+  glare.intensity = 2.0f;
+  glare.range = 7.0f;
   flash.setActive(false);
   return flash;
 }
@@ -258,32 +264,33 @@ torretaN& buildTurret(engine::Scene& scene, ComunJuego& comun) {
 }
 
 engine::Template shellTemplate() {
-  return {
-      "bala", [](SceneObject& root) {
-        root.setTag(tags::kBala);
-        auto& collider = root.add<engine::SphereCollider>();
-        collider.radius = 0.12f;
-        auto& body = root.add<engine::RigidBody>();
-        body.setKinematic(true);
-        body.useGravity = false;
-        body.continuous = true;
-        addMesh(root, engine::meshes::box({0.06f, 0.06f, 0.5f}, kFlash), plainMaterial("trazadora", true));
-        auto& bala = root.add<Bala>();
-        SceneObject& boom = root.scene().create("explosion", &root);
-        auto& sparks = boom.add<engine::ParticleEffect>();
-        sparks.burst = 30;
-        sparks.lifetime = 0.6f;
-        sparks.speed = 5;
-        sparks.size = 0.4f;
-        sparks.sizeGrowth = 0.8f;
-        sparks.color = {1, 0.7f, 0.3f, 1};
-        sparks.endColor = {0.3f, 0.3f, 0.3f, 0};
-        auto& sound = addSound(boom, sounds::explosion(), false);
-        sound.playOnActivation = true;
-        boom.add<DestruirExplosion>();
-        boom.setActive(false);
-        bala.explosion = &boom;
-      }};
+  return {"bala", [](SceneObject& root) {
+            root.setTag(tags::kBala);
+            auto& collider = root.add<engine::SphereCollider>();
+            collider.radius = 0.12f;
+            auto& body = root.add<engine::RigidBody>();
+            body.setKinematic(true);
+            body.useGravity = false;
+            body.continuous = true;
+            auto tracer = plainMaterial("trazadora", true);
+            tracer->glow = 1;
+            addMesh(root, engine::meshes::box({0.06f, 0.06f, 0.5f}, kFlash), tracer);
+            auto& bala = root.add<Bala>();
+            SceneObject& boom = root.scene().create("explosion", &root);
+            auto& sparks = boom.add<engine::ParticleEffect>();
+            sparks.burst = 30;
+            sparks.lifetime = 0.6f;
+            sparks.speed = 5;
+            sparks.size = 0.4f;
+            sparks.sizeGrowth = 0.8f;
+            sparks.color = {1, 0.7f, 0.3f, 1};
+            sparks.endColor = {0.3f, 0.3f, 0.3f, 0};
+            auto& sound = addSound(boom, sounds::explosion(), false);
+            sound.playOnActivation = true;
+            boom.add<DestruirExplosion>();
+            boom.setActive(false);
+            bala.explosion = &boom;
+          }};
 }
 
 }  // namespace torreta

@@ -262,5 +262,53 @@ TEST_F(RendererTest, SceneAndHudLandWhereTheCameraPutsThem) {
   EXPECT_GT(whiteIn(198, 222), 40) << "the last word did not wrap onto a line of its own";
 }
 
+// A glare (a muzzle flash's point light) lights the lit surface beside it and nothing far off;
+// a glowing tracer, a thin unlit stick, shines well beyond its own width.
+void buildEffectsScene(engine::Scene& scene) {
+  engine::SceneObject& camera = scene.create("Main Camera");
+  camera.setPosition({0, 5, 0});
+  camera.add<engine::Camera>().fieldOfView = 60;
+  auto lit = std::make_shared<engine::Material>();
+  lit->color = {0.5f, 0.5f, 0.5f, 1};
+  for (float x : {-4.0f, 4.0f}) {
+    engine::SceneObject& wall = scene.create(x < 0 ? "near" : "far");
+    wall.setPosition({x, 5, 20});
+    auto& r = wall.add<engine::MeshRenderer>();
+    r.mesh = engine::meshes::box({3, 3, 0.5f}, Color::white());
+    r.sharedMaterial = lit;
+  }
+  engine::SceneObject& flash = scene.create("glare");
+  flash.setPosition({-4, 5, 18});
+  auto& glare = flash.add<engine::Light>();
+  glare.kind = engine::LightKind::Point;
+  glare.color = {1, 0.6f, 0.2f, 1};
+  glare.intensity = 2;
+  glare.range = 5;
+  engine::SceneObject& shell = scene.create("tracer");
+  shell.setPosition({0, 2, 20});
+  auto& tracer = shell.add<engine::MeshRenderer>();
+  tracer.mesh = engine::meshes::box({0.02f, 0.02f, 0.5f}, Color::white());
+  tracer.sharedMaterial = material({1, 0.85f, 0.4f, 1});
+  tracer.sharedMaterial->glow = 1;
+  shell.setLocalEuler({90, 0, 0});  // standing up, across the view
+}
+
+TEST_F(RendererTest, GlareLightsWhatIsBesideItAndTracersGlow) {
+  if (!inChild()) return runInChild();
+  fixture_.build(buildEffectsScene);
+  fixture_.frames(2);
+  draw();
+  const auto nearWall = project({-4, 5, 20}), farWall = project({4, 5, 20});
+  const Rgb lit = at(nearWall[0], nearWall[1]), unlit = at(farWall[0], farWall[1]);
+  EXPECT_GT(lit.r, unlit.r + 25) << "the glare does not light the wall beside it";
+  EXPECT_GT(lit.r, lit.b + 20) << "the glare's light is not its colour";
+  EXPECT_NEAR(unlit.r, unlit.b, 12) << "the glare reaches past its range";
+  const auto stick = project({0, 2, 20});
+  // The stick is a third of a pixel wide at this distance; its glow covers pixels either side.
+  const Rgb beside = at(stick[0] + 2, stick[1]);
+  const Rgb away = at(stick[0] + 40, stick[1]);
+  EXPECT_GT(beside.r, away.r + 60) << "the tracer does not glow";
+}
+
 }  // namespace
 }  // namespace app_tests

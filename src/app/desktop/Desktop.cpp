@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 
+#include "app/desktop/CameraKick.h"
 #include "app/desktop/FrameDrawer.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/InputMapper.h"
@@ -150,6 +151,7 @@ class DesktopGame {
 
   void draw(int width, int height, float dt) {
     view_.gather(engine_.scene());
+    kick_.apply(view_, dt);
     placeSounds();
     stats_ = frame_.draw(view_, width, height, dt);
     if (framesDrawn_ == 0) reportGlErrors();
@@ -193,6 +195,7 @@ class DesktopGame {
   desktop::FrameDrawer frame_;
   desktop::InputMapper input_;
   desktop::SceneView view_;
+  desktop::CameraKick kick_;
   desktop::FrameStats stats_;
   bool capture_ = false;
   int framesToDraw_ = 0;

@@ -1,5 +1,7 @@
 #include "app/desktop/ParticleRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/desktop/Shaders.h"
@@ -7,7 +9,64 @@
 
 namespace torreta::desktop {
 namespace {
-constexpr int kFloatsPerParticle = 8;
+
+constexpr int kFloatsPerSprite = 12;
+constexpr float kStreakSeconds = 0.045f;  // a spark's streak is the path of this much flight
+
+using engine::Color;
+using engine::Vec3;
+
+// Flames, flashes and fireballs start warm: red well above blue.
+bool warm(const Color& c) {
+  return c.r > 0.7f && c.b < 0.6f * c.r && c.g < 0.97f * c.r + 0.05f;
+}
+
+Color mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// The colour of burning gas as it cools: white-hot, the effect's own colour, then deep red.
+Color flameColor(const Color& own, float t) {
+  const Color hot{1.0f, 0.95f, 0.75f, 1};
+  const Color ember{0.65f, 0.14f, 0.04f, 1};
+  return t < 0.35f ? mix(hot, own, t / 0.35f) : mix(own, ember, (t - 0.35f) / 0.65f);
+}
+
+}  // namespace
+
+void particleSprites(const engine::ParticleEffect& effect, const engine::Particle& p, int index,
+                     const engine::Mat4& toWorld, std::vector<SpriteInstance>& smoke,
+                     std::vector<SpriteInstance>& light) {
+  const Vec3 centre = effect.worldSpace ? p.position : Vec3(toWorld * engine::Vec4(p.position, 1));
+  const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+  if (!warm(effect.color)) {
+    smoke.push_back({centre, p.size, p.color, {0, 0, 0}, Sprite::Smoke});
+    return;
+  }
+  const bool fireball = effect.burst >= 20 && p.size >= 0.8f;  // a break-up or a bomb, not a spark
+  const bool spark = effect.lifetime <= 0.2f || (effect.burst >= 20 && index % 4 == 0);
+  if (spark) {
+    const Vec3 velocity = effect.worldSpace ? p.velocity : Vec3(toWorld * engine::Vec4(p.velocity, 0));
+    Color c = flameColor(effect.color, t * 0.6f);
+    c.a = (1 - t) * effect.color.a;
+    light.push_back(
+        {centre, std::max(0.06f, std::sqrt(p.size) * 0.14f), c, velocity * kStreakSeconds, Sprite::Streak});
+    if (!fireball) return;
+  }
+  Color flame = flameColor(effect.color, t);
+  flame.a = std::pow(1 - t, 1.5f) * effect.color.a;
+  light.push_back({centre, p.size * (1.0f - 0.35f * t), flame, {0, 0, 0}, Sprite::Fire});
+  // Behind a big flame, the smoke it leaves: dark, growing and rising as the flame dies.
+  if (fireball || effect.lifetime >= 0.5f) {
+    const float shade = 0.08f + 0.2f * t;
+    const float alpha = 0.6f * std::clamp((t - 0.1f) / 0.3f, 0.0f, 1.0f) * (1 - t);
+    if (alpha > 0.01f)
+      smoke.push_back({centre + Vec3{0, 0.4f * t * p.size, 0},
+                       p.size * (1.1f + 1.0f * t),
+                       {shade, shade, shade, alpha},
+                       {0, 0, 0},
+                       Sprite::Smoke});
+  }
 }
 
 ParticleRenderer::ParticleRenderer()
@@ -15,6 +74,7 @@ ParticleRenderer::ParticleRenderer()
   viewProj_ = program_.uniform("uViewProj");
   cameraRight_ = program_.uniform("uCameraRight");
   cameraUp_ = program_.uniform("uCameraUp");
+  cameraPos_ = program_.uniform("uCameraPos");
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -25,13 +85,13 @@ ParticleRenderer::ParticleRenderer()
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glGenBuffers(1, &instanceBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const GLsizei stride = kFloatsPerParticle * sizeof(float);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glVertexAttribDivisor(1, 1);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-  glVertexAttribDivisor(2, 1);
+  const GLsizei stride = kFloatsPerSprite * sizeof(float);
+  for (GLuint attribute = 1; attribute <= 3; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>((attribute - 1) * 4 * sizeof(float)));
+    glVertexAttribDivisor(attribute, 1);
+  }
   glBindVertexArray(0);
 }
 
@@ -41,27 +101,55 @@ ParticleRenderer::~ParticleRenderer() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void ParticleRenderer::appendEffect(const engine::ParticleEffect& effect) {
-  const engine::Mat4 toWorld = effect.worldSpace ? engine::Mat4(1) : effect.object().localToWorld();
-  for (const engine::Particle& p : effect.particles()) {
-    const engine::Color& c = p.color;
-    const engine::Vec3 centre =
-        effect.worldSpace ? p.position : engine::Vec3(toWorld * engine::Vec4(p.position, 1));
-    const float floats[kFloatsPerParticle] = {centre.x, centre.y, centre.z, p.size, c.r, c.g, c.b, c.a};
-    instances_.insert(instances_.end(), floats, floats + kFloatsPerParticle);
-  }
+void ParticleRenderer::append(const SpriteInstance& s) {
+  const float floats[kFloatsPerSprite] = {s.centre.x,  s.centre.y,  s.centre.z,  s.size,
+                                          s.color.r,   s.color.g,   s.color.b,   s.color.a,
+                                          s.stretch.x, s.stretch.y, s.stretch.z, static_cast<float>(s.kind)};
+  instances_.insert(instances_.end(), floats, floats + kFloatsPerSprite);
 }
 
 int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& effects,
-                           const engine::Mat4& viewProj, engine::Vec3 cameraRight, engine::Vec3 cameraUp) {
+                           const std::vector<const engine::MeshRenderer*>& glowing,
+                           const engine::Mat4& viewProj, engine::Vec3 cameraPosition,
+                           engine::Vec3 cameraRight, engine::Vec3 cameraUp) {
+  smoke_.clear();
+  light_.clear();
   instances_.clear();
-  for (const engine::ParticleEffect* effect : effects) appendEffect(*effect);
-  const int count = static_cast<int>(instances_.size() / kFloatsPerParticle);
+  int particles = 0;
+  for (const engine::ParticleEffect* effect : effects) {
+    const engine::Mat4 toWorld = effect->worldSpace ? engine::Mat4(1) : effect->object().localToWorld();
+    int index = 0;
+    for (const engine::Particle& p : effect->particles())
+      particleSprites(*effect, p, index++, toWorld, smoke_, light_);
+    particles += index;
+  }
+  // A tracer's glow: a streak of its colour along the mesh, a little longer and much wider.
+  for (const engine::MeshRenderer* r : glowing) {
+    const engine::Material& m = *r->sharedMaterial;
+    const engine::Bounds b = engine::bounds(*r->mesh);
+    const engine::SceneObject& o = r->object();
+    const float length = std::max(b.size().z, 0.1f) * 1.6f;
+    Color c = m.color;
+    c.a = std::clamp(m.glow, 0.0f, 1.0f);
+    light_.push_back({o.position(), 0.4f + 0.2f * m.glow, c, o.forward() * length, Sprite::Streak});
+  }
+  for (const SpriteInstance& s : smoke_) append(s);
+  for (const SpriteInstance& s : light_) append(s);
+  const int count = static_cast<int>(instances_.size() / kFloatsPerSprite);
   if (count == 0 || !program_.valid()) return 0;
+  GLint source = GL_SRC_ALPHA, destination = GL_ONE_MINUS_SRC_ALPHA, sourceAlpha = GL_ONE,
+        destinationAlpha = GL_ONE_MINUS_SRC_ALPHA;
+  glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+  glGetIntegerv(GL_BLEND_DST_RGB, &destination);
+  glGetIntegerv(GL_BLEND_SRC_ALPHA, &sourceAlpha);
+  glGetIntegerv(GL_BLEND_DST_ALPHA, &destinationAlpha);
+  // Premultiplied: smoke covers what is behind it, light (alpha 0) adds to it.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_.use();
   glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform3fv(cameraRight_, 1, glm::value_ptr(cameraRight));
   glUniform3fv(cameraUp_, 1, glm::value_ptr(cameraUp));
+  glUniform3fv(cameraPos_, 1, glm::value_ptr(cameraPosition));
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   // Orphan and refill: the driver hands back fresh storage instead of waiting on the last frame.
@@ -70,7 +158,9 @@ int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& eff
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
   glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
   glBindVertexArray(0);
-  return count;
+  glBlendFuncSeparate(static_cast<GLenum>(source), static_cast<GLenum>(destination),
+                      static_cast<GLenum>(sourceAlpha), static_cast<GLenum>(destinationAlpha));
+  return particles + static_cast<int>(glowing.size());
 }
 
 }  // namespace torreta::desktop

@@ -40,6 +40,8 @@ SceneRenderer::MeshProgram::MeshProgram(GlProgram p) : program(std::move(p)) {
   color = m.uniform("uColor"), texture = m.uniform("uTexture"), offset = m.uniform("uOffset");
   scale = m.uniform("uScale"), unlit = m.uniform("uUnlit"), lightDir = m.uniform("uLightDir");
   lightColor = m.uniform("uLightColor"), lightCount = m.uniform("uLightCount");
+  pointPos = m.uniform("uPointPos"), pointColor = m.uniform("uPointColor"),
+  pointRange = m.uniform("uPointRange");
   ambientTop = m.uniform("uAmbientTop"), ambientBottom = m.uniform("uAmbientBottom");
   cameraPos = m.uniform("uCameraPos"), fogColor = m.uniform("uFogColor"),
   fogDistance = m.uniform("uFogDistance");
@@ -99,7 +101,8 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   for (const Sorted& s : transparent_) drawRenderer(*s.renderer, stats);
 
   const glm::mat3 camera = glm::mat3_cast(view.camera.rotation);
-  stats.particles = particles_.draw(view.particles, viewProjection_, camera[0], camera[1]);
+  stats.particles =
+      particles_.draw(view.particles, glowing_, viewProjection_, view.camera.position, camera[0], camera[1]);
   if (stats.particles > 0) ++stats.drawCalls;
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -110,9 +113,11 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
 void SceneRenderer::sortRenderers(const SceneView& view) {
   opaque_.clear();
   transparent_.clear();
+  glowing_.clear();
   for (const engine::MeshRenderer* r : view.renderers) {
     const engine::Material* material = r->sharedMaterial.get();
     const bool blended = material && (material->transparent || material->color.a < 0.999f);
+    if (material && material->glow > 0) glowing_.push_back(r);
     (blended ? transparent_ : opaque_)
         .push_back({r, glm::length(r->object().position() - view.camera.position)});
   }
@@ -191,6 +196,18 @@ void SceneRenderer::setFrameUniforms(MeshProgram& p, const SceneView& view) {
   glUniform3fv(p.lightDir, count, glm::value_ptr(directions[0]));
   glUniform3fv(p.lightColor, count, glm::value_ptr(colors[0]));
   glUniform1i(p.lightCount, count);
+  // The nearest point light to the camera (a muzzle flash lighting the cabin); none is black.
+  const ViewPointLight* nearest = nullptr;
+  float best = 0;
+  for (const ViewPointLight& light : view.pointLights) {
+    const float d = glm::length(light.position - view.camera.position);
+    if (!nearest || d < best) nearest = &light, best = d;
+  }
+  const engine::Vec3 pointColor = nearest ? nearest->color : engine::Vec3(0);
+  const engine::Vec3 pointPos = nearest ? nearest->position : view.camera.position;
+  glUniform3fv(p.pointPos, 1, glm::value_ptr(pointPos));
+  glUniform3fv(p.pointColor, 1, glm::value_ptr(pointColor));
+  glUniform1f(p.pointRange, nearest ? std::max(nearest->range, 0.01f) : 1.0f);
   const engine::Vec3 top = glm::mix(zenith(view), engine::Vec3(1), 0.35f) * 0.45f;
   const engine::Vec3 bottom = groundFor(horizon_) * 0.5f;
   glUniform3fv(p.ambientTop, 1, glm::value_ptr(top));

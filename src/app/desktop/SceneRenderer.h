@@ -1,7 +1,7 @@
 #pragma once
 // Draws the 3D part of a frame: the opaque meshes near to far, the ground with its fog, the sky
 // where nothing else is (so a software renderer shades each pixel about once), then the
-// transparent meshes far to near and the particles as camera-facing billboards.
+// transparent meshes far to near and the particles (with the glow of tracers) as billboards.
 
 #include <vector>
 
@@ -30,6 +30,7 @@ class SceneRenderer {
   struct MeshProgram {
     GlProgram program;
     GLint viewProj, model, normalMatrix, color, texture, offset, scale, unlit;
+    GLint pointPos, pointColor, pointRange;
     GLint lightDir, lightColor, lightCount, ambientTop, ambientBottom, cameraPos, fogColor, fogDistance;
     explicit MeshProgram(GlProgram p);
   };
@@ -65,6 +66,7 @@ class SceneRenderer {
   ParticleRenderer particles_;
   std::vector<Sorted> opaque_;
   std::vector<Sorted> transparent_;
+  std::vector<const engine::MeshRenderer*> glowing_;
   engine::Mat4 viewProjection_{1};
   engine::Vec3 horizon_{0.8f, 0.85f, 0.9f};
   long frames_ = 0;

@@ -38,6 +38,7 @@ void SceneView::gather(const engine::Scene& scene) {
   camera = ViewCamera{};
   sky = nullptr;
   lights.clear();
+  pointLights.clear();
   renderers.clear();
   particles.clear();
   screenCanvases.clear();
@@ -60,6 +61,9 @@ void SceneView::gather(const engine::Scene& scene) {
                  light && light->kind == engine::LightKind::Directional) {
         const engine::Vec3 rgb{light->color.r, light->color.g, light->color.b};
         lights.push_back({glm::normalize(object.forward()), rgb * light->intensity});
+      } else if (light) {
+        const engine::Vec3 rgb{light->color.r, light->color.g, light->color.b};
+        pointLights.push_back({object.position(), rgb * light->intensity, light->range});
       } else if (auto* cam = dynamic_cast<const engine::Camera*>(c)) {
         if (!firstCamera || object.name() == "Main Camera") firstCamera = cam;
       } else if (auto* s = dynamic_cast<const engine::Sky*>(c)) {

@@ -30,10 +30,17 @@ struct ViewLight {
   engine::Vec3 color;      // colour times intensity
 };
 
+struct ViewPointLight {
+  engine::Vec3 position;
+  engine::Vec3 color;  // colour times intensity
+  float range;
+};
+
 struct SceneView {
   ViewCamera camera;
   const engine::Sky* sky = nullptr;
   std::vector<ViewLight> lights;
+  std::vector<ViewPointLight> pointLights;
   std::vector<const engine::MeshRenderer*> renderers;
   std::vector<const engine::ParticleEffect*> particles;
   std::vector<const engine::Canvas*> screenCanvases;  // in the UI model's draw order

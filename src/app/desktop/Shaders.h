@@ -34,6 +34,9 @@ uniform int uLightCount;
 uniform vec3 uAmbientTop;
 uniform vec3 uAmbientBottom;
 uniform vec3 uCameraPos;
+uniform vec3 uPointPos;
+uniform vec3 uPointColor;
+uniform float uPointRange;
 out vec4 vColor;
 out vec3 vLight;
 out vec3 vWorld;
@@ -53,6 +56,9 @@ void main() {
       vec3 h = normalize(l + v);
       vLight += uLightColor[i] * 0.2 * pow(max(dot(n, h), 0.0), 16.0);
     }
+    vec3 toPoint = uPointPos - world.xyz;
+    float reach = max(1.0 - length(toPoint) / uPointRange, 0.0);
+    vLight += uPointColor * reach * reach * (0.35 + 0.65 * max(dot(n, normalize(toPoint + vec3(1e-4))), 0.0));
   }
   vWorld = world.xyz;
   vColor = aColor;
@@ -163,20 +169,41 @@ void main() {
 }
 )";
 
-// Particles: one instanced camera-facing quad each, a soft round spot.
+// Particles: one instanced quad per sprite. Puffs and flames face the camera; a streak lies
+// along its stretch, turned about it toward the camera. Output is premultiplied: smoke keeps
+// its alpha and covers, flames and streaks give alpha 0 and add their light.
 inline constexpr const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreSize;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aStretchKind;
 uniform mat4 uViewProj;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
+uniform vec3 uCameraPos;
 out vec2 vCorner;
 out vec4 vColor;
+out float vKind;
+out float vSeed;
 void main() {
-  vec3 world = aCentreSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aCentreSize.w;
+  vec3 centre = aCentreSize.xyz;
+  float size = aCentreSize.w;
+  vec3 world;
+  if (aStretchKind.w > 1.5) {
+    vec3 along = aStretchKind.xyz;
+    float len = length(along);
+    vec3 dir = len > 1e-4 ? along / len : uCameraUp;
+    vec3 side = cross(dir, uCameraPos - centre);
+    float sideLength = length(side);
+    side = sideLength > 1e-5 ? side / sideLength : uCameraRight;
+    world = centre + side * aCorner.x * size + dir * aCorner.y * (len + size);
+  } else {
+    world = centre + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * size;
+  }
   vCorner = aCorner * 2.0;
   vColor = aColor;
+  vKind = aStretchKind.w;
+  vSeed = fract(float(gl_InstanceID) * 0.6180339);
   gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
@@ -184,12 +211,25 @@ void main() {
 inline constexpr const char* kParticleFragment = R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
+in float vKind;
+in float vSeed;
 out vec4 fragColor;
 void main() {
-  float r = length(vCorner);
-  float alpha = vColor.a * (1.0 - smoothstep(0.35, 1.0, r));
+  float alpha;
+  vec3 rgb = vColor.rgb;
+  if (vKind > 1.5) {
+    float across = 1.0 - abs(vCorner.x);
+    float ends = 1.0 - smoothstep(0.5, 1.0, abs(vCorner.y));
+    alpha = vColor.a * across * sqrt(across) * ends;
+    rgb = mix(rgb, vec3(1.0), across * across * 0.6);
+  } else {
+    float r = length(vCorner);
+    float lump = 0.14 * sin(vCorner.x * 5.0 + vSeed * 31.0) * sin(vCorner.y * 4.0 + vSeed * 17.0);
+    alpha = vColor.a * (1.0 - smoothstep(0.25 + lump, 1.0 + lump, r));
+    rgb *= vKind > 0.5 ? 1.25 - 0.5 * r : 1.1 - 0.35 * r;
+  }
   if (alpha <= 0.003) discard;
-  fragColor = vec4(vColor.rgb * (1.15 - 0.3 * r), alpha);
+  fragColor = vec4(rgb * alpha, vKind > 0.5 ? 0.0 : alpha);
 }
 )";
 

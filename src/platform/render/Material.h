@@ -20,6 +20,7 @@ struct Material {
   Vec2 textureScale{1, 1};
   bool transparent = false;  // blended with alpha, drawn after the opaque surfaces
   bool unlit = false;        // colour as is, no lighting
+  float glow = 0;            // 0..1: a streak of light drawn along the mesh (a tracer), drawn only
 };
 using MaterialRef = std::shared_ptr<Material>;
 
