@@ -37,6 +37,9 @@ Samples cannonShot() {
     const float crack = t < 0.006f ? n : 0.0f;
     s[i] = blast + low * 0.9f + crack * 0.5f;
   }
+  // The report comes back off the field and the far hills: the weight of a heavy gun.
+  echo(s, 0.12f, 0.38f, 1400);
+  echo(s, 0.31f, 0.2f, 700);
   fadeEdges(s, 0.0f, 0.2f);
   normalise(s, 0.95f);
   return s;
@@ -76,6 +79,15 @@ Samples explosion() {
     const float tail = rumble.step(n, 90) * decay(t, 1.0f) * 6.0f;
     const float thump = sub.sine(glide(55, 30, t, 0.8f)) * hit(t, 0.004f, 0.35f);
     s[i] = roar + tail + thump;
+  }
+  // Rolling back from the hills, and debris crackling as it falls.
+  echo(s, 0.38f, 0.3f, 500);
+  echo(s, 0.9f, 0.15f, 300);
+  Noise debris(507);
+  for (float at = 0.25f; at < 1.6f; at += 0.04f + 0.08f * (debris.next() + 1)) {
+    const auto first = static_cast<std::size_t>(at * kRate);
+    for (std::size_t j = 0; j < 90 && first + j < s.size(); ++j)
+      s[first + j] += debris.next() * 0.25f * decay(synth::at(j), 0.0015f) * decay(at, 0.6f);
   }
   fadeEdges(s, 0.001f, 0.4f);
   normalise(s, 0.95f);

@@ -47,6 +47,16 @@ float glide(float from, float to, float t, float seconds) {
   return from * std::pow(to / from, f);
 }
 
+void echo(Samples& s, float delaySeconds, float gain, float cutoff) {
+  const auto delay = static_cast<std::size_t>(std::max(delaySeconds, 0.0f) * kRate);
+  if (delay == 0 || delay >= s.size()) return;
+  LowPass dull;
+  // Taken from the dry sound as a whole before any of it is added back.
+  Samples reflected(s.size() - delay);
+  for (std::size_t i = 0; i < reflected.size(); ++i) reflected[i] = dull.step(s[i], cutoff) * gain;
+  for (std::size_t i = 0; i < reflected.size(); ++i) s[i + delay] += reflected[i];
+}
+
 void normalise(Samples& s, float peak) {
   float most = 0;
   for (float v : s) most = std::max(most, std::abs(v));

@@ -75,6 +75,9 @@ float hit(float t, float attack, float decaySeconds);
 // Exponential glide from `from` to `to` over `seconds` (held at `to` after it).
 float glide(float from, float to, float t, float seconds);
 
+// Adds the sound's reflection off the field and the hills: a copy `delaySeconds` later, at
+// `gain`, duller (low-passed at `cutoff` Hz), as a far wall would send it back.
+void echo(Samples& s, float delaySeconds, float gain, float cutoff);
 // Scales the samples so that the largest magnitude is `peak` (silence stays silence).
 void normalise(Samples& s, float peak = 0.9f);
 // Linear fade in and out at the edges, so a one-shot starts and stops without a click.
