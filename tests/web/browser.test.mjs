@@ -162,7 +162,8 @@ test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fi
     const sky = meanColour(shot, 0, 0, shot.width, shot.height * 0.05);
     const ground = meanColour(shot, 0, shot.height * 0.9, shot.width, shot.height);
     const apart = Math.hypot(sky[0] - ground[0], sky[1] - ground[1], sky[2] - ground[2]);
-    assert.ok(sky[0] + sky[1] + sky[2] > 30 && apart > 8, `a sky at the top: ${sky}, ground ${ground}`);
+    // (Skies go from day to night, and a first-run notice dims the scene behind it.)
+    assert.ok(apart > 8, `a sky at the top apart from the ground: ${sky}, ground ${ground}`);
     assert.ok(ground[1] > ground[0] && ground[1] > ground[2], `green ground at the bottom: ${ground}`);
     const button = (await firstTarget(page)).rect.map((v) => v * 3);
     const area = (button[2] - button[0]) * (button[3] - button[1]);
