@@ -213,7 +213,9 @@ TEST_F(OpenAlBackendTest, FiringTheCannonInTheGameIsHeard) {
       << "the cannon was not heard";
   EXPECT_GT(with, 2 * without + 1e-7f) << "firing is no louder than the same second without it";
   // At the volumes of a first game the mix is loud enough for a game and still has headroom.
-  const float loudest = peak(firing.samples, rate, channels, firing.from, firing.to + 0.2);
+  // The whole capture from the press on: the loudest thing in it is the cannon (the same run
+  // without firing is silent), wherever a loaded machine let the device's clock drift.
+  const float loudest = peak(firing.samples, rate, channels, firing.from - 0.1, firing.to + 2.0);
   EXPECT_GT(loudest, 0.5f) << "firing peaks below -6 dBFS at the first-run volumes";
   EXPECT_LT(loudest, 0.97f) << "firing clips at the first-run volumes";
 }

@@ -42,7 +42,7 @@ class OpenAlBackend : public engine::AudioBackend {
   // The listener's pose, in world coordinates (the camera: forward +z, up +y).
   void setListener(engine::Vec3 position, engine::Quat rotation);
   // The listener gain over the master volume.
-  static constexpr float kMakeUpGain = 18.0f;
+  static constexpr float kMakeUpGain = 36.0f;
   // Distance at which a spatial voice starts to fade, and beyond which it fades no further.
   static constexpr float kNearDistance = 12.0f;
   static constexpr float kFarDistance = 900.0f;
