@@ -149,6 +149,8 @@ void BM_StressFrame(benchmark::State& state) {
   state.counters["planes"] = planes;
   state.counters["shells"] = shells;
   state.counters["touching"] = static_cast<double>(game.scene().physics().touchingPairCount());
+  state.counters["objects"] = static_cast<double>(game.scene().objects().size());
+  state.counters["colliders"] = static_cast<double>(game.scene().physics().colliderCount());
   reportPercentiles(state, std::move(samples));
 }
 BENCHMARK(BM_StressFrame)
