@@ -8,7 +8,8 @@
 //
 // A collider belongs to the nearest rigid body on its object or an ancestor (found when either
 // joins the world): its events also go to that body's object, and a dynamic body carries it.
-// Colliders of one body, or body-less ones on one object, never meet each other. A pair gives
+// Colliders under one topmost rigid body (a plane and its parts, whatever bodies the parts carry
+// of their own), or body-less ones on one object, never meet each other. A pair gives
 // trigger events when either side is a trigger, and a collision entry when both are solid and
 // at least one belongs to a body.
 #include <cstdint>

@@ -96,6 +96,38 @@ TEST(Compound, AHitOnAChildColliderReachesTheChildAndTheBodyAbove) {
   EXPECT_NEAR(seen.point.z, 19.5f, 0.15f);  // the first contact, on the front face
 }
 
+// A part with a body of its own under the plane's body (its nose cube) never meets the plane's
+// other parts, however they overlap; it meets the rest of the world, and once taken from under
+// the plane it meets the plane too.
+TEST(Compound, PartsUnderOneTopBodyNeverMeetEachOther) {
+  SceneFixture fx;
+  EventList events;
+  SceneObject* nose = nullptr;
+  fx.build([&](Scene& s) {
+    SceneObject& plane = makePlane(s, events, {0, 0, 20});
+    SceneObject& sensor = place(s, "sensor", {0, 0, 20}, &plane);
+    addBox(sensor, {2, 2, 2}, true);
+    sensor.add<EventLog>(events);
+    nose = &place(s, "nose", {0, 0, 20}, &plane);
+    addBox(*nose, {1, 1, 1}, false);
+    addBody(*nose, true);
+    nose->add<EventLog>(events);
+    makeShell(s, events, true);
+  });
+  fx.seconds(0.4f);
+  EXPECT_EQ(events.count("nose", "collision"), 1) << "the shell hits the nose";
+  EXPECT_EQ(events.first("nose", "collision")->other, "shell");
+  EXPECT_EQ(events.count("sensor", "enter"), 1) << "the shell passes the sensor";
+  for (const Event& e : events.all)
+    EXPECT_TRUE(e.receiver == "shell" || e.other == "shell") << e.receiver << " met " << e.other;
+
+  events.all.clear();
+  nose->setParentKeepWorld(nullptr);
+  fx.frames(2);
+  EXPECT_EQ(events.count("nose", "collision"), 1) << "on its own, the nose meets the plane's hit box";
+  EXPECT_EQ(events.count("sensor", "enter"), 1) << "and its sensor";
+}
+
 TEST(Compound, ChildCollidersOfADynamicBodyFallWithItAndReportToIt) {
   SceneFixture fx;
   EventList events;
