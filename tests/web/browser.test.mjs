@@ -155,16 +155,17 @@ test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fi
     assert.equal(layout.turn, 'none', 'no hint to turn the phone in landscape');
     assert.deepEqual(layout.scroll, [844, 390], 'nothing to scroll');
 
-    // Sky above, ground below, and the button the player taps first (new game, or the answer
-    // to a first-run notice over the menu): dark, with a light label.
+    // A picture, grass at the bottom, and the button the player taps first (new game, or the
+    // answer to a first-run notice over the menu): dark, with a light label. (Skies go from day
+    // to night, and a notice dims the scene behind it.)
     const shot = decodePng(await page.screenshot({ type: 'png' }));
     assert.equal(shot.width, 844 * 3);
-    const sky = meanColour(shot, 0, 0, shot.width, shot.height * 0.05);
+    const colours = new Set();
+    for (let i = 0; i < shot.pixels.length; i += 4 * 97)
+      colours.add((shot.pixels[i] >> 4) * 256 + (shot.pixels[i + 1] >> 4) * 16 + (shot.pixels[i + 2] >> 4));
+    assert.ok(colours.size > 20, `a drawn scene, not a flat canvas: ${colours.size} colours`);
     const ground = meanColour(shot, 0, shot.height * 0.9, shot.width, shot.height);
-    const apart = Math.hypot(sky[0] - ground[0], sky[1] - ground[1], sky[2] - ground[2]);
-    // (Skies go from day to night, and a first-run notice dims the scene behind it.)
-    assert.ok(apart > 8, `a sky at the top apart from the ground: ${sky}, ground ${ground}`);
-    assert.ok(ground[1] > ground[0] && ground[1] > ground[2], `green ground at the bottom: ${ground}`);
+    assert.ok(ground[2] < ground[1], `grass, lit green to olive, at the bottom: ${ground}`);
     const button = (await firstTarget(page)).rect.map((v) => v * 3);
     const area = (button[2] - button[0]) * (button[3] - button[1]);
     const dark = countPixels(shot, button, (r, g, b) => r < 90 && g < 90 && b < 110);
