@@ -39,11 +39,8 @@ std::vector<engine::MaterialRef> makeSkies() {
 }
 
 void buildGround(engine::Scene& scene) {
-  engine::SceneObject& ground = scene.create("suelo");
-  ground.setLocalPosition({0, -0.5f, 0});
-  auto& look = ground.add<engine::MeshRenderer>();
-  look.mesh = engine::meshes::box({1400, 1, 1400}, {0.32f, 0.45f, 0.25f, 1});
-  look.sharedMaterial = std::make_shared<engine::Material>();
+  // The ground's place; the land itself (relief, mountains, scenery) is drawn by the front end.
+  scene.create("suelo");
   engine::SceneObject& sun = scene.create("sol");
   sun.setEuler({50, -30, 0});
   sun.add<engine::Light>().intensity = 1.0f;

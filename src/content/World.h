@@ -11,7 +11,7 @@ namespace torreta {
 
 // The five sky materials: day, evening, overcast, dawn, night.
 std::vector<engine::MaterialRef> makeSkies();
-// The ground "suelo" and the sun "sol".
+// The ground "suelo" (its land is the front end's to draw) and the sun "sol".
 void buildGround(engine::Scene& scene);
 
 }  // namespace torreta

@@ -144,7 +144,10 @@ BossSounds bossSounds() {
 }
 
 engine::Template makeBossTemplate(const BossSounds& sounds) {
-  return {"avionJefe", [sounds](SceneObject& root) { buildBoss(root, sounds); }};
+  return {"avionJefe", [sounds](SceneObject& root) {
+            buildBoss(root, sounds);
+            root.add<engine::SightMark>().radius = 9;
+          }};
 }
 
 }  // namespace torreta

@@ -247,7 +247,10 @@ PlaneTemplateConfig planeTemplateB() {
 }
 
 engine::Template makePlaneTemplate(const PlaneTemplateConfig& config, const PlaneSounds& sounds) {
-  return {config.name, [config, sounds](SceneObject& root) { buildPlane(root, config, sounds); }};
+  return {config.name, [config, sounds](SceneObject& root) {
+            buildPlane(root, config, sounds);
+            root.add<engine::SightMark>().radius = 4;
+          }};
 }
 
 engine::Template makeEnemyBulletTemplate() {

@@ -177,8 +177,10 @@ SideBomberSounds sideBomberSounds() {
 }
 
 engine::Template makeSideBomberTemplate(bool rightHand, const SideBomberSounds& sounds) {
-  return {rightHand ? "AvionEnemigoDer" : "AvionEnemigoIzq",
-          [rightHand, sounds](SceneObject& root) { buildBomber(root, rightHand, sounds); }};
+  return {rightHand ? "AvionEnemigoDer" : "AvionEnemigoIzq", [rightHand, sounds](SceneObject& root) {
+            buildBomber(root, rightHand, sounds);
+            root.add<engine::SightMark>().radius = 4.5f;
+          }};
 }
 
 }  // namespace torreta

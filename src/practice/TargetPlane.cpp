@@ -170,7 +170,10 @@ TargetPlaneConfig targetPlaneIzq() {
 }
 
 engine::Template makeTargetPlaneTemplate(const TargetPlaneConfig& config, const TargetPlaneSounds& sounds) {
-  return {config.name, [config, sounds](SceneObject& root) { buildTargetPlane(root, config, sounds); }};
+  return {config.name, [config, sounds](SceneObject& root) {
+            buildTargetPlane(root, config, sounds);
+            root.add<engine::SightMark>().radius = 4;
+          }};
 }
 
 }  // namespace torreta

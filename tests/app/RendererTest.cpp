@@ -310,5 +310,56 @@ TEST_F(RendererTest, GlareLightsWhatIsBesideItAndTracersGlow) {
   EXPECT_GT(beside.r, away.r + 60) << "the tracer does not glow";
 }
 
+// The world under a clear sky: a far plane marked to be found, and its unmarked twin.
+void buildWorldScene(engine::Scene& scene) {
+  engine::SceneObject& camera = scene.create("Main Camera");
+  camera.setPosition({0, 5, 0});
+  camera.add<engine::Camera>().fieldOfView = 60;
+  auto skyMaterial = std::make_shared<engine::Material>();
+  skyMaterial->color = {0.22f, 0.45f, 0.85f, 1};
+  skyMaterial->secondary = {0.7f, 0.82f, 0.95f, 1};
+  camera.add<engine::Sky>().material = skyMaterial;
+  for (float x : {-60.0f, 60.0f}) {
+    engine::SceneObject& plane = scene.create(x > 0 ? "marked" : "plain");
+    plane.setPosition({x, 65, 500});
+    auto& look = plane.add<engine::MeshRenderer>();
+    look.mesh = engine::meshes::box({8, 0.6f, 1.5f}, Color::white());
+    look.sharedMaterial = material({0.08f, 0.08f, 0.08f, 1});
+    if (x > 0) plane.add<engine::SightMark>().radius = 4;
+  }
+}
+
+// Columns of dark pixels in a window around a point.
+int darkColumns(const std::vector<unsigned char>& pixels, std::array<int, 2> centre) {
+  int columns = 0;
+  for (int x = centre[0] - 20; x <= centre[0] + 20; ++x) {
+    bool dark = false;
+    for (int y = centre[1] - 12; y <= centre[1] + 12 && !dark; ++y) {
+      const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+      dark = pixels[i] + pixels[i + 1] + pixels[i + 2] < 180;
+    }
+    columns += dark;
+  }
+  return columns;
+}
+
+TEST_F(RendererTest, LandBelowTheHorizonSkyAboveAndAFarMarkedPlaneStaysWide) {
+  if (!inChild()) return runInChild();
+  fixture_.build(buildWorldScene);
+  fixture_.frames(2);
+  draw();
+
+  const Rgb land = at(kWidth / 2, kHeight - 20), sky = at(kWidth / 2, 20);
+  EXPECT_GT(land.g, land.b) << "no land below the horizon";
+  EXPECT_LT(land.r + land.g + land.b, sky.r + sky.g + sky.b) << "the land is not darker than the sky";
+  EXPECT_GT(sky.b, sky.r) << "no sky at the top";
+  // Both planes span about five pixels at 500 m; the marked one is held at twelve or more.
+  const int marked = darkColumns(pixels_, project({60, 65, 500}));
+  const int plain = darkColumns(pixels_, project({-60, 65, 500}));
+  EXPECT_GE(marked, 12) << "the marked plane is not kept a few pixels wide";
+  EXPECT_LE(plain, 8) << "an unmarked mesh is scaled too";
+  EXPECT_GT(plain, 0) << "the unmarked plane is not drawn at all";
+}
+
 }  // namespace
 }  // namespace app_tests

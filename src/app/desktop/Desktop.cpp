@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -15,6 +16,7 @@
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/Window.h"
 #include "app/headless/AppOptions.h"
+#include "app/headless/HeadlessApp.h"
 #include "platform/core/Log.h"
 #include "scenes/Scenes.h"
 
@@ -246,7 +248,13 @@ class DesktopSession {
                                            .fullscreen = options_.fullscreen && !options_.windowed,
                                            .vsync = !capture};
     if (!window_.open(settings)) return 1;
-    if (engine_.hasScene(scene)) engine_.loadSceneNow(scene);
+    if (!options_.script.empty()) {
+      // A scripted picture: the script plays at its fixed frame time, then the window draws
+      // where it ended.
+      if (const int code = runScript(options_, engine_, std::cout, std::cerr); code != 0) return code;
+    } else if (engine_.hasScene(scene)) {
+      engine_.loadSceneNow(scene);
+    }
     game_.emplace(options_, engine_, window_);
     return 0;
   }

@@ -1,10 +1,11 @@
 #pragma once
-// One picture of the game, in order: the 3D scene, the world-space canvases inside it, then
-// the HUD and menus on top.
+// One picture of the game, in order: the 3D scene, the world-space canvases inside it, the
+// pointer toward the nearest plane out of view, then the HUD and menus on top.
 
 #include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/SceneView.h"
+#include "app/desktop/TargetPointer.h"
 #include "app/desktop/UiPainter.h"
 #include "app/desktop/WorldCanvasRenderer.h"
 
@@ -19,6 +20,8 @@ class FrameDrawer {
     const Viewport viewport{static_cast<float>(width), static_cast<float>(height)};
     ImDrawList& hud = imgui_.beginFrame(width, height, dt);
     worldCanvases_.draw(view, scene_.viewProjection(), viewport, painter_);
+    if (const auto pointer = edgePointer(view, scene_.viewProjection(), viewport.width, viewport.height))
+      drawEdgePointer(hud, *pointer, scene_.look().contrast);
     painter_.paintScreen(view, hud, viewport);
     imgui_.endFrame();
     return stats;

@@ -45,15 +45,7 @@ std::vector<Vertex> interleave(const engine::Mesh& mesh) {
   return vertices;
 }
 
-GpuMesh upload(const engine::Mesh& mesh) {
-  GpuMesh gpu;
-  const std::vector<Vertex> vertices = interleave(mesh);
-  glGenVertexArrays(1, &gpu.vao);
-  glBindVertexArray(gpu.vao);
-  glGenBuffers(1, &gpu.vertexBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_STATIC_DRAW);
+void pointAttributes() {
   auto attribute = [](GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -63,6 +55,18 @@ GpuMesh upload(const engine::Mesh& mesh) {
   attribute(kAttribNormal, 3, offsetof(Vertex, normal));
   attribute(kAttribColor, 4, offsetof(Vertex, color));
   attribute(kAttribUv, 2, offsetof(Vertex, uv));
+}
+
+GpuMesh upload(const engine::Mesh& mesh) {
+  GpuMesh gpu;
+  const std::vector<Vertex> vertices = interleave(mesh);
+  glGenVertexArrays(1, &gpu.vao);
+  glBindVertexArray(gpu.vao);
+  glGenBuffers(1, &gpu.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  pointAttributes();
   if (!mesh.indices.empty()) {
     glGenBuffers(1, &gpu.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
@@ -110,6 +114,12 @@ GLuint uploadTexture(const engine::Texture& texture) {
 }
 
 }  // namespace
+
+void bindMeshAttributes(const GpuMesh& mesh) {
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+  pointAttributes();
+  if (mesh.indexed) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+}
 
 void unpackPixel(std::uint32_t pixel, std::uint8_t out[4]) {
   out[0] = static_cast<std::uint8_t>(pixel & 0xff);

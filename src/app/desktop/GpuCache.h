@@ -28,6 +28,10 @@ inline constexpr GLuint kAttribNormal = 1;
 inline constexpr GLuint kAttribColor = 2;
 inline constexpr GLuint kAttribUv = 3;
 
+// Points the current vertex array's attributes 0 to 3 at the mesh's vertex buffer and binds its
+// index buffer, for a vertex array of one's own over an uploaded mesh (instanced drawing).
+void bindMeshAttributes(const GpuMesh& mesh);
+
 class GpuCache {
  public:
   GpuCache() = default;

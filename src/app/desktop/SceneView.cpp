@@ -32,6 +32,21 @@ void useCamera(ViewCamera& out, const engine::Camera& camera) {
   out.background = camera.background;
 }
 
+// The mark on the object or its nearest marked ancestor, added to `marks` the first time.
+int markOf(const engine::SceneObject& object, std::vector<ViewMark>& marks,
+           std::vector<const engine::SightMark*>& seen) {
+  for (const engine::SceneObject* o = &object; o; o = o->parent()) {
+    const engine::SightMark* mark = o->get<engine::SightMark>();
+    if (!mark || !mark->enabled()) continue;
+    const auto found = std::find(seen.begin(), seen.end(), mark);
+    if (found != seen.end()) return static_cast<int>(found - seen.begin());
+    seen.push_back(mark);
+    marks.push_back({o->position(), mark->radius});
+    return static_cast<int>(marks.size()) - 1;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void SceneView::gather(const engine::Scene& scene) {
@@ -40,6 +55,9 @@ void SceneView::gather(const engine::Scene& scene) {
   lights.clear();
   pointLights.clear();
   renderers.clear();
+  rendererMarks.clear();
+  marks.clear();
+  markSources_.clear();
   particles.clear();
   screenCanvases.clear();
   worldCanvases.clear();
@@ -54,7 +72,10 @@ void SceneView::gather(const engine::Scene& scene) {
       if (!component->enabled()) continue;
       const engine::Component* c = component.get();
       if (auto* r = dynamic_cast<const engine::MeshRenderer*>(c)) {
-        if (r->mesh) renderers.push_back(r);
+        if (r->mesh) {
+          renderers.push_back(r);
+          rendererMarks.push_back(markOf(object, marks, markSources_));
+        }
       } else if (auto* p = dynamic_cast<const engine::ParticleEffect*>(c)) {
         if (!p->particles().empty()) particles.push_back(p);
       } else if (auto* light = dynamic_cast<const engine::Light*>(c);

@@ -36,18 +36,30 @@ struct ViewPointLight {
   float range;
 };
 
+// An object the player must find (a SightMark) as this frame sees it.
+struct ViewMark {
+  engine::Vec3 position;
+  float radius;
+};
+
 struct SceneView {
   ViewCamera camera;
   const engine::Sky* sky = nullptr;
   std::vector<ViewLight> lights;
   std::vector<ViewPointLight> pointLights;
   std::vector<const engine::MeshRenderer*> renderers;
+  // For each renderer, the index in `marks` of the marked object it belongs to, or -1.
+  std::vector<int> rendererMarks;
+  std::vector<ViewMark> marks;
   std::vector<const engine::ParticleEffect*> particles;
   std::vector<const engine::Canvas*> screenCanvases;  // in the UI model's draw order
   std::vector<const engine::Canvas*> worldCanvases;
   std::vector<const engine::AudioSource*> spatialSounds;  // active spatial sources, for the device
 
   void gather(const engine::Scene& scene);
+
+ private:
+  std::vector<const engine::SightMark*> markSources_;  // parallel to `marks`
 };
 
 // The object is drawn: not removed and active with all its ancestors.

@@ -13,17 +13,29 @@ inline std::string variant(const char* source, const char* define) {
   const std::size_t line = text.find('\n') + 1;
   return text.insert(line, std::string("#define ") + define + "\n");
 }
+inline std::string variant(const char* source, const char* define, const char* another) {
+  return variant(variant(source, define).c_str(), another);
+}
 
 // Meshes: vertex colour times material colour times texture (scaled and offset), lit by up to
-// four directional lights over a sky-coloured ambient and fogged toward the horizon colour.
-// Light is worked out per vertex: the game's meshes are low-poly with flat faces, where that
-// looks the same as per pixel, and it keeps software renderers fast. Fog is per pixel, since a
-// single face can run from the cabin to the horizon (the ground).
+// four directional lights over a sky-coloured ambient, with a highlight, and fogged toward the
+// horizon colour. Light and fog are worked out per vertex: the game's meshes are low-poly with
+// flat faces, and the land is finely cut near the turret where fog changes fastest, so it looks
+// the same as per pixel, and a pixel is then one multiply and one add, which keeps software
+// renderers fast. Fog never takes more than uFogMax, so the far mountains stay a silhouette
+// against the sky.
+// Variants: INSTANCED places each copy from per-copy attributes (position, yaw, scale, shade)
+// instead of uModel; SILHOUETTE draws the surface pushed out along its normals by uInflate in
+// the flat colour uColor, the outline of a far plane.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
+#ifdef INSTANCED
+layout(location = 4) in vec4 aPlace;
+layout(location = 5) in vec4 aSize;
+#endif
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -37,16 +49,36 @@ uniform vec3 uCameraPos;
 uniform vec3 uPointPos;
 uniform vec3 uPointColor;
 uniform float uPointRange;
+uniform float uSpecular;
+uniform float uInflate;
+uniform vec3 uFogColor;
+uniform float uFogDistance;
+uniform float uFogMax;
 out vec4 vColor;
 out vec3 vLight;
-out vec3 vWorld;
+out vec3 vFog;
 out vec2 vUv;
 void main() {
+#ifdef INSTANCED
+  float c = cos(aPlace.w), s = sin(aPlace.w);
+  vec3 p = aPosition * aSize.xyz;
+  vec4 world = vec4(aPlace.xyz + vec3(c * p.x + s * p.z, p.y, c * p.z - s * p.x), 1.0);
+  vec3 q = aNormal / aSize.xyz;
+  vec3 normal = vec3(c * q.x + s * q.z, q.y, c * q.z - s * q.x);
+  vColor = aColor * vec4(vec3(aSize.w), 1.0);
+#else
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vec3 toEye = uCameraPos - world.xyz;
+  vec3 normal = uNormalMatrix * aNormal;
+  vColor = aColor;
+#endif
   vLight = vec3(1.0);
+#ifdef SILHOUETTE
+  world.xyz += normalize(normal) * uInflate;
+  vFog = vec3(0.0);
+#else
+  vec3 toEye = uCameraPos - world.xyz;
   if (uUnlit == 0) {
-    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 n = normalize(normal);
     vec3 v = normalize(toEye);
     if (dot(n, v) < 0.0) n = -n;  // thin surfaces are lit on the side we see
     vLight = mix(uAmbientBottom, uAmbientTop, n.y * 0.5 + 0.5);
@@ -54,14 +86,17 @@ void main() {
       vec3 l = -uLightDir[i];
       vLight += uLightColor[i] * max(dot(n, l), 0.0);
       vec3 h = normalize(l + v);
-      vLight += uLightColor[i] * 0.2 * pow(max(dot(n, h), 0.0), 16.0);
+      vLight += uLightColor[i] * uSpecular * pow(max(dot(n, h), 0.0), 24.0);
     }
     vec3 toPoint = uPointPos - world.xyz;
     float reach = max(1.0 - length(toPoint) / uPointRange, 0.0);
     vLight += uPointColor * reach * reach * (0.35 + 0.65 * max(dot(n, normalize(toPoint + vec3(1e-4))), 0.0));
   }
-  vWorld = world.xyz;
-  vColor = aColor;
+  vec3 away = toEye / uFogDistance;
+  float fog = uFogMax * (1.0 - exp(-dot(away, away)));
+  vLight *= 1.0 - fog;
+  vFog = uFogColor * fog;
+#endif
   vUv = aUv;
   gl_Position = uViewProj * world;
 }
@@ -70,102 +105,167 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec4 vColor;
 in vec3 vLight;
-in vec3 vWorld;
+in vec3 vFog;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec2 uOffset;
 uniform vec2 uScale;
-uniform vec3 uFogColor;
-uniform vec3 uCameraPos;
-uniform float uFogDistance;
 out vec4 fragColor;
 void main() {
+#ifdef SILHOUETTE
+  fragColor = uColor;
+#else
   vec4 base = vColor * uColor;
 #ifdef TEXTURED
   base *= texture(uTexture, vUv * uScale + uOffset);
 #endif
-  vec3 away = (vWorld - uCameraPos) / uFogDistance;
-  float fog = 1.0 - exp(-dot(away, away));
-  fragColor = vec4(mix(base.rgb * vLight, uFogColor, fog), base.a);
+  fragColor = vec4(base.rgb * vLight + vFog, base.a);
+#endif
 }
 )";
 
-// The sky: a full-screen triangle at the far plane, drawn after the opaque surfaces so that
-// the depth test leaves only the pixels nothing covers. A gradient from the horizon colour to
-// the zenith colour with a glow toward the sun; a sky texture, when given, is laid over the
-// dome. The ray through each pixel is interpolated from the corners (it is linear in screen
-// space before the divide), which keeps the per-pixel work small for software renderers.
+// The sky: a dome around the camera at the far plane, drawn after the opaque surfaces so that
+// the depth test leaves only the pixels nothing covers. Its vertices carry the gradient from
+// the horizon colour to the zenith colour with the sun's wide glow, and where the ray meets a
+// high cloud deck; each pixel reads the deck's density from a tiling texture and fades it into
+// the horizon far away. A sky texture, when given, is laid over the dome. Work is kept per
+// vertex wherever it can be: software renderers pay for every instruction of every sky pixel.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-uniform mat4 uInvViewProj;
-out vec4 vFar;
+layout(location = 0) in vec3 aDir;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform float uRadius;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDir;
+uniform vec3 uSunDisc;
+uniform float uGlow;
+uniform vec2 uCloudShift;
+uniform vec3 uCloudLit;
+uniform vec3 uCloudShade;
+out vec3 vSky;
+out vec3 vCloudLit;
+out vec3 vCloudShade;
+out vec2 vCloudUv;
+out vec2 vUv;
+out float vCloudFade;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
-  gl_Position = vec4(p, 1.0, 1.0);
+  float up = max(aDir.y, 0.0);
+  float s = max(dot(aDir, -uSunDir), 0.0);
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
+  vSky = mix(uHorizon, uZenith, sqrt(up)) + uSunDisc * s8 * uGlow;
+  float far = smoothstep(0.0, 0.35, up);
+  vCloudLit = mix(uHorizon, uCloudLit + uSunDisc * s8 * 0.25, far);
+  vCloudShade = mix(uHorizon, uCloudShade, far);
+  vCloudUv = aDir.xz / (up + 0.07) * 0.16 + uCloudShift;
+  vCloudFade = smoothstep(0.0, 0.05, up);
+  vUv = aUv;
+  vec4 p = uViewProj * vec4(uCameraPos + aDir * uRadius, 1.0);
+  gl_Position = p.xyww;
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec4 vFar;
-uniform vec3 uCameraPos;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uSunDir;
+in vec3 vSky;
+in vec3 vCloudLit;
+in vec3 vCloudShade;
+in vec2 vCloudUv;
+in vec2 vUv;
+in float vCloudFade;
 uniform sampler2D uSkyTexture;
 uniform vec4 uSkyTint;
+uniform sampler2D uClouds;
+uniform vec2 uCloudRamp;
 out vec4 fragColor;
 void main() {
-  vec3 dir = normalize(vFar.xyz / vFar.w - uCameraPos);
-  float up = clamp(dir.y, 0.0, 1.0);
-  vec3 sky = mix(uHorizon, uZenith, sqrt(up));
+  vec3 sky = vSky;
 #ifdef TEXTURED
-  {
-    vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(up) / 1.5707963);
-    vec4 tex = texture(uSkyTexture, uv) * uSkyTint;
-    sky = mix(sky, tex.rgb, tex.a);
-  }
+  vec4 tex = texture(uSkyTexture, vUv) * uSkyTint;
+  sky = mix(sky, tex.rgb, tex.a);
 #endif
-  float s = max(dot(dir, -uSunDir), 0.0);
-  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16 * s16 * s16;
-  sky += vec3(1.0, 0.95, 0.8) * (s64 * s64 * s64 * s64 * 0.8 + s8 * 0.12);
-  fragColor = vec4(sky, 1.0);
+  float density = texture(uClouds, vCloudUv).r;
+  float cover = smoothstep(uCloudRamp.x, uCloudRamp.y, density) * vCloudFade;
+  vec3 cloud = mix(vCloudLit, vCloudShade, smoothstep(0.5, 0.95, density) * 0.8);
+  fragColor = vec4(mix(sky, cloud, cover), 1.0);
 }
 )";
 
-// The ground: the plane y = 0 as a square that follows the camera, with a pattern of fields
-// and thin field edges, fogged into the horizon colour like everything else. It is pushed back
-// a little in depth so that a ground mesh of the scene wins over it.
-inline constexpr const char* kGroundVertex = R"(#version 330 core
+// Lights in the sky, added over the dome: the sun or the moon (a disc in a halo) and the stars,
+// each a small square facing the camera at the far plane, so the land and the mountains hide
+// them. Per copy: its direction, the square's half-size (tangent of the angle), the disc's part
+// of it and its colour. A copy dims while the cloud deck passes over it.
+inline constexpr const char* kSkyLightVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aDirSize;
+layout(location = 2) in vec4 aColorDisc;
 uniform mat4 uViewProj;
-uniform vec2 uCentre;
-uniform float uExtent;
-out vec3 vWorld;
+uniform vec3 uCameraPos;
+uniform float uRadius;
+uniform sampler2D uClouds;
+uniform vec2 uCloudShift;
+uniform vec2 uCloudRamp;
+out vec2 vCorner;
+out vec3 vColor;
+out float vDisc;
 void main() {
-  const vec2 corners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
-  vec2 xz = uCentre + corners[gl_VertexID] * uExtent;
-  vWorld = vec3(xz.x, 0.0, xz.y);
-  gl_Position = uViewProj * vec4(vWorld, 1.0);
+  vec3 dir = aDirSize.xyz;
+  vec3 side = normalize(cross(abs(dir.y) > 0.99 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0), dir));
+  vec3 up = cross(dir, side);
+  vec3 world = uCameraPos + (dir + (side * aCorner.x + up * aCorner.y) * aDirSize.w) * uRadius;
+  float high = max(dir.y, 0.0);
+  float density = textureLod(uClouds, dir.xz / (high + 0.07) * 0.16 + uCloudShift, 0.0).r;
+  float cover = smoothstep(uCloudRamp.x, uCloudRamp.y, density) * smoothstep(0.0, 0.05, high);
+  vCorner = aCorner;
+  vColor = aColorDisc.rgb * (1.0 - 0.9 * cover);
+  vDisc = aColorDisc.a;
+  vec4 p = uViewProj * vec4(world, 1.0);
+  gl_Position = p.xyww;
 }
 )";
 
-inline constexpr const char* kGroundFragment = R"(#version 330 core
-in vec3 vWorld;
-uniform vec3 uCameraPos;
-uniform vec3 uGround;
-uniform vec3 uHorizon;
-uniform float uFogDistance;
+inline constexpr const char* kSkyLightFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec3 vColor;
+in float vDisc;
 out vec4 fragColor;
 void main() {
-  vec2 cell = vWorld.xz / 24.0;
-  vec2 field = floor(cell);
-  float shade = 0.86 + 0.14 * fract(sin(field.x * 12.9898 + field.y * 78.233) * 43758.5453);
-  vec2 edge = abs(fract(cell) - 0.5);
-  vec2 width = fwidth(cell) * 1.2;
-  float line = 1.0 - min(min((0.5 - edge.x) / width.x, (0.5 - edge.y) / width.y), 1.0);
-  vec3 ground = uGround * shade * (1.0 - 0.2 * line);
-  float d = length(vWorld - uCameraPos) / uFogDistance;
-  fragColor = vec4(mix(ground, uHorizon, 1.0 - exp(-d * d)), 1.0);
+  float r = length(vCorner);
+  float disc = 1.0 - smoothstep(vDisc * 0.85, vDisc, r);
+  float halo = 1.0 - min(r, 1.0);
+  halo *= halo;
+  fragColor = vec4(vColor * (disc + halo * halo * 0.35 * step(vDisc, 0.5)), 1.0);
+}
+)";
+
+// Soft shadows: a dark round spot laid flat on the land for each copy (centre, radius,
+// darkness), blended over what is drawn.
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreRadius;
+layout(location = 2) in float aDarkness;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out float vDarkness;
+void main() {
+  vec3 world = aCentreRadius.xyz + vec3(aCorner.x, 0.0, aCorner.y) * aCentreRadius.w;
+  vCorner = aCorner;
+  vDarkness = aDarkness;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 330 core
+in vec2 vCorner;
+in float vDarkness;
+uniform float uStrength;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  float alpha = uStrength * vDarkness * (1.0 - smoothstep(0.45, 1.0, r));
+  if (alpha <= 0.003) discard;
+  fragColor = vec4(0.0, 0.0, 0.0, alpha);
 }
 )";
 

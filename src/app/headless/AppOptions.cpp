@@ -72,7 +72,11 @@ const std::vector<OptionSpec>& optionTable() {
        "run with no window and no audio device, at 1/60 s a frame",
        [](AppOptions& o) { o.headless = true; },
        {}},
-      {"--script", "FILE", "play a scenario script (implies --headless)", {}, readText(&AppOptions::script)},
+      {"--script",
+       "FILE",
+       "play a scenario script (implies --headless, unless --screenshot draws its end)",
+       {},
+       readText(&AppOptions::script)},
       {"--data-dir", "DIR", "keep the settings store in DIR/settings.db", {}, readText(&AppOptions::dataDir)},
       {"--seed", "N", "seed the random draws (headless default 1)", {}, readSeed},
       {"--lang",
@@ -144,8 +148,9 @@ ParseResult parseArguments(int argc, char** argv) {
   }
   if (result.options.fullscreen && result.options.windowed)
     return failure(result, "--fullscreen and --windowed exclude each other");
-  // A script always runs headless: it drives the game itself, at a fixed frame time.
-  if (!result.options.script.empty()) result.options.headless = true;
+  // A script drives the game itself, at a fixed frame time, headless; with --screenshot the
+  // window draws the picture where it ends.
+  if (!result.options.script.empty() && result.options.screenshot.empty()) result.options.headless = true;
   return result;
 }
 

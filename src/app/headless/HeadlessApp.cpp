@@ -34,6 +34,8 @@ std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options) {
   return engine;
 }
 
+}  // namespace
+
 int runScript(const AppOptions& options, engine::Engine& engine, std::ostream& out, std::ostream& err) {
   std::ifstream file(options.script);
   if (!file) {
@@ -51,6 +53,8 @@ int runScript(const AppOptions& options, engine::Engine& engine, std::ostream& o
   }
   return 0;
 }
+
+namespace {
 
 int runSmoke(const AppOptions& options, engine::Engine& engine, std::ostream& out, std::ostream& err) {
   const std::string scene = options.scene.empty() ? startScene() : options.scene;

@@ -7,9 +7,13 @@
 #include <iosfwd>
 
 #include "app/headless/AppOptions.h"
+#include "platform/core/Engine.h"
 
 namespace torreta {
 
 int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err);
+// Plays the script of `options` (loading --scene first when given) on an engine whose scenes
+// are registered. 0 when it ran to its end, 2 for an unreadable or bad script.
+int runScript(const AppOptions& options, engine::Engine& engine, std::ostream& out, std::ostream& err);
 
 }  // namespace torreta

@@ -21,6 +21,7 @@ struct Material {
   bool transparent = false;  // blended with alpha, drawn after the opaque surfaces
   bool unlit = false;        // colour as is, no lighting
   float glow = 0;            // 0..1: a streak of light drawn along the mesh (a tracer), drawn only
+  float shine = 0.3f;        // strength of the sun's highlight: about 0.6 for bare metal, 0 for matte
 };
 using MaterialRef = std::shared_ptr<Material>;
 
