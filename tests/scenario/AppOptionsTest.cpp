@@ -51,10 +51,13 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.frames, 3);
 }
 
-TEST(AppOptions, AScriptRunsHeadless) {
+TEST(AppOptions, AScriptRunsHeadlessUnlessItsEndIsDrawn) {
   const auto result = parse({"--script", "s.txt"});
   ASSERT_TRUE(result.ok());
   EXPECT_TRUE(result.options.headless);
+  const auto picture = parse({"--script", "s.txt", "--screenshot", "end.png"});
+  ASSERT_TRUE(picture.ok());
+  EXPECT_FALSE(picture.options.headless);
 }
 
 TEST(AppOptions, RefusesWhatItCannotRead) {
