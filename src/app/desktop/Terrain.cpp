@@ -97,11 +97,10 @@ Color landColor(float x, float z, float h, float steepness) {
   c = mix(c, kRock,
           smoothstep(0.35f, 0.7f, steepness) * smoothstep(20, 60, h) + smoothstep(90, 160, h) * 0.8f);
   c = mix(c, kSnow, smoothstep(205, 240, h + 25 * noise(x / 40, z / 40)));
-  // Near the turret, tufts and bare patches a few metres across, and the trodden earth at its foot.
+  // Near the turret, tufts and bare patches a few metres across.
   const float near = 1 - smoothstep(120, 260, r);
   const float tufts = 1 + near * (0.16f * noise(x / 6, z / 6) + 0.1f * noise(x / 2.5f, z / 2.5f));
   c = {c.r * tufts, c.g * tufts, c.b * tufts, 1};
-  c = mix(c, kPlough, 0.5f * (1 - smoothstep(6, 14, r)));
   const float strip = stripMask(x, z);
   return mix(c, {0.36f, 0.44f, 0.24f, 1}, strip);  // mown grass around the strip
 }
