@@ -1,31 +1,26 @@
 #include "scenes/InicioScene.h"
 
-#include <cstddef>
-#include <vector>
-
 #include "content/World.h"
 #include "game/SceneContract.h"
-#include "menus/MenuFlyby.h"
-#include "menus/ProvisionalMenu.h"
+#include "menus/AdParts.h"
+#include "menus/MainMenu.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/render/Renderables.h"
 
 namespace torreta {
 
-// A camera under one of the five skies, drawn at random, over the ground; the menu in front and
-// a plane circling overhead.
+// The camera looks out over the ground, a little upward, at the menu plane circling its pivot
+// ahead; the menu canvas on the left, the one-time panels over it, the ad controller last.
 void buildInicio(engine::Scene& scene) {
   engine::SceneObject& cameraObject = scene.create(names::kMainCamera.name);
-  cameraObject.setPosition({0, 2, 0});
+  cameraObject.setPosition({0, 3, 0});
+  cameraObject.setLocalEuler({-8, 0, 0});
   cameraObject.add<engine::Camera>();
   auto& sky = cameraObject.add<engine::Sky>();
-  const std::vector<engine::MaterialRef> skies = makeSkies();
-  const int drawn = scene.engine().random().range(0, 4);
-  sky.material = skies[static_cast<std::size_t>(drawn)];
   buildGround(scene);
-  buildProvisionalMenu(scene);
-  buildMenuFlyby(scene, drawn % 2);
+  buildMainMenu(scene, {5, 9, 30}, sky);
+  buildOneTimePanels(scene);
+  buildAdController(scene);
 }
 
 }  // namespace torreta

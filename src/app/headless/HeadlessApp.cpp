@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/headless/ScriptRunner.h"
+#include "platform/core/Log.h"
 #include "scenes/Scenes.h"
 
 namespace torreta {
@@ -30,6 +31,9 @@ std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options) {
       .seed = options.seed.value_or(1),
       .language = options.lang,
   });
+  // No desktop to hand a web address to: say what would have been opened, and open nothing.
+  engine->app().setUrlOpener(
+      [](const std::string& url) { engine::logInfo("openUrl: " + url + " (headless: no browser is started)"); });
   registerScenes(*engine);
   return engine;
 }

@@ -216,6 +216,8 @@ std::string whyNotTouchable(const engine::UiElement& element) {
   if (!element.receivesPointer()) return "is not interactable";
   if (const engine::Canvas* canvas = element.canvas(); canvas && canvas->worldSpace)
     return "is on a world-space canvas";
+  if (const engine::Canvas* canvas = element.canvas(); canvas && !canvas->isActiveAndEnabled())
+    return "is on a switched-off canvas";
   if (!onScreen(element)) return "is off the screen";
   return "";
 }

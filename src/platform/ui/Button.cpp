@@ -19,6 +19,8 @@ void Button::pointerUp(int id, Vec2, bool over) {
 
 void Button::press() {
   if (!interactable || !isActiveAndEnabled()) return;
+  // A pointer never reaches a button on a switched-off canvas.
+  if (const Canvas* layer = canvas(); layer && !layer->isActiveAndEnabled()) return;
   pointerDown(kScriptPointer, {});
 }
 

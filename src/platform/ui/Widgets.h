@@ -95,7 +95,8 @@ class Button : public UiElement {
   void pointerDown(int id, Vec2 pos) override;
   void pointerUp(int id, Vec2 pos, bool over) override;
   // For scripts and key bindings: act as a pointer would, so nothing happens while the button
-  // is hidden, disabled or not interactable (a release still ends a press).
+  // is hidden, disabled, not interactable or on a switched-off canvas (a release still ends a
+  // press).
   void press();
   void release(bool over = true);
   void click() {

@@ -15,8 +15,8 @@ using engine::Vec3;
 
 TEST(InicioPlay, TheMenuPlaneCirclesWithItsEngineAtThePlaneEngineVolume) {
   juego_play::Play menu({}, torreta::kSceneMenu);
-  engine::SceneObject& plane = menu.object("avionMenu");
-  const Vec3 centre = menu.object("VueloMenu").position();
+  engine::SceneObject& plane = menu.object("avion");
+  const Vec3 centre = menu.object("Inicio").position();
   auto* engineSound = plane.get<engine::AudioSource>();
   ASSERT_NE(engineSound, nullptr);
   EXPECT_TRUE(engineSound->isPlaying());
@@ -24,11 +24,13 @@ TEST(InicioPlay, TheMenuPlaneCirclesWithItsEngineAtThePlaneEngineVolume) {
   EXPECT_FLOAT_EQ(engineSound->volume(), menu.engine().settings().getFloat(torreta::keys::kAudioAvionMotor));
   EXPECT_GT(engineSound->volume(), 0.0f) << "the first-run volumes give the menu's plane no sound";
 
-  const Vec3 before = plane.position();
+  const Vec3 before = plane.position() - centre;
   menu.seconds(5);
-  const Vec3 after = plane.position();
-  EXPECT_GT(glm::length(after - before), 20.0f) << "the menu's plane does not fly";
-  EXPECT_NEAR(glm::length(after - centre), glm::length(before - centre), 0.01f) << "it leaves its circle";
+  const Vec3 after = plane.position() - centre;
+  // 10 degrees a second about the pivot, on a circle of its own height.
+  const float turned = glm::degrees(std::acos(glm::dot(glm::normalize(before), glm::normalize(after))));
+  EXPECT_NEAR(turned, 50, 1) << "the menu's plane does not fly its circle";
+  EXPECT_NEAR(glm::length(after), glm::length(before), 0.01f) << "it leaves its circle";
   EXPECT_NEAR(after.y, before.y, 0.01f);
 }
 

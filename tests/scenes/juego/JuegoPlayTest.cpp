@@ -189,8 +189,12 @@ TEST(JuegoScene, PauseMenuButtonsResumeRestartAndLeave) {
   play.tap("BtnExit");
   play.frames(1);
   ASSERT_EQ(play.engine().activeSceneName(), "inicio");
+  play.tap("BtnAceptar");           // the privacy notice, then the invitation, cover the menu
+  play.tap("BtnCerrarInvitacion");  // until answered
+  play.tap("BtnNuevoJuego");        // asks for the advertisement
+  play.tap("BtnCerrarAnuncio");
   play.tap("BtnNuevoJuego");
-  play.frames(1);
+  play.seconds(5.1f);
   EXPECT_EQ(play.engine().activeSceneName(), "juego");
 }
 
