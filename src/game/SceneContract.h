@@ -76,6 +76,14 @@ inline constexpr const char* kExplosion = "explosion";
 inline constexpr const char* kTriger = "triger";
 }  // namespace bomberParts
 
+// Children of the main menu's plane, found on the plane itself (menus/MenuPlane.cpp builds them).
+namespace menuPlaneParts {
+inline constexpr const char* kAlaDer = "alaDer";
+inline constexpr const char* kAlaIzq = "alaIzq";
+inline constexpr const char* kCentro = "centro";
+inline constexpr const char* kExplosion = "Explosion";
+}  // namespace menuPlaneParts
+
 namespace tags {
 inline constexpr const char* kBala = "bala";                    // the player's shells
 inline constexpr const char* kBalaEnemigo = "balaEnemigo";      // the planes' bullets

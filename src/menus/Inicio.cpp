@@ -40,7 +40,8 @@ void Inicio::onStart() {
   if (settings().getInt(keys::kAudOptionInicio) == 0)
     for (const auto& [key, volume] : kFirstRunVolumes) settings().setFloat(key, volume);
   audio().setMasterVolume(settings().getFloat(keys::kAudioTotal));
-  if (auto* motor = avion->get<engine::AudioSource>()) motor->setVolume(settings().getFloat(keys::kAudioAvionMotor));
+  if (auto* motor = avion->get<engine::AudioSource>())
+    motor->setVolume(settings().getFloat(keys::kAudioAvionMotor));
   instancia = this;
   publicidad = 0;
 
@@ -99,10 +100,10 @@ void Inicio::AvionDestrulle() {
   canvasMenu->setEnabled(false);
   speed = 0;
   if (auto* motor = avion->get<engine::AudioSource>()) motor->stop();
-  engine::SceneObject* alaDer = avion->findChild("alaDer");
-  engine::SceneObject* alaIzq = avion->findChild("alaIzq");
-  engine::SceneObject* centro = avion->findChild("centro");
-  engine::SceneObject* explosion = avion->findChild("Explosion");
+  engine::SceneObject* alaDer = avion->findChild(menuPlaneParts::kAlaDer);
+  engine::SceneObject* alaIzq = avion->findChild(menuPlaneParts::kAlaIzq);
+  engine::SceneObject* centro = avion->findChild(menuPlaneParts::kCentro);
+  engine::SceneObject* explosion = avion->findChild(menuPlaneParts::kExplosion);
   explosion->setActive(true);
   if (auto* sound = explosion->get<engine::AudioSource>())
     sound->setVolume(settings().getFloat(keys::kAudioTorreExplota));

@@ -20,8 +20,9 @@ namespace torreta {
 class Inicio : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> elice;  // the propeller
-  engine::Ref<engine::SceneObject> avion;  // the plane: engine sound; "alaDer", "alaIzq", "centro", "Explosion"
-  int speed = -10;                         // degrees per second about the vertical; 0 once destroyed
+  engine::Ref<engine::SceneObject>
+      avion;        // the plane: engine sound; "alaDer", "alaIzq", "centro", "Explosion"
+  int speed = -10;  // degrees per second about the vertical; 0 once destroyed
   engine::Ref<engine::Canvas> canvasMenu;
   engine::Ref<engine::Button> btnContinua;
   engine::Ref<engine::Text> textNivel;

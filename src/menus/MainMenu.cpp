@@ -30,8 +30,9 @@ constexpr Vec2 kButtonSize{400, 90};
 
 // An action button with its frame: the frame, a little larger, lies beneath the button (built
 // first, drawn first) and shows as a gold border once enabled.
-engine::Button& actionButton(engine::Scene& scene, SceneObject& canvas, const char* name, const char* frameName,
-                             Vec2 at, const std::string& caption, engine::Ref<engine::Image>& frame) {
+engine::Button& actionButton(engine::Scene& scene, SceneObject& canvas, const char* name,
+                             const char* frameName, Vec2 at, const std::string& caption,
+                             engine::Ref<engine::Image>& frame) {
   auto& marco = ui::addImage(ui::place(scene, canvas, frameName, at), kButtonSize + Vec2{24, 24}, kFrameGold,
                              "roundedSquare");
   marco.setEnabled(false);
@@ -49,8 +50,8 @@ SceneObject& modalCard(engine::Scene& scene, SceneObject& root, const char* card
   return card;
 }
 
-engine::Text& label(engine::Scene& scene, SceneObject& parent, const char* name, Vec2 at, Vec2 size, float fontSize,
-                    const std::string& text) {
+engine::Text& label(engine::Scene& scene, SceneObject& parent, const char* name, Vec2 at, Vec2 size,
+                    float fontSize, const std::string& text) {
   return ui::addText(ui::place(scene, parent, name, at), size, fontSize, text);
 }
 
@@ -95,7 +96,8 @@ Inicio& buildMainMenu(engine::Scene& scene, engine::Vec3 at, engine::Sky& sky) {
   auto& medallas = medals.add<Medallas>();
   const Color metals[] = {{1.0f, 0.82f, 0.2f, 1}, {0.8f, 0.83f, 0.88f, 1}, {0.8f, 0.5f, 0.25f, 1}};
   for (int i = 0; i < 3; ++i) {
-    auto& medal = ui::addImage(ui::place(scene, medals, menuNames::kMedallas[i], {0, 0}), {150, 150}, metals[i], "star");
+    auto& medal = ui::addImage(ui::place(scene, medals, menuNames::kMedallas[i], {0, 0}), {150, 150},
+                               metals[i], "star");
     medal.setEnabled(false);
     medallas.medalla.push_back(&medal);
   }
@@ -115,7 +117,8 @@ void buildOneTimePanels(engine::Scene& scene) {
   url.urlTienda = kSkyrampartStorePage;
   SceneObject& invitationCard = modalCard(scene, invitation, "TarjetaInvitacion", {620, 520});
   url.texExplica = &label(scene, invitationCard, menuNames::kTextoInvitacion, {0, 60}, {560, 330}, 36, "");
-  ui::addButton(scene, invitationCard, menuNames::kBtnVisitar, {-140, -195}, {240, 76}, es ? "VISITAR" : "VISIT")
+  ui::addButton(scene, invitationCard, menuNames::kBtnVisitar, {-140, -195}, {240, 76},
+                es ? "VISITAR" : "VISIT")
       .onClick = [&url] { url.BtnUrlTessel2(); };
   ui::addButton(scene, invitationCard, menuNames::kBtnCerrarInvitacion, {140, -195}, {240, 76},
                 es ? "CERRAR" : "CLOSE")
@@ -123,25 +126,29 @@ void buildOneTimePanels(engine::Scene& scene) {
 
   SceneObject& privacy = ui::place(scene, canvas, menuNames::kPrivacidad, {0, 0});
   auto& consent = privacy.add<Privacidad>();
-  ui::addImage(ui::place(scene, privacy, "PrivacidadFondo", {0, 0}), {8000, 8000}, kBackdrop).raycastTarget = true;
+  ui::addImage(ui::place(scene, privacy, "PrivacidadFondo", {0, 0}), {8000, 8000}, kBackdrop).raycastTarget =
+      true;
 
   SceneObject& panel = ui::place(scene, privacy, menuNames::kPanelPrivacidad, {0, 20});
   ui::addImage(panel, {760, 580}, kPanel, "panel").raycastTarget = true;
   label(scene, panel, "TituloPrivacidad", {0, 165}, {700, 60}, 44, es ? "PRIVACIDAD" : "PRIVACY");
   label(scene, panel, "ResumenPrivacidad", {0, 45}, {680, 170}, 28,
-        es ? "Torreta guarda sus ajustes y tu progreso\nsolo en este dispositivo y no recoge\nni envía datos personales."
-           : "Torreta keeps its settings and your progress\non this device only, and collects and sends\nno personal data.");
+        es ? "Torreta guarda sus ajustes y tu progreso\nsolo en este dispositivo y no recoge\nni envía datos "
+             "personales."
+           : "Torreta keeps its settings and your progress\non this device only, and collects and sends\nno "
+             "personal data.");
   ui::addButton(scene, panel, menuNames::kBtnVerPrivacidad, {-165, -150}, {300, 76},
                 es ? "LEER LA POLÍTICA" : "READ THE POLICY")
       .onClick = [&consent] { consent.VerPrivacidad(); };
-  ui::addButton(scene, panel, menuNames::kBtnAceptar, {165, -150}, {300, 76}, es ? "ACEPTAR" : "ACCEPT").onClick =
-      [&consent] { consent.Aceptar(); };
+  ui::addButton(scene, panel, menuNames::kBtnAceptar, {165, -150}, {300, 76}, es ? "ACEPTAR" : "ACCEPT")
+      .onClick = [&consent] { consent.Aceptar(); };
   panel.setActive(false);  // shown by the panel's start while the notice is unanswered
   consent.panelPrivacidad = &panel;
 
   SceneObject& text = ui::place(scene, privacy, menuNames::kTextoPrivacidad, {0, 0});
   ui::addImage(text, {980, 620}, kPanel, "panel").raycastTarget = true;
-  label(scene, text, "TituloPolitica", {0, 255}, {900, 60}, 40, es ? "POLÍTICA DE PRIVACIDAD" : "PRIVACY POLICY");
+  label(scene, text, "TituloPolitica", {0, 255}, {900, 60}, 40,
+        es ? "POLÍTICA DE PRIVACIDAD" : "PRIVACY POLICY");
   label(scene, text, "Politica", {0, 20}, {900, 390}, 24,
         es ? "Torreta guarda en este dispositivo, y solo en él, sus ajustes (sonido, controles),\n"
              "el nivel alcanzado, la munición de una partida que continúa, el récord y su nombre,\n"
@@ -159,8 +166,8 @@ void buildOneTimePanels(engine::Scene& scene) {
              "maker's new game; they show offline and do not track you.\n\n"
              "If you choose to visit another game's page, its address opens in your browser;\n"
              "what that page does is governed by its own policy.");
-  ui::addButton(scene, text, menuNames::kBtnAtrasPrivacidad, {0, -255}, {260, 70}, es ? "ATRÁS" : "BACK").onClick =
-      [&consent] { consent.Atras(); };
+  ui::addButton(scene, text, menuNames::kBtnAtrasPrivacidad, {0, -255}, {260, 70}, es ? "ATRÁS" : "BACK")
+      .onClick = [&consent] { consent.Atras(); };
   text.setActive(false);
   consent.privacidad = &text;
 }

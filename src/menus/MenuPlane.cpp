@@ -5,6 +5,7 @@
 
 #include "content/Parts.h"
 #include "content/sounds/Sounds.h"
+#include "game/SceneContract.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -56,13 +57,13 @@ MenuPlane buildMenuPlane(SceneObject& pivot, float radius) {
   auto& motor = parts::addWorldSound(avion, sounds::planeEngine(), true);
   motor.playOnActivation = true;
 
-  SceneObject& right = parts::child(avion, "alaDer");
+  SceneObject& right = parts::child(avion, menuPlaneParts::kAlaDer);
   piece(right, "alaDer1", {1.6f, 0, 0.3f}, {2.0f, 0.2f, 1.6f}, plane.material);
   piece(right, "alaDer2", {3.3f, 0, 0.3f}, {1.5f, 0.2f, 1.4f}, plane.material);
-  SceneObject& left = parts::child(avion, "alaIzq");
+  SceneObject& left = parts::child(avion, menuPlaneParts::kAlaIzq);
   piece(left, "alaIzq1", {-1.6f, 0, 0.3f}, {2.0f, 0.2f, 1.6f}, plane.material);
   piece(left, "alaIzq2", {-3.3f, 0, 0.3f}, {1.5f, 0.2f, 1.4f}, plane.material);
-  SceneObject& body = parts::child(avion, "centro");
+  SceneObject& body = parts::child(avion, menuPlaneParts::kCentro);
   piece(body, "fuselaje", {0, 0, 0}, {1.2f, 1.2f, 5.0f}, plane.material);
   piece(body, "estabilizador", {0, 0.2f, -2.2f}, {3.0f, 0.15f, 0.8f}, plane.material);
   piece(body, "deriva", {0, 0.7f, -2.2f}, {0.15f, 1.0f, 0.8f}, plane.material);
@@ -73,7 +74,7 @@ MenuPlane buildMenuPlane(SceneObject& pivot, float radius) {
   parts::boxPart(hub, "pala", {0, 0, 0}, {2.4f, 0.2f, 0.05f}, dark);
   parts::boxPart(hub, "pala1", {0, 0, 0}, {0.2f, 2.4f, 0.05f}, dark);
 
-  SceneObject& bang = parts::child(avion, "Explosion");
+  SceneObject& bang = parts::child(avion, menuPlaneParts::kExplosion);
   auto& burst = bang.add<engine::ParticleEffect>();
   burst.burst = 80;
   burst.lifetime = 1.5f;

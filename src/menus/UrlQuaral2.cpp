@@ -9,8 +9,10 @@
 namespace torreta {
 
 const char* textoInvitacion(const std::string& idioma) {
-  if (idioma == "Spanish") return "Quiero \ninvitaros a visitar \nmi nuevo juego\nSkyrampart \nEspero que \nos guste.";
-  if (idioma == "Portuguese") return "Quero\nconvidá-lo a\nvisitar meu novo\njogo Skyrampart\nEspero que\ngoste.";
+  if (idioma == "Spanish")
+    return "Quiero \ninvitaros a visitar \nmi nuevo juego\nSkyrampart \nEspero que \nos guste.";
+  if (idioma == "Portuguese")
+    return "Quero\nconvidá-lo a\nvisitar meu novo\njogo Skyrampart\nEspero que\ngoste.";
   if (idioma == "French")
     return "Je veux vous\ninviter à visiter\nmon nouveau jeu\nSkyrampart\nJ'espère que ça\nvous plait.";
   return "I want to\ninvite you to\nvisit my new game\nSkyrampart\nI hope you\nlike it.";

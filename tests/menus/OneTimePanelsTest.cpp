@@ -45,7 +45,8 @@ struct Panels {
 TEST(Privacidad, ShowsAtEveryStartUntilAcceptedThenNeverAgain) {
   Panels p;
   p.start();
-  ASSERT_TRUE(p.shown(names::kPanelPrivacidad)) << "the scene saves the consent panel inactive; the start shows it";
+  ASSERT_TRUE(p.shown(names::kPanelPrivacidad))
+      << "the scene saves the consent panel inactive; the start shows it";
   p.click(names::kBtnVerPrivacidad);
   EXPECT_FALSE(p.shown(names::kPanelPrivacidad));
   EXPECT_TRUE(p.shown(names::kTextoPrivacidad));
@@ -68,7 +69,8 @@ TEST(UrlQuaral2, TheInvitationSpeaksTheSystemsLanguage) {
       {"English", "I want to\ninvite you to\nvisit my new game\nSkyrampart\nI hope you\nlike it."},
       {"Spanish", "Quiero \ninvitaros a visitar \nmi nuevo juego\nSkyrampart \nEspero que \nos guste."},
       {"Portuguese", "Quero\nconvidá-lo a\nvisitar meu novo\njogo Skyrampart\nEspero que\ngoste."},
-      {"French", "Je veux vous\ninviter à visiter\nmon nouveau jeu\nSkyrampart\nJ'espère que ça\nvous plait."},
+      {"French",
+       "Je veux vous\ninviter à visiter\nmon nouveau jeu\nSkyrampart\nJ'espère que ça\nvous plait."},
       {"Italian", "I want to\ninvite you to\nvisit my new game\nSkyrampart\nI hope you\nlike it."},
   };
   for (const auto& [language, text] : cases) {

@@ -15,7 +15,8 @@ namespace {
 using scenario::JsonValue;
 using scenario::TorretaProcess;
 
-std::vector<JsonValue> play(const TorretaProcess& process, const std::string& script, std::string* err = nullptr) {
+std::vector<JsonValue> play(const TorretaProcess& process, const std::string& script,
+                            std::string* err = nullptr) {
   const scenario::ProcessResult result = process.runScript(script);
   EXPECT_EQ(result.exitCode, 0) << result.err;
   if (err) *err = result.err;
@@ -149,7 +150,8 @@ dump
   ASSERT_EQ(dumps.size(), 3u);
   EXPECT_EQ(intSetting(dumps[0], "Publicidad"), 2);
   EXPECT_TRUE(dumps[0].at("objects").at("AnuncioCasa").isNull());
-  EXPECT_EQ(dumps[0].at("objects").at("TextEstadoAnuncio").at("text").text, "Interstitial ad is not ready yet");
+  EXPECT_EQ(dumps[0].at("objects").at("TextEstadoAnuncio").at("text").text,
+            "Interstitial ad is not ready yet");
   EXPECT_EQ(intSetting(dumps[1], "Publicidad"), 0);
   EXPECT_EQ(dumps[2].at("scene").text, "juego");
 }

@@ -32,8 +32,9 @@ std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options) {
       .language = options.lang,
   });
   // No desktop to hand a web address to: say what would have been opened, and open nothing.
-  engine->app().setUrlOpener(
-      [](const std::string& url) { engine::logInfo("openUrl: " + url + " (headless: no browser is started)"); });
+  engine->app().setUrlOpener([](const std::string& url) {
+    engine::logInfo("openUrl: " + url + " (headless: no browser is started)");
+  });
   registerScenes(*engine);
   return engine;
 }
