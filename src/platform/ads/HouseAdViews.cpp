@@ -66,7 +66,7 @@ SceneObject& buildHouseCard(Scene& scene, const HouseCard& card, bool spanish, s
   addImage(place(scene, panel, "FranjaAnuncio", {0, 230}), {900, 12}, card.accent, "square");
   addText(scene, panel, "TituloAnuncio", {0, 165}, {840, 90}, 64, card.title, card.accent);
   addText(scene, panel, "TextoAnuncio", {0, 10}, {800, 220}, 34, card.body);
-  addText(scene, root, "EtiquetaAnuncio", {-390, 245}, {140, 30}, 20, spanish ? "ANUNCIO" : "AD",
+  addText(scene, root, "EtiquetaAnuncio", {-390, 257}, {140, 30}, 20, spanish ? "ANUNCIO" : "AD",
           {1, 1, 1, 0.6f});
 
   const Color closeColor{0.25f, 0.3f, 0.4f, 1};
