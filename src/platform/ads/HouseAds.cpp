@@ -29,9 +29,10 @@ bool HouseAdNetwork::spanish() const {
   return engine_.app().systemLanguage() == "Spanish";
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
-// Work that has already been done, where no worker thread can be had.
+// Work that has already been done, when no worker thread can be had.
 std::shared_future<void> doneNow(const std::function<void()>& work) {
   work();
   std::promise<void> done;
@@ -40,12 +41,13 @@ std::shared_future<void> doneNow(const std::function<void()>& work) {
 }
 
 }  // namespace
+#endif
 
 std::shared_future<void> HouseAdNetwork::background(std::function<void()> work) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // A browser build without threads: the work runs at once and still reports through the
-  // main loop, at the next frame boundary.
-  return doneNow(work);
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the work runs on the main thread when the main loop
+  // waits for it at its next frame boundary, the moment a worker's would be waited for.
+  std::shared_future<void> done = std::async(std::launch::deferred, std::move(work)).share();
 #else
   std::shared_future<void> done;
   try {
@@ -53,9 +55,9 @@ std::shared_future<void> HouseAdNetwork::background(std::function<void()> work) 
   } catch (const std::system_error&) {
     done = doneNow(work);  // out of threads: do it here rather than lose the load
   }
+#endif
   engine_.mainLoop().expect(done);
   return done;
-#endif
 }
 
 void HouseAdNetwork::keep(std::shared_future<void> work) {
