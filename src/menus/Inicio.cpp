@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/SceneContract.h"
+#include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -39,7 +40,7 @@ constexpr float kLoadDelay = 5;          // seconds from the plane's break-up to
 void Inicio::onStart() {
   if (settings().getInt(keys::kAudOptionInicio) == 0)
     for (const auto& [key, volume] : kFirstRunVolumes) settings().setFloat(key, volume);
-  audio().setMasterVolume(settings().getFloat(keys::kAudioTotal));
+  audio().setMasterVolume(audibleMasterVolume(settings()));
   if (auto* motor = avion->get<engine::AudioSource>())
     motor->setVolume(settings().getFloat(keys::kAudioAvionMotor));
   instancia = this;

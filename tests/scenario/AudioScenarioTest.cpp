@@ -128,4 +128,40 @@ TEST(AudioScenario, TheMasterVolumeSetInTheGameHoldsThroughResumeSoundSwitchAndA
   EXPECT_NEAR(dumps[4].at("master").number, 0.2, 1e-6) << "a new game plays at it too";
 }
 
+// The sound switched off in the game's controls options is off in the main menu as well, and
+// switched back on there the menu plays at the master volume again.
+TEST(AudioScenario, TheSoundSwitchedOffInTheGameStaysOffInTheMenu) {
+  if (!audioOptionsReachable()) GTEST_SKIP() << "the controls options do not open the audio panel yet";
+  scenario::TorretaProcess process;
+  const scenario::ProcessResult result = process.runScript(
+      "lang English\n"
+      "scene inicio\n"
+      "wait 1\n"
+      "dump\n"
+      "scene juego\n"
+      "wait 1\n"
+      "click BtnPausa\n"
+      "click BtnOptions\n"
+      "click BtnAudio\n"
+      "click BtnOptions\n"
+      "click BtnAtras\n"
+      "scene inicio\n"
+      "wait 1\n"
+      "dump\n"
+      "scene juego\n"
+      "wait 1\n"
+      "click BtnPausa\n"
+      "click BtnOptions\n"
+      "click BtnAudio\n"
+      "scene inicio\n"
+      "wait 1\n"
+      "dump\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<JsonValue> dumps = result.dumps();
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_NEAR(dumps[0].at("master").number, 0.5, 1e-6) << "the menu plays at the first-run master volume";
+  EXPECT_NEAR(dumps[1].at("master").number, 0.0, 1e-6) << "the sound switched off in the game";
+  EXPECT_NEAR(dumps[2].at("master").number, 0.5, 1e-6) << "and back on";
+}
+
 }  // namespace
