@@ -164,7 +164,8 @@ test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fi
     for (let i = 0; i < shot.pixels.length; i += 4 * 97)
       colours.add((shot.pixels[i] >> 4) * 256 + (shot.pixels[i + 1] >> 4) * 16 + (shot.pixels[i + 2] >> 4));
     assert.ok(colours.size > 20, `a drawn scene, not a flat canvas: ${colours.size} colours`);
-    const ground = meanColour(shot, 0, shot.height * 0.9, shot.width, shot.height);
+    // The left fifth of the bottom: the advertisement banner strip takes the middle.
+    const ground = meanColour(shot, 0, shot.height * 0.9, shot.width * 0.2, shot.height);
     assert.ok(ground[2] < ground[1], `grass, lit green to olive, at the bottom: ${ground}`);
     const button = (await firstTarget(page)).rect.map((v) => v * 3);
     const area = (button[2] - button[0]) * (button[3] - button[1]);
