@@ -74,8 +74,9 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
       opened = std::move(fresh);
     }
   }
-  logError("settings: cannot use " + path + " (" + opened.detail +
-           "); settings are kept in memory for this run only");
+  logWarning("settings: cannot use " + path + " (" + opened.detail +
+             "); settings are kept in memory for this run only; the file is left as it is and tried again at "
+             "the next start");
   return memoryStore();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The settings store: integers, floats and strings by key, kept in SQLite (WAL mode, one table
 // of key, kind and value). An absent key reads 0, 0.0 or "". A set is visible at once and
-// survives the process being killed right after it returns. A corrupt or unreadable file is
+// survives the process being killed right after it returns. A file SQLite finds damaged is
 // moved aside (as "<file>.corrupt-<date>-<time>") and a fresh store starts, with a log line
-// saying so; where no file can be used at all, the store lives in memory for the run and the
-// log says that too. Opening never fails. Main-thread use only.
+// saying so. A file that cannot be used for any other reason (locked, disk full, no
+// permission, read-only) is left as it is and tried again at the next start: the store lives
+// in memory for the run and the log says so once. Opening never fails. Main-thread use only.
 
 #include <memory>
 #include <string>

@@ -50,15 +50,15 @@ bool sameValue(const SettingsStore::Entry& a, const SettingsStore::Entry& b) {
   return false;
 }
 
+// Only a file SQLite itself finds damaged is damage. Anything else (a lock, a full disk, a
+// file the game may not open or write) says nothing about the file, which must stay as it is.
 SqliteSettingsStore::Failure classify(int rc) {
   switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_INTERRUPT:
-      return SqliteSettingsStore::Failure::Unavailable;
-    default:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
       return SqliteSettingsStore::Failure::Damaged;
+    default:
+      return SqliteSettingsStore::Failure::Unavailable;
   }
 }
 
@@ -82,6 +82,14 @@ int runFixed(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
 SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
+  if (upsert_ && !unsaved_.empty()) {
+    // Last chance for changes a lock or a full disk kept out: wait a little longer for it.
+    sqlite3_busy_timeout(db_, 2000);
+    saveUnsaved();
+    if (!unsaved_.empty())
+      logError("settings: " + std::to_string(unsaved_.size()) + " change(s) could not be saved to " + path_ +
+               " and are lost");
+  }
   sqlite3_finalize(upsert_);
   sqlite3_close_v2(db_);
 }
@@ -109,6 +117,10 @@ int SqliteSettingsStore::prepareAndLoad() {
   sqlite3_busy_timeout(db_, 200);
   std::string mode;
   int rc = runFixed(db_, "PRAGMA journal_mode=WAL", &mode);
+  if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+    problem_ = "the file may only be read";
+    return SQLITE_READONLY;
+  }
   if (rc == SQLITE_OK) rc = runFixed(db_, "PRAGMA synchronous=NORMAL");
   std::string check;
   if (rc == SQLITE_OK) rc = runFixed(db_, "PRAGMA quick_check", &check);
@@ -120,6 +132,11 @@ int SqliteSettingsStore::prepareAndLoad() {
   if (rc == SQLITE_OK) rc = loadAll();
   if (rc == SQLITE_OK)
     rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  if (rc == SQLITE_ERROR) {
+    // The file is a sound database, but its settings table is not the one the game makes.
+    problem_ = "the settings table has another layout: " + std::string(sqlite3_errmsg(db_));
+    return SQLITE_CORRUPT;
+  }
   return rc;
 }
 
@@ -195,12 +212,38 @@ void SqliteSettingsStore::setString(std::string_view key, std::string_view value
 
 void SqliteSettingsStore::put(Entry entry) {
   const auto it = cache_.find(entry.key);
-  if (it != cache_.end() && sameValue(it->second, entry)) return;  // nothing to write
-  Entry& stored = cache_.insert_or_assign(entry.key, std::move(entry)).first->second;
-  write(stored);
+  const bool unchanged = it != cache_.end() && sameValue(it->second, entry);
+  if (unchanged && !unsaved_.contains(entry.key)) return;  // the file has it already
+  if (!unchanged) {
+    const std::string key = entry.key;
+    cache_.insert_or_assign(key, std::move(entry));
+    unsaved_.insert(key);
+  }
+  saveUnsaved();
 }
 
-void SqliteSettingsStore::write(const Entry& e) {
+void SqliteSettingsStore::saveUnsaved() {
+  while (!unsaved_.empty()) {
+    const auto key = unsaved_.begin();
+    const int rc = write(cache_.at(*key));
+    if (rc != SQLITE_DONE) {
+      if (!saveFailing_) {
+        // Said once for each stretch of failures; the values stay visible in this run.
+        saveFailing_ = true;
+        logError("settings: could not save \"" + *key + "\" to " + path_ + ": " + sqlite3_errstr(rc) +
+                 "; trying again at the next change and when the game ends");
+      }
+      return;
+    }
+    unsaved_.erase(key);
+  }
+  if (saveFailing_) {
+    saveFailing_ = false;
+    logWarning("settings: the changes that could not be saved before are now saved to " + path_);
+  }
+}
+
+int SqliteSettingsStore::write(const Entry& e) {
   sqlite3_reset(upsert_);
   // The cache entry outlives the step, so the texts need not be copied.
   sqlite3_bind_text(upsert_, 1, e.key.data(), static_cast<int>(e.key.size()), SQLITE_STATIC);
@@ -220,12 +263,7 @@ void SqliteSettingsStore::write(const Entry& e) {
   const int rc = sqlite3_step(upsert_);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
-  if (rc != SQLITE_DONE && !writeFailureLogged_) {
-    // The value stays visible in this run; say once that it may not reach the disk.
-    writeFailureLogged_ = true;
-    logError("settings: could not save \"" + e.key + "\" to " + path_ + ": " + sqlite3_errmsg(db_) +
-             "; changes may be lost when the game ends");
-  }
+  return rc;
 }
 
 std::vector<SettingsStore::Entry> SqliteSettingsStore::entries() const {

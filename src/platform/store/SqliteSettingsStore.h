@@ -3,9 +3,13 @@
 // memory when opened, every set written at once through one prepared statement. Each set is
 // its own transaction in WAL mode with synchronous=NORMAL: committed before it returns, so it
 // survives the process being killed (a power cut may lose the last sets, never the file).
+// A set that cannot reach the file (another program holds the write lock past the busy
+// timeout, the disk is full) stays visible, is logged once, and is written again with the next
+// set and when the store closes.
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -18,8 +22,9 @@ namespace engine {
 
 class SqliteSettingsStore final : public SettingsStore {
  public:
-  // Why opening failed: a damaged or unreadable file can be moved aside and replaced; a busy
-  // or out-of-memory database must be left alone.
+  // Why opening failed: a file SQLite finds damaged (not a database, malformed, a settings
+  // table of another layout) can be moved aside and replaced; any other failure (locked, disk
+  // full, no permission, read-only) leaves the file alone for the next start.
   enum class Failure { None, Damaged, Unavailable };
   struct OpenResult {
     std::unique_ptr<SqliteSettingsStore> store;
@@ -45,16 +50,20 @@ class SqliteSettingsStore final : public SettingsStore {
   int prepareAndLoad();
   int loadAll();
   const Entry* find(std::string_view key, Kind kind) const;
-  // Stores the entry in the cache and the database, unless it holds that value already.
+  // Stores the entry in the cache and the database, unless both hold that value already.
   void put(Entry entry);
-  void write(const Entry& entry);
+  // Writes every changed entry the file does not have yet, in key order, until one fails.
+  void saveUnsaved();
+  // One upsert; SQLITE_DONE when it reached the file.
+  int write(const Entry& entry);
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
   std::string path_;
   std::map<std::string, Entry, std::less<>> cache_;
-  std::string problem_;  // what made opening fail, when SQLite's message would not say
-  bool writeFailureLogged_ = false;
+  std::string problem_;                         // what made opening fail, when SQLite's message would not say
+  std::set<std::string, std::less<>> unsaved_;  // keys whose cached value the file lacks
+  bool saveFailing_ = false;                    // the last attempt to save failed
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "support/FaultyDisk.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FaultyDisk;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
@@ -163,6 +165,22 @@ void damageSecondPage(const std::string& path) {
   f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
+void truncateToHalf(const std::string& path) {
+  {
+    auto store = SettingsStore::open(path);
+    for (int i = 0; i < 400; ++i) store->setString("key" + std::to_string(i), std::string(40, 'v'));
+  }
+  fs::resize_file(path, fs::file_size(path) / 2);
+}
+
+void otherLayout(const std::string& path) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE settings (name TEXT, number REAL)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+}
+
 TEST(SettingsStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
   struct Case {
     const char* name;
@@ -171,7 +189,8 @@ TEST(SettingsStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
   const Case cases[] = {
       {"not a database", [](const std::string& p) { std::ofstream(p) << std::string(3000, 'x'); }},
       {"damaged page", damageSecondPage},
-      {"a directory in its place", [](const std::string& p) { fs::create_directory(p); }},
+      {"truncated", truncateToHalf},
+      {"a settings table of another layout", otherLayout},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,10 +202,69 @@ TEST(SettingsStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_EQ(store->path(), path);
     EXPECT_EQ(store->getString("key1"), "");
     EXPECT_TRUE(log.contains("could not be read")) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_EQ(log.lines().size(), 1u);
     ASSERT_EQ(filesAside(dir).size(), 1u);
     store->setInt("SaveNivel", 3);
     store.reset();
     EXPECT_EQ(SettingsStore::open(path)->getInt("SaveNivel"), 3);
+  }
+}
+
+// A good file the game cannot use at the moment stays where it is, untouched: the run keeps its
+// settings in memory, says so once, and the next start finds the file again.
+TEST(SettingsStore, AGoodFileThatCannotBeUsedNowIsLeftAloneForTheNextStart) {
+  struct Case {
+    const char* name;
+    FaultyDisk::Fault fault;
+    std::function<void(const std::string&)> block;  // stands in the way as the store opens
+  };
+  const Case cases[] = {
+      {"no permission to open it", FaultyDisk::Fault::CannotOpen, {}},
+      {"read-only", FaultyDisk::Fault::ReadOnly, {}},
+      {"disk full", FaultyDisk::Fault::Full, {}},
+      {"disk input/output error", FaultyDisk::Fault::IoError, {}},
+      {"a directory in its place", FaultyDisk::Fault::None,
+       [](const std::string& p) {
+         fs::rename(p, p + ".kept");
+         fs::create_directory(p);
+       }},
+  };
+  for (const bool rollbackMode : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (rollbackMode ? ", rollback mode" : ", WAL mode"));
+      TempDir dir;
+      const std::string path = dir.file("settings.db");
+      {
+        auto store = SettingsStore::open(path);
+        store->setInt("SaveNivel", 9);
+        store->setString("SaveNombreSave", "ZETA");
+      }
+      if (rollbackMode) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+      }
+      if (c.block) c.block(path);
+      {
+        FaultyDisk disk(c.fault);
+        LogCapture log;
+        auto store = SettingsStore::open(path);
+        EXPECT_EQ(store->path(), "");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("kept in memory")) << log.lines()[0];
+        EXPECT_TRUE(filesAside(dir).empty());
+        store->setInt("SaveNivel", 1);  // goes nowhere near the file
+      }
+      if (c.block) {
+        fs::remove(path);
+        fs::rename(path + ".kept", path);
+      }
+      auto store = SettingsStore::open(path);
+      EXPECT_EQ(store->path(), path);
+      EXPECT_EQ(store->getInt("SaveNivel"), 9);
+      EXPECT_EQ(store->getString("SaveNombreSave"), "ZETA");
+    }
   }
 }
 
@@ -213,6 +291,69 @@ TEST(SettingsStore, AFileLockedByAnotherProgramIsLeftAloneNotMovedAside) {
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_EQ(SettingsStore::open(path)->getInt("SaveNivel"), 9);
+}
+
+// What another connection reads from the file for an integer key; -1 when it is absent.
+int intOnDisk(const std::string& path, const char* key) {
+  sqlite3* db = nullptr;
+  int value = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+// A set that cannot reach the file (the write lock held past the busy timeout, the disk full)
+// is said once, stays visible, and reaches the file with the next set, even a set of the very
+// same value, or when the store closes.
+TEST(SettingsStore, ASetThatDidNotReachTheFileIsWrittenLater) {
+  enum class Then { SameValueAgain, AnotherKey, Close };
+  for (const bool lockNotDisk : {true, false}) {
+    for (const Then then : {Then::SameValueAgain, Then::AnotherKey, Then::Close}) {
+      SCOPED_TRACE((lockNotDisk ? "write lock held elsewhere, then " : "disk full, then ") +
+                   std::to_string(static_cast<int>(then)));
+      TempDir dir;
+      const std::string path = dir.file("settings.db");
+      FaultyDisk disk;
+      {
+        LogCapture log;
+        auto store = SettingsStore::open(path);
+        store->setInt("SaveNivel", 4);
+        sqlite3* other = nullptr;
+        if (lockNotDisk) {
+          ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+          ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+          disk.set(FaultyDisk::Fault::Full);
+        }
+        store->setInt("SaveNivel", 5);
+        store->setInt("SaveRecor", 700);
+        EXPECT_EQ(store->getInt("SaveNivel"), 5);
+        ASSERT_EQ(log.lines().size(), 1u) << "a lost write must be said, once";
+        EXPECT_TRUE(log.contains("could not save \"SaveNivel\"")) << log.lines()[0];
+        if (other) {
+          sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+          sqlite3_close(other);
+        }
+        disk.set(FaultyDisk::Fault::None);
+        EXPECT_EQ(intOnDisk(path, "SaveNivel"), 4);
+        if (then == Then::SameValueAgain) store->setInt("SaveNivel", 5);
+        if (then == Then::AnotherKey) store->setFloat("AudioTotal", 0.5f);
+        if (then != Then::Close) {
+          EXPECT_EQ(intOnDisk(path, "SaveNivel"), 5);
+          EXPECT_EQ(intOnDisk(path, "SaveRecor"), 700);
+          EXPECT_TRUE(log.contains("now saved"));
+        }
+      }
+      EXPECT_EQ(intOnDisk(path, "SaveNivel"), 5);
+      EXPECT_EQ(intOnDisk(path, "SaveRecor"), 700);
+    }
+  }
 }
 
 TEST(SettingsStore, AnUnusablePlaceFallsBackToMemoryAndSaysSo) {
