@@ -182,13 +182,13 @@ GameRun runGame(bool fire) {
   auto now = [&] { return std::chrono::duration<double>(Clock::now() - opened).count(); };
   frames(60);
   engine::Button* button = engine.scene().find("BtnDisparo")->get<engine::Button>();
-  const std::size_t playsBefore = engine.audio().history().size();
+  const std::uint64_t playsBefore = engine.audio().plays();
   run.from = now();
   if (fire) button->press();
   frames(60);
   if (fire) button->release();
   run.to = now();
-  run.playsWhileFiring = static_cast<int>(engine.audio().history().size() - playsBefore);
+  run.playsWhileFiring = static_cast<int>(engine.audio().plays() - playsBefore);
   engine.audio().setBackend(nullptr);  // closes the device and the file
   run.samples = WaveCapture::instance().samples();
   return run;

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/HeadlessAudioBackend.h"
 
@@ -28,13 +29,25 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_->setMasterVolume(master_);
 }
 
+void AudioSystem::keepHistory(std::size_t limit) {
+  historyLimit_ = limit;
+  while (history_.size() > historyLimit_) history_.pop_front();
+}
+
 void AudioSystem::record(PlayRecord r) {
+  ++plays_;
+  if (auto it = playCounts_.find(r.clip); it != playCounts_.end())
+    ++it->second;
+  else
+    playCounts_.emplace(r.clip, 1);
+  if (historyLimit_ == 0) return;
+  if (history_.size() == historyLimit_) history_.pop_front();
   history_.push_back(std::move(r));
 }
 
 int AudioSystem::playCount(const std::string& clipName) const {
-  return static_cast<int>(std::count_if(history_.begin(), history_.end(),
-                                        [&](const PlayRecord& r) { return r.clip == clipName; }));
+  const auto it = playCounts_.find(clipName);
+  return it != playCounts_.end() ? it->second : 0;
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 // The audio model's engine side: the master volume, the back end that mirrors what sources do
-// (headless unless the front end installs a device), voice numbers, and the history of every
-// play, kept whatever the back end, for tests and the headless run's dump.
+// (headless unless the front end installs a device), voice numbers, and what has played: a
+// count of plays for each clip, and the records of the latest plays where something (a test)
+// asks for them. The game runs for hours: nothing here grows with the number of plays.
 
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
@@ -46,18 +48,25 @@ class AudioSystem {
 
   std::uint64_t newVoice() { return ++lastVoice_; }
 
-  // Every play through any source, in order.
-  const std::vector<PlayRecord>& history() const { return history_; }
+  // Keeps the records of the latest `limit` plays from now on (0, the default, keeps none).
+  void keepHistory(std::size_t limit);
+  // The plays kept by keepHistory, oldest first.
+  const std::deque<PlayRecord>& history() const { return history_; }
   void record(PlayRecord r);
+  // Plays of a clip by that name since the engine started, kept or not.
   int playCount(const std::string& clipName) const;
-  void clearHistory() { history_.clear(); }
+  // Plays of any clip since the engine started.
+  std::uint64_t plays() const { return plays_; }
 
  private:
   float master_ = 1.0f;
   std::unique_ptr<AudioBackend> backend_;
   HeadlessAudioBackend* headless_ = nullptr;
   std::uint64_t lastVoice_ = 0;
-  std::vector<PlayRecord> history_;
+  std::size_t historyLimit_ = 0;
+  std::deque<PlayRecord> history_;
+  std::map<std::string, int, std::less<>> playCounts_;  // one entry for each clip name
+  std::uint64_t plays_ = 0;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ AudioClipRef silentClip(const char* name, float seconds) {
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    fx.engine().audio().keepHistory(16);
     fx.build([this](engine::Scene& s) {
       engine::SceneObject& o = s.create("altavoz");
       source = &o.add<AudioSource>();
@@ -171,6 +172,7 @@ TEST_F(AudioSourceTest, PlayWithoutAClipOrWhileDisabledWarnsAndStaysSilent) {
   EXPECT_FALSE(source->isPlaying());
   EXPECT_TRUE(backend().voices().empty());
   EXPECT_TRUE(fx.engine().audio().history().empty());
+  EXPECT_EQ(fx.engine().audio().plays(), 0u);
 }
 
 TEST(AudioSourcePlayOnActivation, PlaysWheneverTheSourceBecomesActiveAndEnabled) {
@@ -195,6 +197,37 @@ TEST(AudioSourcePlayOnActivation, PlaysWheneverTheSourceBecomesActiveAndEnabled)
   source->setEnabled(true);
   EXPECT_TRUE(source->isPlaying());
   EXPECT_EQ(fx.engine().audio().playCount("clic"), 3);
+}
+
+// Hours of play keep nothing per play: the records are kept only when asked for, and then only
+// the latest ones, while the counts stay exact.
+TEST(AudioHistory, IsKeptOnlyWhenAskedAndOnlyTheLatestPlays) {
+  SceneFixture fx;
+  AudioSource* source = nullptr;
+  fx.build([&](engine::Scene& s) { source = &s.create("altavoz").add<AudioSource>(); });
+  fx.frames(1);
+  const AudioClipRef shot = silentClip("disparo", 0.01f);
+  const auto playMany = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      source->playOneShot(shot, 0.5f + static_cast<float>(i % 2) * 0.25f);
+      if (i % 100 == 0) fx.frames(1);
+    }
+  };
+  playMany(5000);
+  engine::AudioSystem& audio = fx.engine().audio();
+  EXPECT_TRUE(audio.history().empty());
+  EXPECT_EQ(audio.plays(), 5000u);
+  EXPECT_EQ(audio.playCount("disparo"), 5000);
+
+  audio.keepHistory(8);
+  playMany(5001);
+  ASSERT_EQ(audio.history().size(), 8u);
+  EXPECT_EQ(audio.history().back().gain, 0.5f);  // the very last play, i = 5000
+  EXPECT_EQ(audio.history().front().gain, 0.75f);
+  EXPECT_EQ(audio.playCount("disparo"), 10001);
+  audio.keepHistory(2);
+  EXPECT_EQ(audio.history().size(), 2u);
+  EXPECT_EQ(audio.history().back().gain, 0.5f);
 }
 
 TEST(AudioSourceSceneLoad, LoadingAnotherSceneSilencesTheOldOne) {
