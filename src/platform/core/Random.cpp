@@ -1,7 +1,10 @@
 #include "platform/core/Random.h"
 
 #include <cmath>
+#include <sstream>
 #include <utility>
+
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -18,12 +21,29 @@ std::uint64_t Random::next() {
   return z ^ (z >> 31);
 }
 
+namespace {
+
+// A forced value outside the range the caller asked for would break what the caller counts on
+// (an index into its table, say): it is brought to the nearer end, with a warning.
+template <class T>
+T keptInRange(double forced, T a, T b) {
+  const double lo = static_cast<double>(a), hi = static_cast<double>(b);
+  if (forced >= lo && forced <= hi) return static_cast<T>(forced);
+  const T kept = forced > hi ? b : a;  // NaN goes to the low end
+  std::ostringstream text;
+  text << "random: the forced draw " << forced << " is outside " << a << ".." << b << "; using " << kept;
+  logWarning(text.str());
+  return kept;
+}
+
+}  // namespace
+
 int Random::range(int a, int b) {
   if (a > b) std::swap(a, b);
   if (!forced_.empty()) {
     const double v = forced_.front();
     forced_.pop_front();
-    return static_cast<int>(std::lround(v));
+    return keptInRange(std::round(v), a, b);
   }
   const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a + 1);
   return static_cast<int>(a + static_cast<std::int64_t>(next() % span));
@@ -34,7 +54,7 @@ float Random::range(float a, float b) {
   if (!forced_.empty()) {
     const double v = forced_.front();
     forced_.pop_front();
-    return static_cast<float>(v);
+    return keptInRange(v, a, b);
   }
   // 24 random bits over 2^24 - 1 steps, so both ends can come out.
   const double unit = static_cast<double>(next() >> 40) / static_cast<double>((1u << 24) - 1);

@@ -1,6 +1,8 @@
 #pragma once
 // Seedable random draws with both ends included. Tests can force the next draws: forced values
 // are returned in order (an integer draw rounds the value) before the generator is used again.
+// A draw never leaves the range asked for: a forced value outside it is brought to the nearer
+// end, with a warning.
 
 #include <cstdint>
 #include <deque>

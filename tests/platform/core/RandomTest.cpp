@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace engine {
@@ -61,6 +63,31 @@ TEST(RandomTest, ForcedDrawsComeFirstInOrderThenTheGeneratorResumes) {
   EXPECT_EQ(forced.forcedLeft(), 0u);
   // The generator did not move while forced values were used.
   EXPECT_EQ(forced.range(0, 1000000), plain.range(0, 1000000));
+}
+
+// Callers index tables with their draws: a forced value never takes a draw out of its range.
+TEST(RandomTest, AForcedValueOutsideTheRangeIsBroughtToTheNearerEnd) {
+  struct Case {
+    double forced;
+    int low, high, drawn;
+  };
+  for (const Case c :
+       {Case{-1, 0, 4, 0}, Case{9, 0, 4, 4}, Case{4.4, 0, 4, 4}, Case{4.6, 0, 4, 4}, Case{-0.6, 0, 4, 0},
+        Case{1e300, -3, 3, 3}, Case{-1e300, -3, 3, -3}, Case{std::nan(""), 1, 2, 1}}) {
+    SCOPED_TRACE(c.forced);
+    Random r;
+    r.force({c.forced});
+    LogCapture log;
+    EXPECT_EQ(r.range(c.low, c.high), c.drawn);
+    EXPECT_EQ(log.lines().size(), c.forced >= c.low - 0.5 && c.forced < c.high + 0.5 ? 0u : 1u);
+  }
+  Random r;
+  r.force({-0.5, 2.0, std::nan("")});
+  LogCapture log;
+  EXPECT_EQ(r.range(0.0f, 1.0f), 0.0f);
+  EXPECT_EQ(r.range(0.0f, 1.0f), 1.0f);
+  EXPECT_EQ(r.range(0.25f, 1.0f), 0.25f);
+  EXPECT_EQ(log.lines().size(), 3u);
 }
 
 }  // namespace
