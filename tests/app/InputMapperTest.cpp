@@ -161,6 +161,41 @@ TEST_F(InputMapperTest, KeysDoNothingThroughACardDrawnOverTheControls) {
   EXPECT_TRUE(fire_->pressed());
 }
 
+// A scene loaded by a button is built at the end of that frame; the fire key held and the
+// pause key pressed before the next frame reach its buttons only once it has started.
+TEST_F(InputMapperTest, KeysRightAfterASceneLoadFindItStarted) {
+  std::vector<std::string> log;
+  struct Probe : engine::Component {
+    explicit Probe(std::vector<std::string>& l) : log(l) {}
+    void onStart() override { log.push_back("start"); }
+    std::vector<std::string>& log;
+  };
+  fixture_.engine().registerScene("juego2", [&](engine::Scene& scene) {
+    engine::SceneObject& canvas = scene.create("Canvas");
+    canvas.add<engine::Canvas>();
+    canvas.add<Probe>(log);
+    engine::SceneObject& fireObject = scene.create("BtnDisparo", &canvas);
+    fireObject.setLocalPosition({500, -210, 0});
+    auto& fire = fireObject.add<engine::Button>();
+    fire.onPress = [&] { log.push_back("fire"); };
+    engine::SceneObject& pauseObject = scene.create("BtnPausa", &canvas);
+    pauseObject.setLocalPosition({600, 320, 0});
+    auto& pause = pauseObject.add<engine::Button>();
+    pause.onClick = [&] { log.push_back("pause"); };
+  });
+  for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE}) {
+    log.clear();
+    fixture_.engine().loadScene("juego2");
+    fixture_.frames(1);
+    ASSERT_TRUE(log.empty());
+    send(keyEvent(key, true));
+    input_.update(1.0f / 60);
+    send(keyEvent(key, false));
+    ASSERT_EQ(log.size(), 2u) << key;
+    EXPECT_EQ(log[0], "start") << key;
+  }
+}
+
 TEST_F(InputMapperTest, MouseAndTwoFingersAreSeparatePointers) {
   // Fire button at canvas (500, -210): window (1140, 570) on a 1280 x 720 window.
   send(mouseEvent(SDL_MOUSEBUTTONDOWN, 1140, 570));

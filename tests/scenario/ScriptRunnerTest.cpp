@@ -136,6 +136,27 @@ TEST_F(ScriptRunnerTest, TheScriptsSceneWinsOverALoadTheGameAskedFor) {
   EXPECT_EQ(engine_.time().frameCount(), 3);
 }
 
+// A button that loads a scene: the new scene is built at the end of that frame and starts at
+// the beginning of the next. A press in between must find it started.
+TEST_F(ScriptRunnerTest, InputRightAfterAButtonStartedLoadFindsTheNewSceneStarted) {
+  engine_.registerScene("menu", [this](engine::Scene& scene) {
+    engine::SceneObject& canvas = scene.create("Canvas");
+    canvas.add<engine::Canvas>();
+    addButton(scene, canvas, "BtnNuevoJuego").onClick = [this] { engine_.loadScene("hud"); };
+  });
+  const std::pair<const char*, const char*> inputs[] = {{"fire on", "BtnDisparo press"},
+                                                        {"press BtnDisparo", "BtnDisparo press"},
+                                                        {"joystick 0.5 0", "joystick press"}};
+  for (const auto& [input, handled] : inputs) {
+    SCOPED_TRACE(input);
+    log_.clear();
+    ASSERT_EQ(run(std::string("scene menu\nclick BtnNuevoJuego\nframes 1\n") + input + "\n"), "");
+    ASSERT_EQ(engine_.activeSceneName(), "hud");
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"BtnNuevoJuego press", "BtnNuevoJuego release", "start", handled}));
+  }
+}
+
 TEST_F(ScriptRunnerTest, ButtonsActAsAPointerWould) {
   ASSERT_EQ(run("scene hud\npress BtnDisparo\nrelease BtnDisparo\nclick BtnDisparo\n"
                 "fire on\nfire on\nfire off\nfire off\n"),

@@ -275,11 +275,15 @@ void InputMapper::applyFire() {
 }
 
 void InputMapper::pressPause() {
+  engine_.startPending();
   engine::Button* button = shownComponent<engine::Button>(engine_, "BtnPausa");
   if (button && button->interactable) button->click();
 }
 
 void InputMapper::update(float dt) {
+  // A scene loaded at the end of the last frame has not started yet: start it before any key
+  // reaches its controls.
+  engine_.startPending();
   tiltOffset_ = {0, 0};
   applyAim(dt);
   applyTilt();

@@ -229,6 +229,7 @@ void ScriptRunner::warn(const std::string& message) {
 }
 
 void ScriptRunner::pressButton(const std::string& name) {
+  engine_.startPending();
   engine::Button& button = buttonNamed(engine_, name);
   if (const std::string why = whyNotTouchable(button); !why.empty()) {
     warn("button '" + name + "' " + why + "; the press does nothing");
@@ -240,6 +241,7 @@ void ScriptRunner::pressButton(const std::string& name) {
 }
 
 void ScriptRunner::releaseButton(const std::string& name) {
+  engine_.startPending();
   engine::Button& button = buttonNamed(engine_, name);
   // The pointer that pressed a button always gets its release, hidden or not; it counts as a
   // click only where the button can still be touched.
@@ -317,6 +319,7 @@ void ScriptRunner::doFire(Command& command) {
 
 void ScriptRunner::doJoystick(Command& command) {
   const std::string first = command.word("X Y or off");
+  engine_.startPending();
   auto* area = objectNamed(engine_, kJoystickAreaName).get<engine::DragArea>();
   if (!area) fail(std::string("object '") + kJoystickAreaName + "' has no joystick area");
   if (first == "off") {

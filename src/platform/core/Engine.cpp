@@ -60,6 +60,13 @@ void Engine::loadSceneNow(const std::string& name) {
   sceneBusy_ = false;
 }
 
+void Engine::startPending() {
+  if (sceneBusy_) return;
+  sceneBusy_ = true;
+  scene_->runPendingStarts();
+  sceneBusy_ = false;
+}
+
 void Engine::frame(float dt) {
   if (sceneBusy_) {
     logError("frame: called from inside a frame or a scene build; ignored");
@@ -75,7 +82,11 @@ void Engine::frame(float dt) {
   // 2. Input events and actions posted from other threads.
   std::vector<PointerEvent> events;
   events.swap(pointerQueue_);
-  for (const PointerEvent& e : events) scene.ui().dispatch(e);
+  for (const PointerEvent& e : events) {
+    // An event may bring up a panel whose buttons the next event presses.
+    scene.runPendingStarts();
+    scene.ui().dispatch(e);
+  }
   mainLoop_.runPosted();
 
   // 3. Physics steps with their events.

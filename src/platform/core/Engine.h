@@ -1,7 +1,8 @@
 #pragma once
 // The engine: owns the scene manager, time, random, the settings store, audio, application
 // services, the main-loop queue and the advertising layer, and runs one frame in this order:
-//   1. pending starts          2. input events and posted actions
+//   1. pending starts          2. input events and posted actions (what an event brought
+//                                 up starts before the next event)
 //   3. fixed steps (physics)   4. updates
 //   5. animations              6. sequences and repeating calls
 //   7. removals and a pending scene load, then the audio back end's update.
@@ -64,6 +65,11 @@ class Engine {
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
 
   void queuePointer(const PointerEvent& event) { pointerQueue_.push_back(event); }
+  // Runs the starts the scene still owes: components made or brought up since the last frame
+  // began, a scene loaded at the end of the last frame. Whatever acts on components between
+  // frames (a script's press, a key held for the fire button) calls it first, so that no
+  // component gets input before its start. Inside a frame or a scene build it does nothing.
+  void startPending();
 
   // One frame of `dt` seconds. Called from inside a frame or a scene build it logs and returns.
   void frame(float dt);

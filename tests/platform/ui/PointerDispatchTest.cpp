@@ -202,4 +202,38 @@ TEST(PointerDispatch, TopmostLiveElementWins) {
   }
 }
 
+// Notes its start, and whether its button was pressed before it.
+class PanelProbe : public engine::Component {
+ public:
+  explicit PanelProbe(std::vector<std::string>& log) : log_(log) {}
+  void onStart() override { log_.push_back("panel start"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// Two events in one frame: the first brings up a panel, the second presses a button on it. The
+// panel starts before the second event reaches it.
+TEST(PointerDispatch, WhatAnEventBringsUpStartsBeforeTheNextEventReachesIt) {
+  SceneFixture f;
+  Controls c;
+  engine::SceneObject* panel = nullptr;
+  f.build([&](engine::Scene& s) {
+    c.build(s);
+    panel = &s.create("PanelPausa", s.find("Canvas"));
+    panel->add<PanelProbe>(c.log);
+    auto& resume = panel->add<Button>();
+    resume.size = {100, 100};
+    resume.onPress = [&] { c.log.push_back("resume press"); };
+    panel->setActive(false);
+  });
+  f.frames(1);
+  c.fire->onClick = [&] { panel->setActive(true); };
+  f.engine().queuePointer({Kind::Down, 1, {450, -200}});
+  f.engine().queuePointer({Kind::Up, 1, {450, -200}});
+  f.engine().queuePointer({Kind::Down, 2, {0, 0}});
+  f.frames(1);
+  EXPECT_EQ(c.log, (std::vector<std::string>{"disparo", "disparoOff", "panel start", "resume press"}));
+}
+
 }  // namespace
