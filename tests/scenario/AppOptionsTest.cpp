@@ -71,6 +71,9 @@ TEST(AppOptions, RefusesWhatItCannotRead) {
       {"--seconds", "-1"},
       {"--seconds", "nan"},
       {"--seconds", "inf"},
+      {"--seconds", "1e10"},  // would never end
+      {"--seconds", "1e20"},  // would overflow the frame count
+      {"--seconds", "86400.1"},
       {"--size", "1280"},
       {"--size", "0x720"},
       {"--size", "x"},
@@ -86,6 +89,7 @@ TEST(AppOptions, RefusesWhatItCannotRead) {
     EXPECT_EQ(result.exitCode, 2) << args.front();
     EXPECT_NE(result.error.find("--help"), std::string::npos) << result.error;
   }
+  EXPECT_TRUE(parse({"--seconds", "86400"}).ok()) << "a day, the longest wait, is fine";
 }
 
 TEST(AppOptions, HelpListsEveryOption) {

@@ -72,6 +72,10 @@ TEST_F(Executable, AMissingScriptFileIsAnError) {
       process_.run({"--headless", "--script", (process_.dir() / "none.txt").string()});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("cannot read the script"), std::string::npos) << result.err;
+  const ProcessResult folder =
+      process_.run({"--headless", "--script", process_.dir().string(), "--data-dir", process_.dataDir()});
+  EXPECT_EQ(folder.exitCode, 2);
+  EXPECT_NE(folder.err.find("is a directory"), std::string::npos) << folder.err;
 }
 
 TEST_F(Executable, SetThenDumpShowsTheSettingsTyped) {

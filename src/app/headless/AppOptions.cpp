@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/headless/ScriptRunner.h"
 #include "platform/core/NumberText.h"
 #include "platform/store/SettingsStore.h"
 
@@ -33,8 +34,9 @@ std::string readSeed(AppOptions& o, std::string_view v) {
 
 std::string readSeconds(AppOptions& o, std::string_view v) {
   double seconds = 0;
-  if (!parseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0)
-    return "expects a number of seconds, 0 or more";
+  if (!parseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0 ||
+      seconds > ScriptRunner::kMaxWaitSeconds)
+    return "expects a number of seconds from 0 to 86400";
   o.seconds = seconds;
   return "";
 }

@@ -42,6 +42,11 @@ std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options) {
 }  // namespace
 
 int runScript(const AppOptions& options, engine::Engine& engine, std::ostream& out, std::ostream& err) {
+  std::error_code error;
+  if (std::filesystem::is_directory(options.script, error)) {
+    err << "torreta: the script '" << options.script << "' is a directory, not a file\n";
+    return 2;
+  }
   std::ifstream file(options.script);
   if (!file) {
     err << "torreta: cannot read the script '" << options.script << "'\n";
@@ -52,8 +57,12 @@ int runScript(const AppOptions& options, engine::Engine& engine, std::ostream& o
     err << "torreta: --scene: no scene named '" << options.scene << "' in this build\n";
     return 2;
   }
-  if (auto error = runner.run(file)) {
-    err << error->describe() << '\n';
+  if (auto failure = runner.run(file)) {
+    err << failure->describe() << '\n';
+    return 2;
+  }
+  if (file.bad()) {
+    err << "torreta: reading the script '" << options.script << "' failed\n";
     return 2;
   }
   return 0;

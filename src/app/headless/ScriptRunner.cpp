@@ -16,8 +16,7 @@
 namespace torreta {
 namespace {
 
-// Longest wait or frame count one command may ask for: a day of game time.
-constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+constexpr double kMaxWaitSeconds = ScriptRunner::kMaxWaitSeconds;
 constexpr long kMaxFrames = static_cast<long>(kMaxWaitSeconds * ScriptRunner::kFramesPerSecond);
 
 struct ScriptFailure : std::runtime_error {
@@ -377,8 +376,7 @@ void ScriptRunner::doWatch(Command& command) {
   while (auto word = command.nextWord()) names.push_back(*word);
   if (names.empty()) fail("watch needs one or more object names");
   for (std::string& name : names)
-    if (std::find(watched_.begin(), watched_.end(), name) == watched_.end())
-      watched_.push_back(std::move(name));
+    if (watchedSet_.insert(name).second) watched_.push_back(std::move(name));
 }
 
 void ScriptRunner::doAds(Command& command) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -32,6 +33,8 @@ class ScriptRunner {
  public:
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameTime = 1.0f / kFramesPerSecond;
+  // Longest wait one command (or a headless run's --seconds) may ask for: a day of game time.
+  static constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 
   // JSON dump lines go to `out`; warnings (a press on a hidden button, ...) to `diagnostics`.
   ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& diagnostics);
@@ -80,6 +83,7 @@ class ScriptRunner {
   std::ostream& out_;
   std::ostream& diagnostics_;
   std::vector<std::string> watched_;
+  std::unordered_set<std::string> watchedSet_;  // the same names, for the duplicate check
   int line_ = 0;
 };
 
