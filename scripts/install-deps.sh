@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang-format clang libclang-rt-dev
   libglm-dev libbullet-dev libsqlite3-dev
   libsdl2-dev libopenal-dev libopenal1 libimgui-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -34,3 +34,32 @@ TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan/tests/ads_tests" --gtest_br
 
 # The browser build, played in headless Chromium as a phone and as a desktop.
 bash scripts/test-web.sh
+
+# A second build with clang: the game's code stays warning-free under -Werror with both
+# compilers, and the libFuzzer targets (script parser, settings file) run a bounded time each
+# on copies of their seed corpora. TORRETA_FUZZ_SECONDS sets the time (0 skips the runs).
+fuzz_build=build-fuzz
+CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORRETA_SANITIZE=ON -DTORRETA_FUZZ=ON \
+  -DTORRETA_FRONTEND=ON -DTORRETA_TESTS=OFF -DTORRETA_BENCH=OFF >/dev/null
+cmake --build "$fuzz_build" -j "$jobs"
+fuzz_seconds=${TORRETA_FUZZ_SECONDS:-60}
+if [ "$fuzz_seconds" -gt 0 ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$work/script" "$work/store" "$work/seed-data"
+  cp fuzz/corpus/script/* "$work/script/"
+  # The store's seed is a real settings file, as the game writes it.
+  "$fuzz_build/torreta" --headless --data-dir "$work/seed-data" --seconds 0 >/dev/null
+  cp "$work/seed-data/settings.db" "$work/store/seed.db"
+  for target in script store; do
+    echo "Fuzzing the $target target for ${fuzz_seconds}s"
+    case $target in
+      script) extra=(-dict=fuzz/script.dict -max_len=1024) ;;
+      store) extra=(-max_len=16384) ;;
+    esac
+    "$fuzz_build/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+      -artifact_prefix="$work/" "${extra[@]}" "$work/$target" 2>"$work/$target.log" ||
+      { tail -n 60 "$work/$target.log" >&2; echo "The $target fuzz target failed; its input is in $work" >&2; trap - EXIT; exit 1; }
+    grep -E '^stat::number_of_executed_units' "$work/$target.log" || true
+  done
+fi

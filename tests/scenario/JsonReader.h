@@ -15,6 +15,8 @@
 
 namespace scenario {
 
+struct JsonField;
+
 struct JsonValue {
   enum class Type { Null, Bool, Number, String, Array, Object };
   Type type = Type::Null;
@@ -23,25 +25,37 @@ struct JsonValue {
   bool integral = false;  // the number was written without '.' or an exponent
   std::string text;
   std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> fields;
+  std::vector<JsonField> fields;
 
   bool isNull() const { return type == Type::Null; }
-  const JsonValue* find(std::string_view key) const {
-    for (const auto& [k, v] : fields)
-      if (k == key) return &v;
-    return nullptr;
-  }
+  const JsonValue* find(std::string_view key) const;
   // The field `key`; throws when there is none, so a test fails with a message.
-  const JsonValue& at(std::string_view key) const {
-    if (const JsonValue* v = find(key)) return *v;
-    throw std::runtime_error("no field \"" + std::string(key) + "\"");
-  }
-  std::vector<std::string> keys() const {
-    std::vector<std::string> out;
-    for (const auto& field : fields) out.push_back(field.first);
-    return out;
-  }
+  const JsonValue& at(std::string_view key) const;
+  std::vector<std::string> keys() const;
 };
+
+// A field of an object: its name and its value.
+struct JsonField {
+  std::string first;
+  JsonValue second;
+};
+
+inline const JsonValue* JsonValue::find(std::string_view key) const {
+  for (const auto& [k, v] : fields)
+    if (k == key) return &v;
+  return nullptr;
+}
+
+inline const JsonValue& JsonValue::at(std::string_view key) const {
+  if (const JsonValue* v = find(key)) return *v;
+  throw std::runtime_error("no field \"" + std::string(key) + "\"");
+}
+
+inline std::vector<std::string> JsonValue::keys() const {
+  std::vector<std::string> out;
+  for (const auto& field : fields) out.push_back(field.first);
+  return out;
+}
 
 class JsonReader {
  public:
@@ -132,7 +146,7 @@ class JsonReader {
       std::string key = parseString();
       skipSpace();
       expect(':');
-      v.fields.emplace_back(std::move(key), parseValue());
+      v.fields.push_back({std::move(key), parseValue()});
       skipSpace();
       if (peek() == '}') return ++pos_, v;
       expect(',');

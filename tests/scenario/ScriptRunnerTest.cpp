@@ -157,6 +157,13 @@ TEST_F(ScriptRunnerTest, InputRightAfterAButtonStartedLoadFindsTheNewSceneStarte
   }
 }
 
+TEST_F(ScriptRunnerTest, AFrameCapBoundsTheWholeScript) {
+  runner_.limitFrames(100);
+  EXPECT_EQ(run("scene hud\nframes 60\nwait 0.5\nframes 11\n"),
+            "script:4: the script's frame budget is spent (8 frames left, 11 asked)");
+  EXPECT_EQ(engine_.time().frameCount(), 91);
+}
+
 TEST_F(ScriptRunnerTest, ButtonsActAsAPointerWould) {
   ASSERT_EQ(run("scene hud\npress BtnDisparo\nrelease BtnDisparo\nclick BtnDisparo\n"
                 "fire on\nfire on\nfire off\nfire off\n"),

@@ -142,9 +142,18 @@ std::string ScriptRunner::dump() const {
 
 // --- Scenes, language and time -------------------------------------------------------------
 
+void ScriptRunner::spendFrames(long count) {
+  if (frameBudget_ < 0) return;
+  if (count > frameBudget_)
+    fail("the script's frame budget is spent (" + std::to_string(frameBudget_) + " frames left, " +
+         std::to_string(count) + " asked)");
+  frameBudget_ -= count;
+}
+
 void ScriptRunner::doScene(Command& command) {
   const std::string name = command.word("a scene name");
   command.noMore();
+  if (engine_.hasScene(name)) spendFrames(2);
   if (!loadScene(name)) fail("no scene named '" + name + "' in this build");
 }
 
@@ -169,6 +178,7 @@ void ScriptRunner::doWait(Command& command) {
   command.noMore();
   const double seconds = parseNumber<double>(text, "a number of seconds");
   if (seconds < 0 || seconds > kMaxWaitSeconds) fail("wait takes 0 to 86400 seconds, not " + text);
+  spendFrames(std::lround(seconds * kFramesPerSecond));
   runSeconds(seconds);
 }
 
@@ -178,6 +188,7 @@ void ScriptRunner::doFrames(Command& command) {
   const long count = parseNumber<long>(text, "a whole number of frames");
   if (count < 0 || count > kMaxFrames)
     fail("frames takes 0 to " + std::to_string(kMaxFrames) + ", not " + text);
+  spendFrames(count);
   runFrames(count);
 }
 

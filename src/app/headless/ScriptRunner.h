@@ -52,6 +52,10 @@ class ScriptRunner {
   void runSeconds(double seconds) { runFrames(std::lround(seconds * kFramesPerSecond)); }
   std::string dump() const;
   const std::vector<std::string>& watched() const { return watched_; }
+  // Caps the frames the script's commands may run from now on, all commands together; a
+  // command that would go past the cap is a bad line. For scripts from outside that must end
+  // soon whatever they ask (the fuzzer's); without it only each command is bounded.
+  void limitFrames(long total) { frameBudget_ = total; }
 
  private:
   struct Command;
@@ -78,6 +82,8 @@ class ScriptRunner {
   void pressButton(const std::string& name);
   void releaseButton(const std::string& name);
   void warn(const std::string& message);
+  // Takes `count` frames from the budget, failing the line when it has not that many left.
+  void spendFrames(long count);
 
   engine::Engine& engine_;
   std::ostream& out_;
@@ -85,6 +91,7 @@ class ScriptRunner {
   std::vector<std::string> watched_;
   std::unordered_set<std::string> watchedSet_;  // the same names, for the duplicate check
   int line_ = 0;
+  long frameBudget_ = -1;  // frames the commands may still run; -1: no cap
 };
 
 }  // namespace torreta
