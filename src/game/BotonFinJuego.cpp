@@ -1,6 +1,7 @@
 #include "game/BotonFinJuego.h"
 
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"
 
@@ -35,7 +36,7 @@ Sequence BotonFinJuego::Preparar() {
 }
 
 void BotonFinJuego::LimpiaCristal() {
-  animNumero_ = settings().getInt(keys::kSaveAnimNumero);
+  animNumero_ = stored::read(settings(), stored::kAnimNumero);
   if (auto* anim = animator()) anim->setInt("finJuego", animNumero_);
   settings().setInt(keys::kSaveAnimNumero, 0);
   if (!disparos) return;

@@ -8,6 +8,7 @@
 #include "game/Language.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -68,9 +69,9 @@ void ComunJuego::onStart() {
 
   nuDispaInstan_ = draw(rules::kBalasHastaPrimerParacaidas);
 
-  if (settings().getInt(keys::kSaveContinua) == 1) {
-    nivel_ = settings().getInt(keys::kSaveNivel);
-    nivelJefe_ = settings().getInt(keys::kSaveNivelJefe);
+  if (stored::read(settings(), stored::kContinua) == 1) {
+    nivel_ = stored::read(settings(), stored::kNivel);
+    nivelJefe_ = stored::read(settings(), stored::kNivelJefe);
   } else {
     nivel_ = 0;
     nivelJefe_ = rules::kPrimerNivelJefe;
@@ -125,8 +126,8 @@ Sequence ComunJuego::CojeDatos() {
   showEnemigos(esNivelJefe() ? 1 : numeroEnemigo);
   cantiEnemi_ = 0;
   showBanner();
-  if (settings().getInt(keys::kSaveNivel) < nivel) settings().setInt(keys::kSaveNivel, nivel - 1);
-  if (scrDisparo && settings().getInt(keys::kSaveMunicion) < scrDisparo->sumaBalas)
+  if (stored::read(settings(), stored::kNivel) < nivel) settings().setInt(keys::kSaveNivel, nivel - 1);
+  if (scrDisparo && stored::read(settings(), stored::kMunicion) < scrDisparo->sumaBalas)
     settings().setInt(keys::kSaveMunicion, scrDisparo->sumaBalas);
   fondoFin->setActive(true);
   setBannerSpeed(0.2f);
@@ -248,9 +249,9 @@ void ComunJuego::InstanciaAviones() {
 void ComunJuego::ReiniciarJuego() {
   resetRun();
   scrDisparo->municionCount = rules::kCargaInicial;
-  if (settings().getInt(keys::kSaveContinua) == 1) {
-    nivelJefe_ = settings().getInt(keys::kSaveNivelJefe);
-    scrDisparo->sumaBalas = settings().getInt(keys::kSaveMunicion);
+  if (stored::read(settings(), stored::kContinua) == 1) {
+    nivelJefe_ = stored::read(settings(), stored::kNivelJefe);
+    scrDisparo->sumaBalas = stored::read(settings(), stored::kMunicion);
     scrDisparo->municionCount = scrDisparo->sumaBalas;
   }
   scrDisparo->MostrarMunicion();

@@ -9,6 +9,7 @@
 #include "game/Language.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -49,12 +50,12 @@ std::string firstCharacters(const std::string& text, int count) {
 }  // namespace
 
 void ComunJuego::loadScoreAndRecord() {
-  nombreSave_ = settings().getString(keys::kSaveNombreSave);
+  nombreSave_ = stored::recordName(settings());
   if (nombre) nombre->text = nombreSave_;
   puntos = 0;
   puntosSumaVida_ = 0;
   numeroNombre_ = characterCount(nombreSave_);
-  record = settings().getInt(keys::kSaveRecor);
+  record = stored::read(settings(), stored::kRecor);
   showScore();
   showRecord();
 }

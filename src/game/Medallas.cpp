@@ -1,12 +1,13 @@
 #include "game/Medallas.h"
 
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/store/SettingsStore.h"
 
 namespace torreta {
 
 void Medallas::onStart() {
-  const int nivel = settings().getInt(keys::kSaveNivel);
+  const int nivel = stored::read(settings(), stored::kNivel);
   if (nivel >= 4) setMedalla(2, true);
   if (nivel >= 11) {
     setMedalla(1, true);

@@ -7,6 +7,7 @@
 #include "game/SceneContract.h"
 #include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -51,7 +52,7 @@ void Inicio::onStart() {
   imgEntorno->material = matEntorno[static_cast<std::size_t>(r)];
 
   settings().setInt(keys::kSaveContinua, 0);
-  const int nivel = settings().getInt(keys::kSaveNivel);
+  const int nivel = stored::read(settings(), stored::kNivel);
   if (nivel >= 1) {
     btnContinua->interactable = true;
     textNivel->text = "LEVEL : " + std::to_string(nivel + 1);

@@ -7,6 +7,7 @@
 #include "game/GameRules.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
@@ -30,8 +31,8 @@ void Disparo::onStart() {
   sumaBalas = rules::kCargaInicial;
   municionTex = &requireComponent<engine::Text>(*this, names::kTexMunicion);
   MostrarMunicion();
-  if (settings().getInt(keys::kSaveContinua) == 1) {
-    municionCount = settings().getInt(keys::kSaveMunicion);
+  if (stored::read(settings(), stored::kContinua) == 1) {
+    municionCount = stored::read(settings(), stored::kMunicion);
     sumaBalas = municionCount;
     MostrarMunicion();
   }

@@ -12,6 +12,7 @@
 #include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
+#include "menus/StoredValues.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -70,7 +71,7 @@ void torretaN::onStart() {
 
   const engine::Vec3 panel = fondoPausa->localPosition();
   fondoPausa->setLocalPosition({rules::kPanelFueraX, panel.y, panel.z});
-  mandoGiro = settings().getInt(keys::kSaveMando);
+  mandoGiro = stored::read(settings(), stored::kMando);
   audio().setMasterVolume(audibleMasterVolume(settings()));
   posiCanon = canon->localPosition();
 
@@ -88,8 +89,8 @@ void torretaN::onStart() {
 }
 
 void torretaN::RecargarValoresTorreta() {
-  speedBtn = settings().getFloat(keys::kSaveSpeedBtnCanon);
-  speedBtnTorreta = settings().getFloat(keys::kSaveSpeedBtn);
+  speedBtn = stored::read(settings(), stored::kSpeedBtnCanon);
+  speedBtnTorreta = stored::read(settings(), stored::kSpeedBtn);
 }
 
 void torretaN::AudCargarVolumen() {

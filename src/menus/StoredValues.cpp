@@ -1,0 +1,61 @@
+#include "menus/StoredValues.h"
+
+#include <cmath>
+#include <sstream>
+#include <string_view>
+
+#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
+
+namespace torreta::stored {
+namespace {
+
+template <class T>
+T outOfRange(const char* key, T stored, T firstRun) {
+  std::ostringstream text;
+  text << "settings: \"" << key << "\" holds " << stored << ", which the game never stores; using "
+       << firstRun;
+  engine::logWarning(text.str());
+  return firstRun;
+}
+
+// One key of the name keyboard at the start of `text`: its length in bytes, or 0.
+std::size_t keyboardCharacter(std::string_view text) {
+  if (text.empty()) return 0;
+  const char c = text.front();
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return 1;
+  return text.starts_with("Ñ") ? std::string_view("Ñ").size() : 0;
+}
+
+}  // namespace
+
+int read(const engine::SettingsStore& settings, const IntSetting& setting) {
+  const int value = settings.getInt(setting.key);
+  if (value >= setting.low && value <= setting.high) return value;
+  return outOfRange(setting.key, value, setting.firstRun);
+}
+
+float read(const engine::SettingsStore& settings, const FloatSetting& setting) {
+  const float value = settings.getFloat(setting.key);
+  if (value >= setting.low && value <= setting.high) return value;  // false for NaN
+  return outOfRange(setting.key, value, setting.firstRun);
+}
+
+std::string recordName(const engine::SettingsStore& settings) {
+  const std::string name = settings.getString(keys::kSaveNombreSave);
+  std::string_view rest = name;
+  int characters = 0;
+  while (!rest.empty() && characters <= kMaxNameCharacters) {
+    const std::size_t size = keyboardCharacter(rest);
+    if (size == 0) break;
+    rest.remove_prefix(size);
+    ++characters;
+  }
+  if (rest.empty() && characters <= kMaxNameCharacters) return name;
+  engine::logWarning("settings: \"" + std::string(keys::kSaveNombreSave) + "\" holds " +
+                     std::to_string(name.size()) +
+                     " bytes that are not a name typed on the game's keyboard; using no name");
+  return "";
+}
+
+}  // namespace torreta::stored

@@ -1,0 +1,55 @@
+#pragma once
+// The settings store read as the game wrote it. The file belongs to the player, who can edit it
+// or damage it, so a value the game itself could never have stored (a level past any reachable
+// one, a negative count, NaN, a name the keyboard cannot type) reads as the first-run value, with
+// a warning. Components read the game's progress, controls and speeds through these, never
+// through the raw store.
+
+#include <string>
+
+#include "game/GameRules.h"
+#include "menus/SettingsKeys.h"
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace torreta::stored {
+
+// Far beyond any level a player reaches (a level sends its number plus two planes), and far
+// enough from the int limit that the level counts derived from it cannot overflow.
+inline constexpr int kMaxNivel = 100000;
+// The longest record holder's name the keyboard can type, in characters.
+inline constexpr int kMaxNameCharacters = 9;
+
+struct IntSetting {
+  const char* key;
+  int low, high;  // both included
+  int firstRun;
+};
+
+struct FloatSetting {
+  const char* key;
+  float low, high;
+  float firstRun;
+};
+
+inline constexpr IntSetting kContinua{keys::kSaveContinua, 0, 1, 0};
+inline constexpr IntSetting kNivel{keys::kSaveNivel, 0, kMaxNivel, 0};
+inline constexpr IntSetting kNivelJefe{keys::kSaveNivelJefe, 0, kMaxNivel + rules::kPrimerNivelJefe,
+                                       rules::kPrimerNivelJefe};
+inline constexpr IntSetting kMunicion{keys::kSaveMunicion, 0, 10 * kMaxNivel, rules::kCargaInicial};
+inline constexpr IntSetting kRecor{keys::kSaveRecor, 0, 2147483647, 0};
+inline constexpr IntSetting kAnimNumero{keys::kSaveAnimNumero, 0, 2, 0};
+inline constexpr IntSetting kMando{keys::kSaveMando, 0, 1, 0};
+inline constexpr IntSetting kAudio{keys::kSaveAudio, 0, 1, 0};
+inline constexpr FloatSetting kSpeedBtn{keys::kSaveSpeedBtn, 0, 1, 0.5f};
+inline constexpr FloatSetting kSpeedBtnCanon{keys::kSaveSpeedBtnCanon, 0, 1, 0.5f};
+
+int read(const engine::SettingsStore& settings, const IntSetting& setting);
+float read(const engine::SettingsStore& settings, const FloatSetting& setting);
+// The record holder's name: at most kMaxNameCharacters keys of the name keyboard ("A".."Z",
+// "Ñ", "0".."9"), else "".
+std::string recordName(const engine::SettingsStore& settings);
+
+}  // namespace torreta::stored
