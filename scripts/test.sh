@@ -47,7 +47,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   mkdir -p "$work/script" "$work/store" "$work/seed-data"
-  cp fuzz/corpus/script/* "$work/script/"
+  cp fuzz/corpus/script/* tests/scenario/scripts/*.txt "$work/script/"
   # The store's seed is a real settings file, as the game writes it.
   "$fuzz_build/torreta" --headless --data-dir "$work/seed-data" --seconds 0 >/dev/null
   cp "$work/seed-data/settings.db" "$work/store/seed.db"
