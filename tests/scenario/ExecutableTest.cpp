@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "scenario/GameScenes.h"
@@ -124,6 +125,14 @@ TEST_F(Executable, TheDataDirectoryIsMadeAndKeepsTheSettings) {
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].at("settings").at("SaveRecor").number, 77);
   EXPECT_EQ(dumps[0].at("settings").at("SaveNombreSave").text, "ANA");
+}
+
+TEST_F(Executable, ADataDirectoryThatCannotBeMadeExitsWithOne) {
+  const std::string blocker = (process_.dir() / "file").string();
+  std::ofstream(blocker) << "x";
+  const ProcessResult result = process_.run({"--headless", "--seconds", "0", "--data-dir", blocker + "/sub"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("cannot make the data directory"), std::string::npos) << result.err;
 }
 
 TEST_F(Executable, HeadlessWithoutAScriptRunsTheStartSceneAndDumpsOnce) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/core/Log.h"
@@ -145,6 +146,53 @@ TEST(SettingsStore, ASetSurvivesAKillRightAfterItReturns) {
     EXPECT_EQ(store->getFloat("AudioTotal"), 0.75f);
     EXPECT_EQ(store->getString("SaveNombreSave"), "ZETA");
   }
+}
+
+// A child sets a rising counter as fast as it can and reports each value whose set returned;
+// it is killed at a random moment. The file then holds at least the last value reported, never
+// an older one, and is never damaged.
+TEST(SettingsStore, AKillAtARandomMomentNeverGoesBackToAnOlderValue) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  std::srand(20261224);
+  int previous = 0;
+  for (int kill = 0; kill < 20; ++kill) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(pipeFds[0]);
+      auto store = SettingsStore::open(path);
+      for (int value = store->getInt("SaveRecor") + 1;; ++value) {
+        store->setInt("SaveRecor", value);
+        store->setString("SaveNombreSave", "N" + std::to_string(value));
+        if (write(pipeFds[1], &value, sizeof value) != sizeof value) _exit(3);
+      }
+    }
+    close(pipeFds[1]);
+    usleep(static_cast<useconds_t>(2000 + std::rand() % 30000));
+    kill(pid, SIGKILL);
+    int reported = previous, value = 0;
+    while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
+    close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    LogCapture log;
+    auto store = SettingsStore::open(path);
+    ASSERT_EQ(store->path(), path) << "the file was set aside after kill " << kill;
+    const int stored = store->getInt("SaveRecor");
+    EXPECT_GE(stored, reported) << "kill " << kill;
+    EXPECT_GE(stored, previous);
+    // The two values of one step are written one after the other: the name is at most one behind.
+    const std::string name = store->getString("SaveNombreSave");
+    EXPECT_TRUE(name == "N" + std::to_string(stored) || name == "N" + std::to_string(stored - 1) ||
+                (stored == 1 && name.empty()))
+        << name << " with " << stored;
+    EXPECT_TRUE(log.lines().empty());
+    previous = stored;
+  }
+  EXPECT_GT(previous, 20) << "the child hardly wrote";
 }
 
 std::vector<fs::path> filesAside(const TempDir& dir) {
