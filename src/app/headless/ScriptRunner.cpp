@@ -274,6 +274,7 @@ void ScriptRunner::doPress(Command& command) {
 void ScriptRunner::doRelease(Command& command) {
   const std::string name = command.word("a button or slider name");
   command.noMore();
+  engine_.startPending();
   if (auto* slider = objectNamed(engine_, name).get<engine::Slider>()) {
     if (slider->held())
       slider->letGo();
@@ -299,6 +300,7 @@ engine::Slider* ScriptRunner::holdSlider(Command& command) {
   const std::string name = command.word("a slider name and a value");
   const float value = parseNumber<float>(command.word("a value"), "a number");
   command.noMore();
+  engine_.startPending();
   auto* slider = objectNamed(engine_, name).get<engine::Slider>();
   if (!slider) fail("object '" + name + "' has no slider");
   if (const std::string why = whyNotTouchable(*slider); !why.empty() && !slider->held()) {

@@ -156,7 +156,7 @@ TEST(SettingsStore, AKillAtARandomMomentNeverGoesBackToAnOlderValue) {
   const std::string path = dir.file("settings.db");
   std::srand(20261224);
   int previous = 0;
-  for (int kill = 0; kill < 20; ++kill) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t pid = fork();
@@ -171,7 +171,7 @@ TEST(SettingsStore, AKillAtARandomMomentNeverGoesBackToAnOlderValue) {
       }
     }
     close(pipeFds[1]);
-    usleep(static_cast<useconds_t>(2000 + std::rand() % 30000));
+    usleep(static_cast<useconds_t>(5000 + std::rand() % 45000));
     kill(pid, SIGKILL);
     int reported = previous, value = 0;
     while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
@@ -180,14 +180,14 @@ TEST(SettingsStore, AKillAtARandomMomentNeverGoesBackToAnOlderValue) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     LogCapture log;
     auto store = SettingsStore::open(path);
-    ASSERT_EQ(store->path(), path) << "the file was set aside after kill " << kill;
+    ASSERT_EQ(store->path(), path) << "the file was set aside after kill " << attempt;
     const int stored = store->getInt("SaveRecor");
-    EXPECT_GE(stored, reported) << "kill " << kill;
+    EXPECT_GE(stored, reported) << "kill " << attempt;
     EXPECT_GE(stored, previous);
     // The two values of one step are written one after the other: the name is at most one behind.
     const std::string name = store->getString("SaveNombreSave");
     EXPECT_TRUE(name == "N" + std::to_string(stored) || name == "N" + std::to_string(stored - 1) ||
-                (stored == 1 && name.empty()))
+                (stored <= 1 && name.empty()))  // killed before its first set, or between its first two
         << name << " with " << stored;
     EXPECT_TRUE(log.lines().empty());
     previous = stored;
