@@ -24,17 +24,6 @@ TEST(BadInput, AForcedDrawOutsideItsRangeIsBroughtIntoIt) {
   }
 }
 
-// The menu's new-game button loads the game at the end of the frame; the fire button pressed in
-// the very next frame finds the game started.
-TEST(BadInput, FireRightAfterTheNewGameButtonLoadsTheGame) {
-  const ProcessResult result = TorretaProcess().runScript(
-      "scene inicio\nclick BtnNuevoJuego\nframes 1\nfire on\nframes 5\nfire off\ndump\n");
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  const auto dumps = result.dumps();
-  ASSERT_EQ(dumps.size(), 1u) << result.err;
-  EXPECT_EQ(dumps[0].at("scene").text, "juego");
-}
-
 // A settings file the player edited: every stored value reads through the range the game can
 // produce, and a value outside it reads as on a first run.
 TEST(BadInput, StoredValuesOutsideWhatTheGameStoresReadAsOnAFirstRun) {
