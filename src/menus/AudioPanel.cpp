@@ -26,7 +26,7 @@ constexpr Vec2 kSliderSize{380, 36};
 constexpr float kColumnX = 250;
 constexpr float kFirstRowY = 150;
 constexpr float kRowStep = 95;
-constexpr Color kPanelDark{0.05f, 0.07f, 0.1f, 0.94f};
+constexpr Color kPanelDark{0.05f, 0.07f, 0.1f, 1.0f};  // opaque: the options page lies beneath
 constexpr Color kCaption{0.92f, 0.94f, 1.0f, 1};
 
 engine::Text& caption(engine::Scene& scene, SceneObject& parent, const char* name, Vec2 at,
