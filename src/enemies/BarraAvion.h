@@ -22,4 +22,8 @@ class BarraAvion : public engine::Component {
   engine::Ref<engine::SceneObject> target_;
 };
 
+// Builds the bar of a plane's template: a world-space canvas "CanvasAvion" `height` above the
+// root, scaled by `scale`, with the slider "barra" of `size` full and not pressable.
+BarraAvion& buildBarraAvion(engine::SceneObject& root, float height, float scale, engine::Vec2 size);
+
 }  // namespace torreta

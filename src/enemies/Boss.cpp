@@ -92,18 +92,9 @@ engine::Template makeFireTemplate() {
 
 // The bar and the bonus share a world-space canvas over the boss that faces the camera.
 void buildBarAndBonus(SceneObject& root, Enemigo10& boss) {
-  SceneObject& canvasObject = child(root, "CanvasAvion", {0, 4.5f, 0});
-  canvasObject.setLocalScale({0.05f, 0.05f, 0.05f});
-  canvasObject.add<engine::Canvas>().worldSpace = true;
-  auto& bar = canvasObject.add<BarraAvion>();
-  SceneObject& sliderObject = child(canvasObject, "barra");
-  auto& slider = sliderObject.add<engine::Slider>();
-  slider.size = {200, 18};
-  slider.interactable = false;
-  slider.setValue(1.0f);
-  bar.energia = &slider;
+  auto& bar = buildBarraAvion(root, 4.5f, 0.05f, {200, 18});
   boss.scrBarraEner = &bar;
-  SceneObject& bonus = child(canvasObject, "testPuntos", {0, 60, 0});
+  SceneObject& bonus = child(bar.object(), "testPuntos", {0, 60, 0});
   auto& text = bonus.add<engine::Text>();
   text.size = {300, 90};
   text.fontSize = 72;

@@ -144,20 +144,6 @@ void buildEffects(SceneObject& root, Enemigo& plane, const PlaneSounds& sounds) 
   plane.fuego = &fire;
 }
 
-// A world-space canvas over the plane with the bar, hidden until the first damage.
-void buildEnergyBar(SceneObject& root) {
-  SceneObject& canvasObject = child(root, planeParts::kCanvasAvion, {0, 3.0f, 0});
-  canvasObject.setLocalScale({0.03f, 0.03f, 0.03f});
-  canvasObject.add<engine::Canvas>().worldSpace = true;
-  auto& bar = canvasObject.add<BarraAvion>();
-  SceneObject& sliderObject = child(canvasObject, "barra");
-  auto& slider = sliderObject.add<engine::Slider>();
-  slider.size = {120, 14};
-  slider.interactable = false;
-  slider.setValue(1.0f);
-  bar.energia = &slider;
-}
-
 // The radar point travels to "PuntosRadarPadre" when the plane starts; its first child is the
 // blip, shown only while the plane is in the radar's range. The sweep's volume meets the blip,
 // so a plane out of range, whose point has no dot, gives no flash and no sound.
@@ -225,7 +211,8 @@ void buildPlane(SceneObject& root, const PlaneTemplateConfig& config, const Plan
   plane.elice = &buildPropeller(body, config.livery);
   buildPhysics(root, plane);
   buildSensor(root, sounds);
-  buildEnergyBar(root);
+  // The bar over the plane, hidden until the first damage.
+  buildBarraAvion(root, 3.0f, 0.03f, {120, 14});
   buildGuns(root, plane);
   buildEffects(root, plane, sounds);
   buildRadarPoint(root, plane);

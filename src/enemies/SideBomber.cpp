@@ -100,20 +100,6 @@ void buildEffects(SceneObject& root, AvionEnemigosDerIzqN& bomber, const SideBom
   bomber.humo = &smoke;
 }
 
-void buildEnergyBar(SceneObject& root, AvionEnemigosDerIzqN& bomber) {
-  SceneObject& canvasObject = child(root, "CanvasAvion", {0, 3.2f, 0});
-  canvasObject.setLocalScale({0.03f, 0.03f, 0.03f});
-  canvasObject.add<engine::Canvas>().worldSpace = true;
-  auto& bar = canvasObject.add<BarraAvion>();
-  SceneObject& sliderObject = child(canvasObject, "barra");
-  auto& slider = sliderObject.add<engine::Slider>();
-  slider.size = {140, 14};
-  slider.interactable = false;
-  slider.setValue(1.0f);
-  bar.energia = &slider;
-  bomber.scrBarraEner = &bar;
-}
-
 // The point moves to "PuntosRadarPadre" when the bomber starts; the sweep meets a ball the
 // dot's own size.
 void buildRadarPoint(SceneObject& root, AvionEnemigosDerIzqN& bomber) {
@@ -164,7 +150,7 @@ void buildBomber(SceneObject& root, bool rightHand, const SideBomberSounds& soun
   bomber.elice = &buildPropeller(modelo, livery);
   buildPhysics(root, bomber);
   buildEffects(root, bomber, sounds);
-  buildEnergyBar(root, bomber);
+  bomber.scrBarraEner = &buildBarraAvion(root, 3.2f, 0.03f, {140, 14});
   bomber.armaBomba = &child(root, "armaBomba", {0, -1.4f, 0});
   bomber.insBomba = makeBombaIzqDerTemplate(sounds.bomba);
   buildRadarPoint(root, bomber);

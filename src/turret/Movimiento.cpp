@@ -75,22 +75,30 @@ void Movimiento::onStart() {
   MandoInicio();
 }
 
+void Movimiento::useTilt(float tiltAngle) {
+  direccion = invertir = storedInversion(settings());
+  angulo = tiltAngle;
+  speed = kTiltSpeed;
+  gyroscopio = true;
+  joystick = false;
+}
+
+void Movimiento::useJoystick() {
+  direccion = -1;
+  angulo = 40;
+  speed = kJoystickSpeed;
+  dir = initAxis = {0, 0, 0};
+  canon->setLocalEuler({0, 0, 0});
+  gyroscopio = false;
+  joystick = true;
+}
+
 void Movimiento::MandoInicio() {
   if (settings().getInt(keys::kSaveMando) != 0) {
-    direccion = invertir = storedInversion(settings());
+    useTilt(60);
     engine::logInfo("SaveInvert " + std::to_string(invertir));
-    angulo = 60;
-    speed = kTiltSpeed;
-    gyroscopio = true;
-    joystick = false;
   } else {
-    direccion = -1;
-    angulo = 40;
-    speed = kJoystickSpeed;
-    dir = initAxis = {0, 0, 0};
-    canon->setLocalEuler({0, 0, 0});
-    gyroscopio = false;
-    joystick = true;
+    useJoystick();
   }
   RecargarSpeedMandos();
 }
@@ -98,22 +106,12 @@ void Movimiento::MandoInicio() {
 void Movimiento::CambioMando() {
   engine::logInfo("CambioMando()");
   if (settings().getInt(keys::kSaveMando) != 0) {
-    direccion = invertir = storedInversion(settings());
-    angulo = 90;
-    speed = kTiltSpeed;
+    useTilt(90);
     Calibrar();
-    gyroscopio = true;
-    joystick = false;
   } else {
-    direccion = -1;
-    angulo = 40;
-    speed = kJoystickSpeed;
-    dir = initAxis = {0, 0, 0};
-    canon->setLocalEuler({0, 0, 0});
+    useJoystick();
     // The follower's goal goes back to where the scene put it, on the cannon.
     if (target) target->setLocalPosition(targetRest_);
-    joystick = true;
-    gyroscopio = false;
   }
   speedBtn = settings().getFloat(keys::kSaveSpeedBtn);
 }

@@ -64,6 +64,9 @@ class Movimiento : public engine::Component {
   void MovimientoTarget1(engine::Vec3 valor);
 
  private:
+  // The fields each control scheme sets when it is chosen.
+  void useTilt(float tiltAngle);
+  void useJoystick();
   void joystickStep();
   void tiltAim(engine::Vec3 valor);
   void limitTiltElevation();
