@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <utility>
 
 #include "game/SceneContract.h"
 #include "menus/MasterVolume.h"
@@ -25,22 +24,15 @@ namespace {
 
 enum Publicidad { kIdle = 0, kRequested = 1, kShown = 2, kActed = 3 };
 
-// The first-run volumes the main menu writes while the audio options have never been opened,
-// in this order; the marker itself is left alone.
-constexpr std::pair<const char*, float> kFirstRunVolumes[] = {
-    {keys::kAudioTorreta, 0.1f},      {keys::kAudioCanon, 0.1f},         {keys::kAudioBalaCanon, 0.05f},
-    {keys::kAudioBalaEnemigo, 0.05f}, {keys::kAudioTorreImpacto, 0.05f}, {keys::kAudioTorreExplota, 0.05f},
-    {keys::kAudioBombaCae, 0.05f},    {keys::kAudioAvionMotor, 0.05f},   {keys::kAudioTotal, 0.5f},
-    {keys::kAudioRadar, 0.05f}};
-
 constexpr float kPropellerSpeed = 1000;  // degrees per second
 constexpr float kLoadDelay = 5;          // seconds from the plane's break-up to the scene load
 
 }  // namespace
 
 void Inicio::onStart() {
+  // While the audio options have never been opened; the marker itself is left alone.
   if (settings().getInt(keys::kAudOptionInicio) == 0)
-    for (const auto& [key, volume] : kFirstRunVolumes) settings().setFloat(key, volume);
+    for (const auto& [key, volume] : keys::kFirstRunVolumes) settings().setFloat(key, volume);
   audio().setMasterVolume(audibleMasterVolume(settings()));
   if (auto* motor = avion->get<engine::AudioSource>())
     motor->setVolume(settings().getFloat(keys::kAudioAvionMotor));
