@@ -19,6 +19,7 @@ Scene::Scene(Engine& engine, std::string name)
 Scene::~Scene() {
   removeAll();
   objects_.clear();
+  objectIds_.clear();
 }
 
 void Scene::removeAll() {
@@ -46,12 +47,14 @@ void Scene::forEachActiveInTree(SceneObject& root, F&& f, bool isRoot) {
 }
 
 SceneObject& Scene::create(std::string name, SceneObject* parent) {
+  objectIds_.push_back(nextId_);
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextId_++));
   SceneObject& o = *objects_.back();
   if (parent) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
     o.activeInHierarchy_ = parent->activeInHierarchy_;
+    parentChanged(o);
   }
   if (buildDepth_ > 0) builtDuringScope_.push_back(&o);
   return o;
@@ -205,6 +208,7 @@ void Scene::remove(SceneObject& object) {
     if (o.removed_) return;
     o.removed_ = true;
     o.life_->alive = false;
+    removedThisFrame_.push_back(&o);
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
       c.markGone();
@@ -255,20 +259,46 @@ void Scene::runTimers(double now) {
   invoker_.runDue(now);
 }
 
-// An object put under a removed one after that removal goes away with it.
-void Scene::removeOrphans() {
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    SceneObject& o = *objects_[i];
-    if (o.removed_) continue;
-    for (const SceneObject* a = o.parent_; a; a = a->parent_) {
-      if (a->removed_) {
-        remove(o);
-        break;
-      }
-    }
+void Scene::parentChanged(SceneObject& object) {
+  if (object.parent_ && object.parent_->removed_ && !object.removed_) {
+    joinedRemoved_.push_back(&object);
+    removalsPending_ = true;
   }
 }
 
+namespace {
+
+bool underRemoved(const SceneObject& o) {
+  for (const SceneObject* a = o.parent(); a; a = a->parent())
+    if (a->removed()) return true;
+  return false;
+}
+
+void collectTree(SceneObject& root, std::vector<SceneObject*>& out) {
+  out.push_back(&root);
+  for (SceneObject* c : root.children()) collectTree(*c, out);
+}
+
+}  // namespace
+
+// An object put under a removed one after that removal goes away with it, and so does everything
+// below it: in creation order, as a walk of the whole scene would find them. Only what was put
+// under a removed parent this frame (and its subtree) can be such an orphan.
+void Scene::removeOrphans() {
+  while (!joinedRemoved_.empty()) {
+    std::vector<SceneObject*> candidates;
+    for (SceneObject* o : joinedRemoved_) collectTree(*o, candidates);
+    joinedRemoved_.clear();
+    std::sort(candidates.begin(), candidates.end(),
+              [](const SceneObject* a, const SceneObject* b) { return a->id() < b->id(); });
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (SceneObject* o : candidates)
+      if (!o->removed_ && underRemoved(*o)) remove(*o);
+  }
+}
+
+// Only the objects removed this frame are visited: each is found among the scene's objects by its
+// id, so the thousands that stay are not touched.
 void Scene::flushRemovals() {
   if (!removalsPending_) return;
   removeOrphans();
@@ -277,9 +307,25 @@ void Scene::flushRemovals() {
   std::erase_if(updaters_, gone);
   std::erase_if(fixedUpdaters_, gone);
   std::erase_if(pendingStarts_, gone);
-  for (auto& o : objects_)
-    if (o->removed_ && o->parent_ && !o->parent_->removed_) o->detachFromParent();
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->removed_; });
+  std::vector<SceneObject*> removed;
+  removed.swap(removedThisFrame_);
+  for (SceneObject* o : removed)
+    if (o->parent_ && !o->parent_->removed_) o->detachFromParent();
+  std::vector<std::unique_ptr<SceneObject>> going;
+  going.reserve(removed.size());
+  for (SceneObject* o : removed) {
+    const auto at = std::lower_bound(objectIds_.begin(), objectIds_.end(), o->id());
+    going.push_back(std::move(objects_[static_cast<std::size_t>(at - objectIds_.begin())]));
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    objects_[kept] = std::move(objects_[i]);
+    objectIds_[kept] = objectIds_[i];
+    ++kept;
+  }
+  objects_.resize(kept);
+  objectIds_.resize(kept);
 }
 
 }  // namespace engine

@@ -86,6 +86,8 @@ class Scene {
   void activeChanged(SceneObject& object, bool nowActive);
   void componentAttached(Component& component);
   void componentEnabledChanged(Component& component);
+  // An object put under a parent: under a removed one it goes at the frame's end with it.
+  void parentChanged(SceneObject& object);
 
  private:
   void bringUpBuilt();
@@ -107,8 +109,11 @@ class Scene {
   std::vector<Component*> attachedDuringScope_;     // to objects older than the scope
   std::vector<SceneObject*> activatedDuringScope_;  // objects older than the scope
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> updaters_;       // those whose class overrides onUpdate, in attach order
-  std::vector<Component*> fixedUpdaters_;  // and onFixedUpdate
+  std::vector<std::uint64_t> objectIds_;  // objects_' ids, in the same (rising) order
+  std::vector<SceneObject*> removedThisFrame_;
+  std::vector<SceneObject*> joinedRemoved_;  // put under a removed parent this frame
+  std::vector<Component*> updaters_;         // those whose class overrides onUpdate, in attach order
+  std::vector<Component*> fixedUpdaters_;    // and onFixedUpdate
   std::vector<Component*> pendingStarts_;
   bool removalsPending_ = false;
   SequenceRunner sequences_;

@@ -85,6 +85,7 @@ void SceneObject::setParentKeepLocal(SceneObject* parent) {
   parent_ = parent;
   ++transformVersion_;
   if (parent) parent->children_.push_back(this);
+  scene_->parentChanged(*this);
   refreshActiveInHierarchy();
   const bool now = activeInHierarchy_;
   if (was != now && !removed_) scene_->activeChanged(*this, now);

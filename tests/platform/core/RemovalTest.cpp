@@ -89,6 +89,27 @@ TEST_F(RemovalTest, ChildrenAddedAfterTheRemovalGoWithTheObject) {
   EXPECT_EQ(only(lines, {"remove"}), (Lines{"born:remove"}));
 }
 
+// Only what is put under a removed object is looked at again at the frame's end: what hangs
+// below it goes too, in creation order, and what is taken back out before then stays.
+TEST_F(RemovalTest, WhatIsPutUnderARemovedObjectGoesInCreationOrderUnlessTakenBack) {
+  fixture.build([](Scene&) {});
+  SceneObject& parent = scene().create("parent");
+  SceneObject& leaf = scene().create("leaf");
+  SceneObject& branch = scene().create("branch");
+  SceneObject& back = scene().create("back");
+  leaf.add<HookLog>(lines, "leaf");
+  branch.add<HookLog>(lines, "branch");
+  leaf.setParentKeepWorld(&branch);  // made before its new parent
+  parent.remove();
+  branch.setParentKeepWorld(&parent);
+  back.setParentKeepWorld(&parent);
+  back.setParentKeepWorld(nullptr);
+  fixture.frames(1);
+  ASSERT_EQ(scene().objects().size(), 1u);
+  EXPECT_EQ(scene().objects()[0]->name(), "back");
+  EXPECT_EQ(only(lines, {"remove"}), (Lines{"leaf:remove", "branch:remove"}));
+}
+
 TEST_F(RemovalTest, AComponentAddedToARemovedObjectIsNeverCalled) {
   fixture.build([](Scene&) {});
   SceneObject& o = scene().create("o");
