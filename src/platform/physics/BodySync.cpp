@@ -256,7 +256,8 @@ void PhysicsWorld::Impl::rebuildCompound(BodyProxy& proxy) {
   simulated.setCollisionShape(compound.get());
   proxy.compound = std::move(compound);
   applyMass(proxy);
-  world.addRigidBody(&simulated);
+  // The broadphase skips pairs whose layers cannot meet before looking at their boxes.
+  world.addRigidBody(&simulated, static_cast<int>(proxy.layers), static_cast<int>(proxy.masks));
 }
 
 void PhysicsWorld::Impl::applyMass(BodyProxy& proxy) {

@@ -98,7 +98,8 @@ void PhysicsWorld::Impl::removeCollider(Collider& collider) {
 
 void PhysicsWorld::Impl::insertDetector(ColliderProxy& proxy) {
   proxy.detector->setCollisionFlags(detectorFlags(proxy));
-  world.addCollisionObject(proxy.detector.get());
+  // The broadphase skips pairs whose layers cannot meet before looking at their boxes.
+  world.addCollisionObject(proxy.detector.get(), static_cast<int>(proxy.layer), static_cast<int>(proxy.mask));
   wake(proxy);  // a new pair is only tested while one side is awake
 }
 
@@ -244,6 +245,15 @@ bool PhysicsWorld::Impl::needsSweep(const ColliderProxy& proxy) const {
 }
 
 void PhysicsWorld::Impl::collectTouches() {
+  const btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    if (!physics::touchingTrigger(pairs[i])) continue;
+    const ColliderProxy* a =
+        physics::detectorProxy(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    const ColliderProxy* b =
+        physics::detectorProxy(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    contacts.touch(*a, *b, physics::PairKind::Trigger, Vec3(0), 1.0f);
+  }
   const int count = dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -306,6 +316,9 @@ void PhysicsWorld::Impl::sweepMovers() {
   for (const SweepTask& task : sweepTasks) {
     const physics::PairKind kind = physics::pairKind(*task.mover, *task.other);
     if (kind == physics::PairKind::None) continue;
+    // A pair that touched at the last step and touches now stays: its sweep could only tell when
+    // it first touched on the way, which matters for an entry alone.
+    if (contacts.staying(*task.mover, *task.other)) continue;
     btCollisionObject* target = task.other->detector.get();
     sweep.hits.clear();
     btCollisionWorld::objectQuerySingle(task.mover->shape.get(), task.mover->previousPose, task.mover->pose,

@@ -21,6 +21,11 @@ void ContactTracker::touch(const ColliderProxy& a, const ColliderProxy& b, PairK
   if (!inserted && order < it->second.order) it->second = t;
 }
 
+bool ContactTracker::staying(const ColliderProxy& a, const ColliderProxy& b) const {
+  const std::uint64_t key = a.id < b.id ? keyOf(a.id, b.id) : keyOf(b.id, a.id);
+  return current_.count(key) != 0 && previous_.count(key) != 0;
+}
+
 std::vector<PhysicsEvent> ContactTracker::finishStep(const Directory& present) {
   const auto continues = [](const auto& map, std::uint64_t key, PairKind kind) {
     auto it = map.find(key);

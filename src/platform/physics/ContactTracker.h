@@ -34,6 +34,9 @@ class ContactTracker {
   // A touching pair this step. `order` ranks entries: the swept fraction of a first contact, or
   // 1 for an overlap at the end of the step; the earliest report of a pair wins.
   void touch(const ColliderProxy& a, const ColliderProxy& b, PairKind kind, Vec3 point, float order);
+  // Touching at the last step and reported touching already in this one: nothing more this step
+  // can make an event of the pair.
+  bool staying(const ColliderProxy& a, const ColliderProxy& b) const;
   // Closes the step: the entries and exits since the last one, in dispatch order. `present`
   // finds the colliders still in the world by id.
   std::vector<PhysicsEvent> finishStep(const Directory& present);

@@ -7,6 +7,7 @@
 // shape holds its solid colliders; it does the moving and the pushing, and its colliders'
 // detectors follow it through the object's transform.
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <LinearMath/btTransform.h>
 
 #include <cstdint>
@@ -118,6 +119,15 @@ struct Handles {
 };
 
 ColliderProxy* detectorProxy(const btCollisionObject* object);
+
+// A trigger pair whose overlap the world works out itself keeps the answer on Bullet's pair
+// record, in a field Bullet's hashed pair cache leaves to its users (cleared when a pair is made).
+inline bool touchingTrigger(const btBroadphasePair& pair) {
+  return pair.m_internalInfo1 != nullptr;
+}
+inline void setTouchingTrigger(btBroadphasePair& pair, bool touching) {
+  pair.m_internalInfo1 = touching ? &pair : nullptr;
+}
 BodyProxy* simulatedProxy(const btCollisionObject* object);
 
 }  // namespace engine::physics

@@ -4,6 +4,7 @@
 #include "platform/physics/EventDispatch.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/ShapeOverlap.h"
 
 namespace engine {
 
@@ -14,13 +15,39 @@ void DynamicsWorld::updateAabbs() {
     if (body->simulated) updateSingleAabb(body->simulated.get());
 }
 
+// Bullet calls this for every pair in the broadphase, each step.
+//  - A pair of two resting detectors is not tested again: it keeps what it had.
+//  - A detector's broadphase box may be larger than the detector (a mover's covers its whole
+//    step), so two detectors whose own boxes are apart are not tested: they cannot touch, and
+//    collectTouches ignores such a pair's remembered contacts.
+//  - A trigger pair of boxes and balls needs no contact point, only whether the two overlap:
+//    that is worked out here and kept on the pair (see touchingTrigger).
+//  - Everything else goes to Bullet's narrowphase and its contact manifold.
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const auto* objectA = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* objectB = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const ColliderProxy* a = detectorProxy(objectA);
+  const ColliderProxy* b = detectorProxy(objectB);
+  if (a && b) {
+    if (!objectA->isActive() && !objectB->isActive()) return;
+    const bool boxesMeet = TestAabbAgainstAabb2(a->boxLow, a->boxHigh, b->boxLow, b->boxHigh);
+    if (a->trigger || b->trigger) {
+      const std::optional<bool> overlap = boxesMeet ? shapesOverlap(*a, *b) : std::optional<bool>(false);
+      if (overlap) {
+        setTouchingTrigger(pair, *overlap);
+        return;
+      }
+    }
+    if (!boxesMeet) return;
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace physics
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner(owner) {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-  // Moved boxes are paired in one pass of the moving tree against both trees at the step, rather
-  // than one query each as they move.
-  broadphase.m_deferedcollide = true;
+  dispatcher.setNearCallback(&physics::nearCallback);
   world.setGravity(btVector3(0, 0, 0));  // each dynamic body gets its own, see syncBody
 }
 

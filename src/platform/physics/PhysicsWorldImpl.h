@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/Broadphase.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/PhysicsProxies.h"
@@ -58,7 +59,7 @@ struct PhysicsWorld::Impl {
   PhysicsWorld& owner;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  physics::Broadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   physics::PairFilter filter;
   std::vector<std::unique_ptr<physics::BodyProxy>> bodies;

@@ -1,0 +1,327 @@
+#include "platform/physics/Broadphase.h"
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine::physics {
+
+namespace {
+
+GridProxy& grid(btBroadphaseProxy* proxy) {
+  return *static_cast<GridProxy*>(proxy);
+}
+
+bool eraseOne(std::vector<GridProxy*>& list, const GridProxy* proxy) {
+  const auto at = std::find(list.begin(), list.end(), proxy);
+  if (at == list.end()) return false;
+  *at = list.back();
+  list.pop_back();
+  return true;
+}
+
+}  // namespace
+
+// Pair cache -----------------------------------------------------------------------------------
+
+btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+  const int before = getNumOverlappingPairs();
+  btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
+  if (getNumOverlappingPairs() != before) {
+    grid(proxy0).partners.push_back(&grid(proxy1));
+    grid(proxy1).partners.push_back(&grid(proxy0));
+  }
+  return pair;
+}
+
+void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
+                                       btDispatcher* dispatcher) {
+  const int before = getNumOverlappingPairs();
+  void* info = btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
+  if (getNumOverlappingPairs() != before) {
+    eraseOne(grid(proxy0).partners, &grid(proxy1));
+    eraseOne(grid(proxy1).partners, &grid(proxy0));
+  }
+  return info;
+}
+
+void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  std::vector<GridProxy*>& partners = grid(proxy).partners;
+  while (!partners.empty()) {
+    GridProxy* other = partners.back();
+    const std::size_t count = partners.size();
+    removeOverlappingPair(proxy, other, dispatcher);
+    if (partners.size() == count) {  // not in the cache after all: forget it both ways
+      partners.pop_back();
+      eraseOne(other->partners, &grid(proxy));
+    }
+  }
+}
+
+void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  for (GridProxy* other : grid(proxy).partners)
+    if (btBroadphasePair* pair = findPair(proxy, other)) cleanOverlappingPair(*pair, dispatcher);
+}
+
+// Broadphase -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kCellBits = 21;
+constexpr std::int64_t kCellBias = std::int64_t{1} << (kCellBits - 1);
+// A box spanning more cells than this is tested against every box instead of sitting in cells.
+constexpr int kMaxCellsPerAxis = 8;
+constexpr int kMaxCells = 128;
+
+std::int64_t cellOf(btScalar at, float cellSize) {
+  const double cell = std::floor(static_cast<double>(at) / cellSize);
+  return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::clamp(cell, -1e9, 1e9)), -kCellBias,
+                                  kCellBias - 1);
+}
+
+std::uint64_t cellKey(std::int64_t x, std::int64_t y, std::int64_t z) {
+  return (static_cast<std::uint64_t>(x + kCellBias) << (2 * kCellBits)) |
+         (static_cast<std::uint64_t>(y + kCellBias) << kCellBits) | static_cast<std::uint64_t>(z + kCellBias);
+}
+
+}  // namespace
+
+Broadphase::Broadphase(float cellSize) : cellSize_(cellSize) {}
+
+Broadphase::~Broadphase() {
+  for (GridProxy* proxy : proxies_) delete proxy;
+}
+
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                           int /*shapeType*/, void* userPtr, int collisionFilterGroup,
+                                           int collisionFilterMask, btDispatcher* /*dispatcher*/) {
+  auto* proxy = new GridProxy;
+  proxy->m_clientObject = userPtr;
+  proxy->m_collisionFilterGroup = collisionFilterGroup;
+  proxy->m_collisionFilterMask = collisionFilterMask;
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+  proxy->m_uniqueId = nextUid_++;
+  proxy->slot = static_cast<std::uint32_t>(proxies_.size());
+  proxies_.push_back(proxy);
+  boxes_.push_back({aabbMin, aabbMax});
+  passBoxes_.push_back({aabbMin, aabbMax});
+  fresh_.push_back(1);
+  groups_.push_back(collisionFilterGroup);
+  masks_.push_back(collisionFilterMask);
+  moved_.push_back(1);
+  large_.push_back(0);
+  anyMoved_ = true;
+  return proxy;
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  GridProxy& leaving = grid(proxy);
+  pairs_.removeOverlappingPairsContainingProxy(&leaving, dispatcher);
+  const std::uint32_t slot = leaving.slot;
+  const std::size_t last = proxies_.size() - 1;
+  proxies_[slot] = proxies_[last];
+  boxes_[slot] = boxes_[last];
+  passBoxes_[slot] = passBoxes_[last];
+  fresh_[slot] = fresh_[last];
+  groups_[slot] = groups_[last];
+  masks_[slot] = masks_[last];
+  moved_[slot] = moved_[last];
+  large_[slot] = large_[last];
+  proxies_[slot]->slot = slot;
+  proxies_.pop_back();
+  boxes_.pop_back();
+  passBoxes_.pop_back();
+  fresh_.pop_back();
+  groups_.pop_back();
+  masks_.pop_back();
+  moved_.pop_back();
+  large_.pop_back();
+  delete &leaving;
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* /*dispatcher*/) {
+  GridProxy& p = grid(proxy);
+  Box& box = boxes_[p.slot];
+  if (box.low == aabbMin && box.high == aabbMax) return;
+  box = {aabbMin, aabbMax};
+  p.m_aabbMin = aabbMin;
+  p.m_aabbMax = aabbMax;
+  moved_[p.slot] = 1;
+  anyMoved_ = true;
+}
+
+void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = proxy->m_aabbMin;
+  aabbMax = proxy->m_aabbMax;
+}
+
+// Every box the cast's sweep box meets; the callback makes the exact test.
+void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                         btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                         const btVector3& aabbMax) {
+  btVector3 low = rayFrom, high = rayFrom;
+  low.setMin(rayTo);
+  high.setMax(rayTo);
+  low += aabbMin;
+  high += aabbMax;
+  for (std::size_t i = 0; i < proxies_.size(); ++i)
+    if (TestAabbAgainstAabb2(boxes_[i].low, boxes_[i].high, low, high) && !rayCallback.process(proxies_[i]))
+      return;
+}
+
+void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                          btBroadphaseAabbCallback& callback) {
+  for (std::size_t i = 0; i < proxies_.size(); ++i)
+    if (TestAabbAgainstAabb2(boxes_[i].low, boxes_[i].high, aabbMin, aabbMax) &&
+        !callback.process(proxies_[i]))
+      return;
+}
+
+void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin.setValue(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  aabbMax = -aabbMin;
+  for (const Box& box : boxes_) {
+    aabbMin.setMin(box.low);
+    aabbMax.setMax(box.high);
+  }
+}
+
+bool Broadphase::overlap(std::uint32_t a, std::uint32_t b) const {
+  return TestAabbAgainstAabb2(boxes_[a].low, boxes_[a].high, boxes_[b].low, boxes_[b].high);
+}
+
+bool Broadphase::metAtLastPass(std::uint32_t a, std::uint32_t b) const {
+  return !fresh_[a] && !fresh_[b] &&
+         TestAabbAgainstAabb2(passBoxes_[a].low, passBoxes_[a].high, passBoxes_[b].low, passBoxes_[b].high);
+}
+
+void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  if (!anyMoved_) return;
+  dropPartedPairs(dispatcher);
+  fillGrid();
+  pairInCells();
+  pairLargeBoxes();
+  for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot)
+    if (moved_[slot]) passBoxes_[slot] = boxes_[slot];
+  std::fill(moved_.begin(), moved_.end(), 0);
+  std::fill(fresh_.begin(), fresh_.end(), 0);
+  anyMoved_ = false;
+}
+
+void Broadphase::dropPartedPairs(btDispatcher* dispatcher) {
+  for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot) {
+    if (!moved_[slot]) continue;
+    GridProxy& proxy = *proxies_[slot];
+    for (std::size_t k = 0; k < proxy.partners.size();) {
+      GridProxy* other = proxy.partners[k];
+      if (overlap(slot, other->slot)) {
+        ++k;
+        continue;
+      }
+      const std::size_t count = proxy.partners.size();
+      pairs_.removeOverlappingPair(&proxy, other, dispatcher);
+      if (proxy.partners.size() == count) ++k;
+    }
+  }
+}
+
+std::int32_t& Broadphase::cellHead(std::uint64_t cell) {
+  const std::size_t mask = tableHeads_.size() - 1;
+  std::size_t at = static_cast<std::size_t>((cell * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+  while (tableHeads_[at] >= 0 && tableCells_[at] != cell) at = (at + 1) & mask;
+  if (tableHeads_[at] < 0) {
+    tableCells_[at] = cell;
+    usedCells_.push_back(static_cast<std::uint32_t>(at));
+  }
+  return tableHeads_[at];
+}
+
+void Broadphase::fillGrid() {
+  for (std::uint32_t at : usedCells_) tableHeads_[at] = -1;
+  usedCells_.clear();
+  entries_.clear();
+  largeSlots_.clear();
+  // At most half full with one cell per box, the common case; a crowded table still works.
+  std::size_t capacity = 1024;
+  while (capacity < 4 * proxies_.size()) capacity *= 2;
+  if (tableHeads_.size() != capacity) {
+    tableHeads_.assign(capacity, -1);
+    tableCells_.assign(capacity, 0);
+  }
+  for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot) {
+    const Box& box = boxes_[slot];
+    const std::int64_t x0 = cellOf(box.low.x(), cellSize_), x1 = cellOf(box.high.x(), cellSize_);
+    const std::int64_t y0 = cellOf(box.low.y(), cellSize_), y1 = cellOf(box.high.y(), cellSize_);
+    const std::int64_t z0 = cellOf(box.low.z(), cellSize_), z1 = cellOf(box.high.z(), cellSize_);
+    const std::int64_t nx = x1 - x0 + 1, ny = y1 - y0 + 1, nz = z1 - z0 + 1;
+    const bool large =
+        nx > kMaxCellsPerAxis || ny > kMaxCellsPerAxis || nz > kMaxCellsPerAxis || nx * ny * nz > kMaxCells;
+    large_[slot] = large;
+    if (large) {
+      largeSlots_.push_back(slot);
+      continue;
+    }
+    for (std::int64_t x = x0; x <= x1; ++x)
+      for (std::int64_t y = y0; y <= y1; ++y)
+        for (std::int64_t z = z0; z <= z1; ++z) {
+          const std::uint64_t cell = cellKey(x, y, z);
+          std::int32_t& head = cellHead(cell);
+          entries_.push_back({cell, slot, head});
+          head = static_cast<std::int32_t>(entries_.size() - 1);
+        }
+  }
+}
+
+// Each overlapping pair sits together in every cell their overlap touches; it is taken in the
+// one that holds the overlap's lowest corner.
+void Broadphase::pairInCells() {
+  for (std::uint32_t at : usedCells_) {
+    const std::uint64_t cell = tableCells_[at];
+    for (std::int32_t i = tableHeads_[at]; i >= 0; i = entries_[static_cast<std::size_t>(i)].next) {
+      const std::uint32_t a = entries_[static_cast<std::size_t>(i)].slot;
+      for (std::int32_t j = entries_[static_cast<std::size_t>(i)].next; j >= 0;
+           j = entries_[static_cast<std::size_t>(j)].next) {
+        const std::uint32_t b = entries_[static_cast<std::size_t>(j)].slot;
+        if (!moved_[a] && !moved_[b]) continue;
+        if (!layersMeet(a, b) || !overlap(a, b) || metAtLastPass(a, b)) continue;
+        btVector3 corner = boxes_[a].low;
+        corner.setMax(boxes_[b].low);
+        if (cellKey(cellOf(corner.x(), cellSize_), cellOf(corner.y(), cellSize_),
+                    cellOf(corner.z(), cellSize_)) != cell)
+          continue;
+        consider(a, b);
+      }
+    }
+  }
+}
+
+// Few boxes are large; each box is tested against them from a small array of their own.
+void Broadphase::pairLargeBoxes() {
+  if (largeSlots_.empty()) return;
+  largeBoxes_.clear();
+  for (std::uint32_t big : largeSlots_) largeBoxes_.push_back(boxes_[big]);
+  for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot) {
+    const bool slotMoved = moved_[slot];
+    for (std::size_t k = 0; k < largeSlots_.size(); ++k) {
+      const std::uint32_t big = largeSlots_[k];
+      if (!slotMoved && !moved_[big]) continue;
+      if (big == slot || (large_[slot] && slot < big)) continue;  // two large ones: once
+      if (!TestAabbAgainstAabb2(largeBoxes_[k].low, largeBoxes_[k].high, boxes_[slot].low, boxes_[slot].high))
+        continue;
+      if (layersMeet(big, slot) && !metAtLastPass(big, slot)) consider(big, slot);
+    }
+  }
+}
+
+void Broadphase::consider(std::uint32_t a, std::uint32_t b) {
+  GridProxy* p = proxies_[a];
+  GridProxy* q = proxies_[b];
+  pairs_.addOverlappingPair(p, q);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,108 @@
+#pragma once
+// The physics world's broadphase: which boxes overlap, as Bullet's pairs.
+//
+// Boxes are kept in one dense array. Each pass re-pairs only what moved: the pairs of a moved box
+// whose boxes parted are dropped, and new overlaps are found through a grid of cubic cells
+// rebuilt from the dense array (boxes too large for a few cells are tested against every box
+// instead). A pair of two boxes that kept still is left as it was, as are their contacts.
+//
+// The pair cache knows each proxy's partners, so a proxy that leaves takes its own pairs with
+// it without a walk through every pair in the world.
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::physics {
+
+struct GridProxy : btBroadphaseProxy {
+  std::uint32_t slot = 0;            // its place in the broadphase's dense arrays
+  std::vector<GridProxy*> partners;  // the proxies it has a pair with
+};
+
+class PairCache : public btHashedOverlappingPairCache {
+ public:
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
+  void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
+                              btDispatcher* dispatcher) override;
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+};
+
+class Broadphase : public btBroadphaseInterface {
+ public:
+  explicit Broadphase(float cellSize = 10);
+  ~Broadphase() override;
+  Broadphase(const Broadphase&) = delete;
+  Broadphase& operator=(const Broadphase&) = delete;
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                 void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                 btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+               const btVector3& aabbMin = btVector3(0, 0, 0),
+               const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void printStats() override {}
+
+  std::size_t proxyCount() const { return proxies_.size(); }
+
+ private:
+  struct Box {
+    btVector3 low;
+    btVector3 high;
+  };
+  struct CellEntry {
+    std::uint64_t cell;
+    std::uint32_t slot;
+    std::int32_t next;  // the next entry of the same cell, or -1
+  };
+
+  bool overlap(std::uint32_t a, std::uint32_t b) const;
+  // Whether the pair's fate was already decided at the last pass.
+  bool metAtLastPass(std::uint32_t a, std::uint32_t b) const;
+  bool layersMeet(std::uint32_t a, std::uint32_t b) const {
+    return (groups_[a] & masks_[b]) != 0 && (groups_[b] & masks_[a]) != 0;
+  }
+  void dropPartedPairs(btDispatcher* dispatcher);
+  void fillGrid();
+  void pairInCells();
+  void pairLargeBoxes();
+  void consider(std::uint32_t a, std::uint32_t b);
+  std::int32_t& cellHead(std::uint64_t cell);
+
+  float cellSize_;
+  PairCache pairs_;
+  std::vector<Box> boxes_;           // by slot
+  std::vector<Box> passBoxes_;       // by slot: the box at the last pass
+  std::vector<GridProxy*> proxies_;  // by slot
+  std::vector<int> groups_;          // by slot: the proxy's layers and the layers it meets
+  std::vector<int> masks_;
+  std::vector<std::uint8_t> moved_;  // by slot: new, or its box changed since the last pass
+  std::vector<std::uint8_t> fresh_;  // by slot: new since the last pass
+  std::vector<std::uint8_t> large_;  // by slot, as of the last pass
+  bool anyMoved_ = false;
+  int nextUid_ = 1;
+
+  // The grid of the last pass: entries chained per cell in an open-addressed table.
+  std::vector<CellEntry> entries_;
+  std::vector<std::uint64_t> tableCells_;
+  std::vector<std::int32_t> tableHeads_;  // -1: the slot is free
+  std::vector<std::uint32_t> usedCells_;  // table slots in the order their cells were first met
+  std::vector<std::uint32_t> largeSlots_;
+  std::vector<Box> largeBoxes_;
+};
+
+}  // namespace engine::physics
