@@ -173,35 +173,37 @@ class SceneObject {
   const Mat4& worldMatrix() const;
   const Quat& worldRotation() const;
 
+  // What every frame reads comes first, within the object's first cache lines: the links and
+  // flags, the local transform, then the cached world transforms; names, lists and the rest after.
   Scene* scene_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  std::uint64_t id_;
+  SceneObject* parent_ = nullptr;
+  std::uint32_t transformVersion_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool removed_ = false;
-  SceneObject* parent_ = nullptr;
-  std::uint32_t transformVersion_ = 0;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
   // World transforms as last computed, with what they were computed from (see worldMatrix).
-  struct CachedMatrix {
-    Mat4 value{1};
+  struct CachedRotation {
+    Quat value{1, 0, 0, 0};
     std::uint64_t stamp = 0;  // 0: never computed
     std::uint64_t parentStamp = 0;
     std::uint32_t version = 0;
   };
-  struct CachedRotation {
-    Quat value{1, 0, 0, 0};
+  struct CachedMatrix {
+    Mat4 value{1};
     std::uint64_t stamp = 0;
     std::uint64_t parentStamp = 0;
     std::uint32_t version = 0;
   };
-  mutable CachedMatrix matrixCache_;
   mutable CachedRotation rotationCache_;
-  std::vector<SceneObject*> children_;
-  Vec3 localPosition_{0, 0, 0};
-  Quat localRotation_{1, 0, 0, 0};
-  Vec3 localScale_{1, 1, 1};
+  mutable CachedMatrix matrixCache_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<SceneObject*> children_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::uint64_t id_;
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };
 
