@@ -17,26 +17,26 @@ void ContactTracker::touch(const ColliderProxy& a, const ColliderProxy& b, PairK
                            float order) {
   const bool aFirst = a.id < b.id;
   Touch t{aFirst ? a.id : b.id, aFirst ? b.id : a.id, kind, point, order};
-  auto [it, inserted] = current_.try_emplace(keyOf(t.idA, t.idB), t);
-  if (!inserted && order < it->second.order) it->second = t;
+  auto [kept, inserted] = current_.tryEmplace(keyOf(t.idA, t.idB), t);
+  if (!inserted && order < kept->order) *kept = t;
 }
 
 bool ContactTracker::staying(const ColliderProxy& a, const ColliderProxy& b) const {
   const std::uint64_t key = a.id < b.id ? keyOf(a.id, b.id) : keyOf(b.id, a.id);
-  return current_.count(key) != 0 && previous_.count(key) != 0;
+  return current_.find(key) && previous_.find(key);
 }
 
 std::vector<PhysicsEvent> ContactTracker::finishStep(const Directory& present) {
-  const auto continues = [](const auto& map, std::uint64_t key, PairKind kind) {
-    auto it = map.find(key);
-    return it != map.end() && it->second.kind == kind;
+  const auto continues = [](const TouchTable& table, const Touch& t) {
+    const Touch* found = table.find(keyOf(t.idA, t.idB));
+    return found && found->kind == t.kind;
   };
   std::vector<Touch> exits;
   std::vector<Touch> entries;
-  for (const auto& [key, t] : previous_)
-    if (t.kind == PairKind::Trigger && !continues(current_, key, t.kind)) exits.push_back(t);
-  for (const auto& [key, t] : current_)
-    if (!continues(previous_, key, t.kind)) entries.push_back(t);
+  for (const Touch& t : previous_.touches())
+    if (t.kind == PairKind::Trigger && !continues(current_, t)) exits.push_back(t);
+  for (const Touch& t : current_.touches())
+    if (!continues(previous_, t)) entries.push_back(t);
 
   std::sort(exits.begin(), exits.end(),
             [](const Touch& l, const Touch& r) { return std::tie(l.idA, l.idB) < std::tie(r.idA, r.idB); });
@@ -58,9 +58,52 @@ std::vector<PhysicsEvent> ContactTracker::finishStep(const Directory& present) {
     emit(t,
          t.kind == PairKind::Trigger ? PhysicsEvent::Type::TriggerEnter : PhysicsEvent::Type::CollisionEnter);
 
-  previous_.swap(current_);
+  std::swap(previous_, current_);
   current_.clear();
   return events;
+}
+
+std::size_t ContactTracker::TouchTable::firstSlot(std::uint64_t key) const {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 24) & (slots_.size() - 1);
+}
+
+const ContactTracker::Touch* ContactTracker::TouchTable::find(std::uint64_t key) const {
+  if (slots_.empty()) return nullptr;
+  for (std::size_t at = firstSlot(key);; at = (at + 1) & (slots_.size() - 1)) {
+    const std::int32_t index = slots_[at];
+    if (index < 0) return nullptr;
+    const Touch& t = touches_[static_cast<std::size_t>(index)];
+    if (keyOf(t.idA, t.idB) == key) return &t;
+  }
+}
+
+std::pair<ContactTracker::Touch*, bool> ContactTracker::TouchTable::tryEmplace(std::uint64_t key,
+                                                                               const Touch& touch) {
+  if (2 * (touches_.size() + 1) > slots_.size()) rehash(std::max<std::size_t>(64, 2 * slots_.size()));
+  std::size_t at = firstSlot(key);
+  for (;; at = (at + 1) & (slots_.size() - 1)) {
+    const std::int32_t index = slots_[at];
+    if (index < 0) break;
+    Touch& t = touches_[static_cast<std::size_t>(index)];
+    if (keyOf(t.idA, t.idB) == key) return {&t, false};
+  }
+  slots_[at] = static_cast<std::int32_t>(touches_.size());
+  touches_.push_back(touch);
+  return {&touches_.back(), true};
+}
+
+void ContactTracker::TouchTable::clear() {
+  touches_.clear();
+  std::fill(slots_.begin(), slots_.end(), -1);
+}
+
+void ContactTracker::TouchTable::rehash(std::size_t slots) {
+  slots_.assign(slots, -1);
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    std::size_t at = firstSlot(keyOf(touches_[i].idA, touches_[i].idB));
+    while (slots_[at] >= 0) at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = static_cast<std::int32_t>(i);
+  }
 }
 
 }  // namespace engine::physics

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -55,8 +56,27 @@ class ContactTracker {
     return (static_cast<std::uint64_t>(idA) << 32) | idB;
   }
 
-  std::unordered_map<std::uint64_t, Touch> previous_;
-  std::unordered_map<std::uint64_t, Touch> current_;
+  // Touches by pair in one flat table: found in a probe or two, emptied without freeing, since
+  // thousands are made again every step.
+  class TouchTable {
+   public:
+    const Touch* find(std::uint64_t key) const;
+    // The touch kept for `key`, `touch` itself if there was none; and whether it was new.
+    std::pair<Touch*, bool> tryEmplace(std::uint64_t key, const Touch& touch);
+    void clear();
+    std::size_t size() const { return touches_.size(); }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+   private:
+    std::size_t firstSlot(std::uint64_t key) const;
+    void rehash(std::size_t slots);
+
+    std::vector<Touch> touches_;
+    std::vector<std::int32_t> slots_;  // index into touches_, -1 where free
+  };
+
+  TouchTable previous_;
+  TouchTable current_;
 };
 
 }  // namespace engine::physics
