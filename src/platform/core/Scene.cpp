@@ -246,9 +246,26 @@ void Scene::runFixedUpdates() {
   }
 }
 
+namespace {
+
+// Thousands of components and their objects are spread over the heap and each update first
+// waits on their cache misses; asking for those a few places ahead lets several overlap.
+void prefetchAhead(const std::vector<Component*>& list, std::size_t i) {
+  constexpr std::size_t kComponentsAhead = 16, kObjectsAhead = 8;
+  if (i + kComponentsAhead < list.size()) __builtin_prefetch(list[i + kComponentsAhead]);
+  if (i + kObjectsAhead < list.size()) {
+    const char* object = reinterpret_cast<const char*>(&list[i + kObjectsAhead]->object());
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + 64);
+  }
+}
+
+}  // namespace
+
 void Scene::runUpdates() {
   const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    prefetchAhead(updaters_, i);
     Component* c = updaters_[i];
     if (c->runsEachFrame()) c->onUpdate();
   }

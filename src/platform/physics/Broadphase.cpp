@@ -230,28 +230,31 @@ void Broadphase::dropPartedPairs(btDispatcher* dispatcher) {
   }
 }
 
-std::int32_t& Broadphase::cellHead(std::uint64_t cell) {
-  const std::size_t mask = tableHeads_.size() - 1;
-  std::size_t at = static_cast<std::size_t>((cell * 0x9E3779B97F4A7C15ull) >> 20) & mask;
-  while (tableHeads_[at] >= 0 && tableCells_[at] != cell) at = (at + 1) & mask;
-  if (tableHeads_[at] < 0) {
-    tableCells_[at] = cell;
-    usedCells_.push_back(static_cast<std::uint32_t>(at));
+std::uint32_t Broadphase::cellNumber(std::uint64_t key) {
+  const std::size_t mask = tableNumbers_.size() - 1;
+  std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+  while (tableNumbers_[at] >= 0 && tableKeys_[at] != key) at = (at + 1) & mask;
+  if (tableNumbers_[at] < 0) {
+    tableKeys_[at] = key;
+    tableNumbers_[at] = static_cast<std::int32_t>(cellKeys_.size());
+    usedTableSlots_.push_back(static_cast<std::uint32_t>(at));
+    cellKeys_.push_back(key);
   }
-  return tableHeads_[at];
+  return static_cast<std::uint32_t>(tableNumbers_[at]);
 }
 
 void Broadphase::fillGrid() {
-  for (std::uint32_t at : usedCells_) tableHeads_[at] = -1;
-  usedCells_.clear();
-  entries_.clear();
+  for (std::uint32_t at : usedTableSlots_) tableNumbers_[at] = -1;
+  usedTableSlots_.clear();
+  cellKeys_.clear();
+  placements_.clear();
   largeSlots_.clear();
-  // At most half full with one cell per box, the common case; a crowded table still works.
+  // At most a quarter full with one cell per box, the common case; a crowded table still works.
   std::size_t capacity = 1024;
   while (capacity < 4 * proxies_.size()) capacity *= 2;
-  if (tableHeads_.size() != capacity) {
-    tableHeads_.assign(capacity, -1);
-    tableCells_.assign(capacity, 0);
+  if (tableNumbers_.size() != capacity) {
+    tableNumbers_.assign(capacity, -1);
+    tableKeys_.assign(capacity, 0);
   }
   for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot) {
     const Box& box = boxes_[slot];
@@ -268,33 +271,41 @@ void Broadphase::fillGrid() {
     }
     for (std::int64_t x = x0; x <= x1; ++x)
       for (std::int64_t y = y0; y <= y1; ++y)
-        for (std::int64_t z = z0; z <= z1; ++z) {
-          const std::uint64_t cell = cellKey(x, y, z);
-          std::int32_t& head = cellHead(cell);
-          entries_.push_back({cell, slot, head});
-          head = static_cast<std::int32_t>(entries_.size() - 1);
-        }
+        for (std::int64_t z = z0; z <= z1; ++z) placements_.push_back({cellNumber(cellKey(x, y, z)), slot});
+  }
+  // Entries grouped by cell (a counting sort), in slot order within each.
+  cellStarts_.assign(cellKeys_.size() + 1, 0);
+  for (const Placement& p : placements_) ++cellStarts_[p.cell + 1];
+  for (std::size_t c = 1; c < cellStarts_.size(); ++c) cellStarts_[c] += cellStarts_[c - 1];
+  entries_.resize(placements_.size());
+  std::vector<std::uint32_t>& next = scratch_;
+  next.assign(cellStarts_.begin(), cellStarts_.end() - 1);
+  for (const Placement& p : placements_) {
+    const Box& box = boxes_[p.slot];
+    entries_[next[p.cell]++] = {box.low,         box.high,       p.slot,
+                                groups_[p.slot], masks_[p.slot], moved_[p.slot] != 0};
   }
 }
 
 // Each overlapping pair sits together in every cell their overlap touches; it is taken in the
 // one that holds the overlap's lowest corner.
 void Broadphase::pairInCells() {
-  for (std::uint32_t at : usedCells_) {
-    const std::uint64_t cell = tableCells_[at];
-    for (std::int32_t i = tableHeads_[at]; i >= 0; i = entries_[static_cast<std::size_t>(i)].next) {
-      const std::uint32_t a = entries_[static_cast<std::size_t>(i)].slot;
-      for (std::int32_t j = entries_[static_cast<std::size_t>(i)].next; j >= 0;
-           j = entries_[static_cast<std::size_t>(j)].next) {
-        const std::uint32_t b = entries_[static_cast<std::size_t>(j)].slot;
-        if (!moved_[a] && !moved_[b]) continue;
-        if (!layersMeet(a, b) || !overlap(a, b) || metAtLastPass(a, b)) continue;
-        btVector3 corner = boxes_[a].low;
-        corner.setMax(boxes_[b].low);
+  for (std::size_t c = 0; c + 1 < cellStarts_.size(); ++c) {
+    const std::uint64_t key = cellKeys_[c];
+    const std::uint32_t end = cellStarts_[c + 1];
+    for (std::uint32_t i = cellStarts_[c]; i < end; ++i) {
+      const CellEntry& a = entries_[i];
+      for (std::uint32_t j = i + 1; j < end; ++j) {
+        const CellEntry& b = entries_[j];
+        if (!a.moved && !b.moved) continue;
+        if ((a.group & b.mask) == 0 || (b.group & a.mask) == 0) continue;
+        if (!TestAabbAgainstAabb2(a.low, a.high, b.low, b.high)) continue;
+        btVector3 corner = a.low;
+        corner.setMax(b.low);
         if (cellKey(cellOf(corner.x(), cellSize_), cellOf(corner.y(), cellSize_),
-                    cellOf(corner.z(), cellSize_)) != cell)
+                    cellOf(corner.z(), cellSize_)) != key)
           continue;
-        consider(a, b);
+        if (!metAtLastPass(a.slot, b.slot)) consider(a.slot, b.slot);
       }
     }
   }

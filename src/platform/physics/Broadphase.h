@@ -18,10 +18,19 @@
 
 namespace engine::physics {
 
+struct ColliderProxy;
+
 struct GridProxy : btBroadphaseProxy {
   std::uint32_t slot = 0;            // its place in the broadphase's dense arrays
   std::vector<GridProxy*> partners;  // the proxies it has a pair with
+  // The collider whose detector this is (none for a simulated body): the physics world reaches
+  // it from a pair without going through Bullet's collision object.
+  ColliderProxy* collider = nullptr;
 };
+
+inline ColliderProxy* colliderOf(const btBroadphaseProxy* proxy) {
+  return static_cast<const GridProxy*>(proxy)->collider;
+}
 
 class PairCache : public btHashedOverlappingPairCache {
  public:
@@ -64,10 +73,18 @@ class Broadphase : public btBroadphaseInterface {
     btVector3 low;
     btVector3 high;
   };
+  // One box in one cell, with what the pairing reads copied in, so that a cell is one run.
   struct CellEntry {
-    std::uint64_t cell;
+    btVector3 low;
+    btVector3 high;
     std::uint32_t slot;
-    std::int32_t next;  // the next entry of the same cell, or -1
+    int group;
+    int mask;
+    bool moved;
+  };
+  struct Placement {
+    std::uint32_t cell;  // the cell's number in this pass
+    std::uint32_t slot;
   };
 
   bool overlap(std::uint32_t a, std::uint32_t b) const;
@@ -81,7 +98,7 @@ class Broadphase : public btBroadphaseInterface {
   void pairInCells();
   void pairLargeBoxes();
   void consider(std::uint32_t a, std::uint32_t b);
-  std::int32_t& cellHead(std::uint64_t cell);
+  std::uint32_t cellNumber(std::uint64_t key);
 
   float cellSize_;
   PairCache pairs_;
@@ -96,11 +113,16 @@ class Broadphase : public btBroadphaseInterface {
   bool anyMoved_ = false;
   int nextUid_ = 1;
 
-  // The grid of the last pass: entries chained per cell in an open-addressed table.
-  std::vector<CellEntry> entries_;
-  std::vector<std::uint64_t> tableCells_;
-  std::vector<std::int32_t> tableHeads_;  // -1: the slot is free
-  std::vector<std::uint32_t> usedCells_;  // table slots in the order their cells were first met
+  // The grid of the last pass: the cells met, numbered through an open-addressed table of their
+  // keys, and the entries of each cell side by side.
+  std::vector<std::uint64_t> tableKeys_;
+  std::vector<std::int32_t> tableNumbers_;  // -1: the table slot is free
+  std::vector<std::uint32_t> usedTableSlots_;
+  std::vector<std::uint64_t> cellKeys_;    // by cell number
+  std::vector<std::uint32_t> cellStarts_;  // by cell number, and one past the last
+  std::vector<Placement> placements_;
+  std::vector<CellEntry> entries_;  // grouped by cell
+  std::vector<std::uint32_t> scratch_;
   std::vector<std::uint32_t> largeSlots_;
   std::vector<Box> largeBoxes_;
 };

@@ -1,8 +1,12 @@
 // Colliders in the physics world: joining and leaving, following their transforms before each
 // step, and the touching pairs found after it.
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletMath.h"
@@ -100,6 +104,7 @@ void PhysicsWorld::Impl::insertDetector(ColliderProxy& proxy) {
   proxy.detector->setCollisionFlags(detectorFlags(proxy));
   // The broadphase skips pairs whose layers cannot meet before looking at their boxes.
   world.addCollisionObject(proxy.detector.get(), static_cast<int>(proxy.layer), static_cast<int>(proxy.mask));
+  static_cast<physics::GridProxy*>(proxy.detector->getBroadphaseHandle())->collider = &proxy;
   wake(proxy);  // a new pair is only tested while one side is awake
 }
 
@@ -150,9 +155,33 @@ void PhysicsWorld::Impl::replaceShape(ColliderProxy& proxy, const physics::Shape
   if (proxy.owner && proxy.owner->dynamic() && !proxy.trigger) rebuildCompound(*proxy.owner);
 }
 
+namespace {
+
+void prefetchLines(const void* at, int lines) {
+  for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(at) + 64 * i);
+}
+
+}  // namespace
+
+// The records, components, objects and Bullet objects of thousands of colliders are spread over
+// the heap, and the sync of each waits on its own few cache misses; asking for those of the
+// colliders a few places ahead lets the misses of several overlap. The record comes first, then
+// (once it is there) what it points to.
 void PhysicsWorld::Impl::syncColliders() {
   sweepsThisStep = 0;
-  for (const auto& proxy : colliders) syncCollider(*proxy);
+  sweepers.clear();
+  constexpr std::size_t kRecordsAhead = 16, kTargetsAhead = 8;
+  const std::size_t count = colliders.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kRecordsAhead < count) prefetchLines(colliders[i + kRecordsAhead].get(), 4);
+    if (i + kTargetsAhead < count) {
+      const ColliderProxy& ahead = *colliders[i + kTargetsAhead];
+      prefetchLines(ahead.collider, 1);
+      prefetchLines(ahead.detector.get(), 2);
+      if (ahead.lineage.size() > 0) prefetchLines(ahead.lineage[0].object, 3);
+    }
+    syncCollider(*colliders[i]);
+  }
 }
 
 // Only what moved goes to Bullet: a collider whose object and parents keep their transform
@@ -186,7 +215,10 @@ void PhysicsWorld::Impl::syncCollider(ColliderProxy& proxy) {
   proxy.pose = pose;
   proxy.detector->setWorldTransform(pose);
   proxy.sweeping = needsSweep(proxy);
-  if (proxy.sweeping) proxy.sweepOrder = sweepsThisStep++;
+  if (proxy.sweeping) {
+    proxy.sweepOrder = sweepsThisStep++;
+    sweepers.push_back(&proxy);
+  }
   wake(proxy);
   boxDetector(proxy);
 }
@@ -240,8 +272,8 @@ void PhysicsWorld::Impl::boxDetector(ColliderProxy& proxy) {
 bool PhysicsWorld::Impl::needsSweep(const ColliderProxy& proxy) const {
   const float travel = (proxy.pose.getOrigin() - proxy.previousPose.getOrigin()).length();
   if (travel <= 0) return false;
-  if (proxy.owner && proxy.owner->body->continuous) return true;
-  return travel > proxy.spec.thinnestHalfExtent() && travel < kTeleportDistance;
+  if (travel > proxy.spec.thinnestHalfExtent() && travel < kTeleportDistance) return true;
+  return proxy.owner && proxy.owner->body->continuous;
 }
 
 void PhysicsWorld::Impl::collectTouches() {
@@ -288,8 +320,58 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::vector<Hit> hits;
 };
 
-const ColliderProxy* detectorOf(const btBroadphaseProxy* proxy) {
-  return physics::detectorProxy(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+// Whether the segment from..to passes through the box low..high (one axis at a time).
+bool segmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3& low,
+                     const btVector3& high) {
+  btScalar enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const btScalar start = from[axis], along = to[axis] - from[axis];
+    if (std::abs(along) < 1e-9f) {
+      if (start < low[axis] || start > high[axis]) return false;
+      continue;
+    }
+    btScalar t0 = (low[axis] - start) / along, t1 = (high[axis] - start) / along;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+// Whether a mover's sweep can reach the other at all: the ball around the mover, carried along its
+// step, against the other grown by that ball's radius (a box in its own frame, a ball, or else
+// its world box). Most candidates of a sweep fail this cheap test, and Bullet's cast would find
+// nothing for them.
+bool mayMeetOnTheWay(const ColliderProxy& mover, const ColliderProxy& other) {
+  btVector3 centre;
+  btScalar radius;
+  mover.shape->getBoundingSphere(centre, radius);
+  // Bullet's casts report contacts within their tolerance: a little slack keeps every such one.
+  radius += centre.length() + 0.05f + 0.01f * radius;
+  const btVector3& from = mover.previousPose.getOrigin();
+  const btVector3& to = mover.pose.getOrigin();
+  const btVector3 reach(radius, radius, radius);
+  switch (other.spec.kind) {
+    case Collider::Shape::Box: {
+      const btTransform& frame = other.pose;
+      const btVector3 half = static_cast<const btBoxShape&>(*other.shape).getHalfExtentsWithMargin() + reach;
+      return segmentMeetsBox((from - frame.getOrigin()) * frame.getBasis(),
+                             (to - frame.getOrigin()) * frame.getBasis(), -half, half);
+    }
+    case Collider::Shape::Sphere: {
+      const btScalar reachBoth = radius + static_cast<const btSphereShape&>(*other.shape).getRadius();
+      const btVector3 along = to - from;
+      const btVector3 toCentre = other.pose.getOrigin() - from;
+      const btScalar length2 = along.length2();
+      const btScalar t =
+          length2 > 0 ? std::clamp(toCentre.dot(along) / length2, btScalar(0), btScalar(1)) : 0;
+      return (toCentre - along * t).length2() <= reachBoth * reachBoth;
+    }
+    case Collider::Shape::Capsule:
+      break;
+  }
+  return segmentMeetsBox(from, to, other.boxLow - reach, other.boxHigh + reach);
 }
 
 }  // namespace
@@ -301,17 +383,10 @@ const ColliderProxy* detectorOf(const btBroadphaseProxy* proxy) {
 void PhysicsWorld::Impl::sweepMovers() {
   if (sweepsThisStep == 0) return;
   sweepTasks.clear();
-  const btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size(); ++i) {
-    const ColliderProxy* a = detectorOf(pairs[i].m_pProxy0);
-    const ColliderProxy* b = detectorOf(pairs[i].m_pProxy1);
-    if (!a || !b) continue;
-    if (a->sweeping) sweepTasks.push_back({a, b});
-    if (b->sweeping) sweepTasks.push_back({b, a});
-  }
-  std::stable_sort(sweepTasks.begin(), sweepTasks.end(), [](const SweepTask& l, const SweepTask& r) {
-    return l.mover->sweepOrder < r.mover->sweepOrder;
-  });
+  for (const ColliderProxy* mover : sweepers)
+    for (const physics::GridProxy* partner :
+         static_cast<const physics::GridProxy*>(mover->detector->getBroadphaseHandle())->partners)
+      if (const ColliderProxy* other = partner->collider) sweepTasks.push_back({mover, other});
   SweepCollector sweep;
   for (const SweepTask& task : sweepTasks) {
     const physics::PairKind kind = physics::pairKind(*task.mover, *task.other);
@@ -319,6 +394,7 @@ void PhysicsWorld::Impl::sweepMovers() {
     // A pair that touched at the last step and touches now stays: its sweep could only tell when
     // it first touched on the way, which matters for an entry alone.
     if (contacts.staying(*task.mover, *task.other)) continue;
+    if (!mayMeetOnTheWay(*task.mover, *task.other)) continue;
     btCollisionObject* target = task.other->detector.get();
     sweep.hits.clear();
     btCollisionWorld::objectQuerySingle(task.mover->shape.get(), task.mover->previousPose, task.mover->pose,

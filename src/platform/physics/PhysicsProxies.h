@@ -67,7 +67,32 @@ struct ColliderProxy {
     const SceneObject* object;
     std::uint32_t version;
   };
-  std::vector<Link> lineage;
+  // Kept inside the record for the usual depths, so that checking it every step reads no memory
+  // of its own; deeper ones spill into a list.
+  class Links {
+   public:
+    void clear() {
+      count_ = 0;
+      spill_.clear();
+    }
+    void push_back(Link link) {
+      if (count_ < kHeld) {
+        held_[count_] = link;
+      } else {
+        spill_.push_back(link);
+      }
+      ++count_;
+    }
+    std::size_t size() const { return count_; }
+    const Link& operator[](std::size_t i) const { return i < kHeld ? held_[i] : spill_[i - kHeld]; }
+
+   private:
+    static constexpr std::size_t kHeld = 6;
+    Link held_[kHeld] = {};
+    std::size_t count_ = 0;
+    std::vector<Link> spill_;
+  };
+  Links lineage;
 
   // Its box where it is now, with Bullet's contact slack: a pair whose boxes part is not touching,
   // whatever contacts Bullet's manifold still remembers.
@@ -79,6 +104,8 @@ struct ColliderProxy {
   std::size_t awakeSlot = kAsleep;  // in the world's list of detectors Bullet checks this step
 
   bool respondsToBodies() const { return !trigger && !ownerDynamic; }
+  // Bullet tests its pairs this step (its detector is active in Bullet while it is in the list).
+  bool awake() const { return awakeSlot != kAsleep; }
 };
 
 struct BodyProxy {

@@ -24,12 +24,10 @@ void DynamicsWorld::updateAabbs() {
 //    that is worked out here and kept on the pair (see touchingTrigger).
 //  - Everything else goes to Bullet's narrowphase and its contact manifold.
 void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  const auto* objectA = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  const auto* objectB = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  const ColliderProxy* a = detectorProxy(objectA);
-  const ColliderProxy* b = detectorProxy(objectB);
+  const ColliderProxy* a = colliderOf(pair.m_pProxy0);
+  const ColliderProxy* b = colliderOf(pair.m_pProxy1);
   if (a && b) {
-    if (!objectA->isActive() && !objectB->isActive()) return;
+    if (!a->awake() && !b->awake()) return;
     const bool boxesMeet = TestAabbAgainstAabb2(a->boxLow, a->boxHigh, b->boxLow, b->boxHigh);
     if (a->trigger || b->trigger) {
       const std::optional<bool> overlap = boxesMeet ? shapesOverlap(*a, *b) : std::optional<bool>(false);

@@ -74,6 +74,7 @@ struct PhysicsWorld::Impl {
     const physics::ColliderProxy* other;
   };
   std::vector<SweepTask> sweepTasks;
+  std::vector<physics::ColliderProxy*> sweepers;  // this step's, in sweep order
   std::uint32_t sweepsThisStep = 0;
   std::uint32_t nextColliderId = 1;
   bool stepping = false;
