@@ -49,16 +49,10 @@ void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphasePr
 }
 
 void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  std::vector<GridProxy*>& partners = grid(proxy).partners;
-  while (!partners.empty()) {
-    GridProxy* other = partners.back();
-    const std::size_t count = partners.size();
-    removeOverlappingPair(proxy, other, dispatcher);
-    if (partners.size() == count) {  // not in the cache after all: forget it both ways
-      partners.pop_back();
-      eraseOne(other->partners, &grid(proxy));
-    }
-  }
+  // A copy: each removal edits the list. Pairs kept in the other cache are left to it.
+  const std::vector<GridProxy*> partners = grid(proxy).partners;
+  for (GridProxy* other : partners)
+    if (findPair(proxy, other)) removeOverlappingPair(proxy, other, dispatcher);
 }
 
 void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
@@ -91,6 +85,11 @@ std::uint64_t cellKey(std::int64_t x, std::int64_t y, std::int64_t z) {
 
 Broadphase::Broadphase(float cellSize) : cellSize_(cellSize) {}
 
+void Broadphase::setPairFilter(btOverlapFilterCallback* filter) {
+  bodyPairs_.setOverlapFilterCallback(filter);
+  detectorPairs_.setOverlapFilterCallback(filter);
+}
+
 Broadphase::~Broadphase() {
   for (GridProxy* proxy : proxies_) delete proxy;
 }
@@ -120,7 +119,15 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
 
 void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   GridProxy& leaving = grid(proxy);
-  pairs_.removeOverlappingPairsContainingProxy(&leaving, dispatcher);
+  while (!leaving.partners.empty()) {
+    GridProxy* other = leaving.partners.back();
+    const std::size_t count = leaving.partners.size();
+    cacheFor(leaving, *other).removeOverlappingPair(&leaving, other, dispatcher);
+    if (leaving.partners.size() == count) {  // not in the cache after all: forget it both ways
+      leaving.partners.pop_back();
+      eraseOne(other->partners, &leaving);
+    }
+  }
   const std::uint32_t slot = leaving.slot;
   const std::size_t last = proxies_.size() - 1;
   proxies_[slot] = proxies_[last];
@@ -224,7 +231,7 @@ void Broadphase::dropPartedPairs(btDispatcher* dispatcher) {
         continue;
       }
       const std::size_t count = proxy.partners.size();
-      pairs_.removeOverlappingPair(&proxy, other, dispatcher);
+      cacheFor(proxy, *other).removeOverlappingPair(&proxy, other, dispatcher);
       if (proxy.partners.size() == count) ++k;
     }
   }
@@ -332,7 +339,7 @@ void Broadphase::pairLargeBoxes() {
 void Broadphase::consider(std::uint32_t a, std::uint32_t b) {
   GridProxy* p = proxies_[a];
   GridProxy* q = proxies_[b];
-  pairs_.addOverlappingPair(p, q);
+  cacheFor(*p, *q).addOverlappingPair(p, q);
 }
 
 }  // namespace engine::physics

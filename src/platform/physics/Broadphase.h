@@ -6,8 +6,11 @@
 // rebuilt from the dense array (boxes too large for a few cells are tested against every box
 // instead). A pair of two boxes that kept still is left as it was, as are their contacts.
 //
-// The pair cache knows each proxy's partners, so a proxy that leaves takes its own pairs with
-// it without a walk through every pair in the world.
+// Pairs are kept in two caches: those with a simulated body, which Bullet's world steps, and
+// those of two colliders' detectors, which the physics world tests itself, so that Bullet's
+// per-step walks over its pairs see only the few that concern its bodies. Each cache knows
+// each proxy's partners, so a proxy that leaves takes its own pairs with it without a walk
+// through every pair in the world.
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
@@ -61,8 +64,12 @@ class Broadphase : public btBroadphaseInterface {
   void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                 btBroadphaseAabbCallback& callback) override;
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
-  btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
-  const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
+  // Bullet's: the pairs with a simulated body.
+  btOverlappingPairCache* getOverlappingPairCache() override { return &bodyPairs_; }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return &bodyPairs_; }
+  // The pairs of two detectors.
+  btOverlappingPairCache& detectorPairs() { return detectorPairs_; }
+  void setPairFilter(btOverlapFilterCallback* filter);
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void printStats() override {}
 
@@ -101,7 +108,12 @@ class Broadphase : public btBroadphaseInterface {
   std::uint32_t cellNumber(std::uint64_t key);
 
   float cellSize_;
-  PairCache pairs_;
+  PairCache& cacheFor(const GridProxy& a, const GridProxy& b) {
+    return a.collider && b.collider ? detectorPairs_ : bodyPairs_;
+  }
+
+  PairCache bodyPairs_;
+  PairCache detectorPairs_;
   std::vector<Box> boxes_;           // by slot
   std::vector<Box> passBoxes_;       // by slot: the box at the last pass
   std::vector<GridProxy*> proxies_;  // by slot

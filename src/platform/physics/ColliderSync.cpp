@@ -102,9 +102,16 @@ void PhysicsWorld::Impl::removeCollider(Collider& collider) {
 
 void PhysicsWorld::Impl::insertDetector(ColliderProxy& proxy) {
   proxy.detector->setCollisionFlags(detectorFlags(proxy));
-  // The broadphase skips pairs whose layers cannot meet before looking at their boxes.
-  world.addCollisionObject(proxy.detector.get(), static_cast<int>(proxy.layer), static_cast<int>(proxy.mask));
-  static_cast<physics::GridProxy*>(proxy.detector->getBroadphaseHandle())->collider = &proxy;
+  // Detectors are not in Bullet's world: only in the broadphase, whose pairs of two detectors the
+  // physics world tests itself (dispatchDetectorPairs). The layer bits let it skip pairs that
+  // cannot meet before looking at their boxes.
+  btVector3 low, high;
+  proxy.shape->getAabb(proxy.pose, low, high);
+  auto* handle = static_cast<physics::GridProxy*>(
+      broadphase.createProxy(low, high, proxy.shape->getShapeType(), proxy.detector.get(),
+                             static_cast<int>(proxy.layer), static_cast<int>(proxy.mask), &dispatcher));
+  handle->collider = &proxy;
+  proxy.detector->setBroadphaseHandle(handle);
   wake(proxy);  // a new pair is only tested while one side is awake
 }
 
@@ -116,7 +123,8 @@ void PhysicsWorld::Impl::removeDetector(ColliderProxy& proxy) {
     awake.pop_back();
     proxy.awakeSlot = ColliderProxy::kAsleep;
   }
-  world.removeCollisionObject(proxy.detector.get());
+  broadphase.destroyProxy(proxy.detector->getBroadphaseHandle(), &dispatcher);
+  proxy.detector->setBroadphaseHandle(nullptr);
 }
 
 // Bullet tests a pair only while one of its two objects is active; a pair of sleeping detectors
@@ -276,8 +284,14 @@ bool PhysicsWorld::Impl::needsSweep(const ColliderProxy& proxy) const {
   return proxy.owner && proxy.owner->body->continuous;
 }
 
+void PhysicsWorld::Impl::dispatchDetectorPairs() {
+  btBroadphasePairArray& pairs = broadphase.detectorPairs().getOverlappingPairArray();
+  const btDispatcherInfo& info = world.getDispatchInfo();
+  for (int i = 0; i < pairs.size(); ++i) physics::nearCallback(pairs[i], dispatcher, info);
+}
+
 void PhysicsWorld::Impl::collectTouches() {
-  const btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  const btBroadphasePairArray& pairs = broadphase.detectorPairs().getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     if (!physics::touchingTrigger(pairs[i])) continue;
     const ColliderProxy* a =

@@ -15,7 +15,8 @@ void DynamicsWorld::updateAabbs() {
     if (body->simulated) updateSingleAabb(body->simulated.get());
 }
 
-// Bullet calls this for every pair in the broadphase, each step.
+// Called for every pair each step: by Bullet for the pairs of its world, by dispatchDetectorPairs
+// for those of two detectors.
 //  - A pair of two resting detectors is not tested again: it keeps what it had.
 //  - A detector's broadphase box may be larger than the detector (a mover's covers its whole
 //    step), so two detectors whose own boxes are apart are not tested: they cannot touch, and
@@ -44,7 +45,7 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 }  // namespace physics
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner(owner) {
-  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  broadphase.setPairFilter(&filter);
   dispatcher.setNearCallback(&physics::nearCallback);
   world.setGravity(btVector3(0, 0, 0));  // each dynamic body gets its own, see syncBody
 }
@@ -54,7 +55,10 @@ PhysicsWorld::Impl::~Impl() {
   for (const auto& body : bodies)
     if (body->simulated) world.removeRigidBody(body->simulated.get());
   // The scene has brought every component down by now; only Bullet's side is left to undo.
-  for (const auto& collider : colliders) world.removeCollisionObject(collider->detector.get());
+  for (const auto& collider : colliders) {
+    broadphase.destroyProxy(collider->detector->getBroadphaseHandle(), &dispatcher);
+    collider->detector->setBroadphaseHandle(nullptr);
+  }
 }
 
 PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>(*this)) {}
@@ -95,6 +99,7 @@ void PhysicsWorld::step(float dt) {
     w.syncBodies();
     // Bullet finds pairs and contacts at these poses, then moves the dynamic bodies.
     w.world.stepSimulation(dt, 0, dt);
+    w.dispatchDetectorPairs();
     w.stopFastBodiesAtBlockers();
     // Touching pairs: overlaps now, and the first contacts of sweeps from the last poses.
     w.collectTouches();

@@ -44,6 +44,7 @@ struct PhysicsWorld::Impl {
   void addCollider(Collider& collider);
   void removeCollider(Collider& collider);
   void syncColliders();
+  void dispatchDetectorPairs();
   void collectTouches();
   void sweepMovers();
   void sleepDetectors();
@@ -107,6 +108,9 @@ struct PhysicsWorld::Impl {
 };
 
 namespace physics {
+
+// Bullet's near callback for the pairs of its world, and ours for the pairs of two detectors.
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
 // A collider's object and parents with their transform versions: unchanged, the collider has not
 // moved; a different parent may also mean a different rigid body.

@@ -32,9 +32,11 @@ class BroadphaseTest : public testing::Test {
   Broadphase broadphase;
   std::vector<Box> boxes;
 
-  void add(btVector3 low, btVector3 high, int group = 1, int mask = -1) {
+  // A detector's proxy knows its collider (any address will do here); a body's does not.
+  void add(btVector3 low, btVector3 high, int group = 1, int mask = -1, bool detector = false) {
     Box box{nullptr, low, high, group, mask};
     box.proxy = broadphase.createProxy(low, high, BOX_SHAPE_PROXYTYPE, nullptr, group, mask, &dispatcher);
+    if (detector) static_cast<GridProxy*>(box.proxy)->collider = reinterpret_cast<ColliderProxy*>(this);
     boxes.push_back(box);
   }
   void move(std::size_t i, btVector3 low, btVector3 high) {
@@ -51,10 +53,18 @@ class BroadphaseTest : public testing::Test {
   static std::pair<int, int> key(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
     return std::minmax(a->getUid(), b->getUid());
   }
+  // Both caches' pairs; each must sit in its own: two detectors' apart from those with a body.
   PairSet held() {
     PairSet out;
-    const btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) out.insert(key(pairs[i].m_pProxy0, pairs[i].m_pProxy1));
+    for (btOverlappingPairCache* cache :
+         {broadphase.getOverlappingPairCache(), &broadphase.detectorPairs()}) {
+      const btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+      for (int i = 0; i < pairs.size(); ++i) {
+        const bool detectors = colliderOf(pairs[i].m_pProxy0) && colliderOf(pairs[i].m_pProxy1);
+        EXPECT_EQ(detectors, cache == &broadphase.detectorPairs());
+        out.insert(key(pairs[i].m_pProxy0, pairs[i].m_pProxy1));
+      }
+    }
     return out;
   }
   PairSet expected() const {
@@ -85,7 +95,7 @@ TEST_F(BroadphaseTest, HoldsExactlyTheOverlappingPairsWhateverMovesComesAndGoes)
     btVector3 low, high;
     randomBox(low, high);
     const int group = randomLayer();
-    add(low, high, group, unit(draw) < 0.7f ? -1 : ~group);
+    add(low, high, group, unit(draw) < 0.7f ? -1 : ~group, unit(draw) < 0.6f);
   }
   for (int step = 0; step < 60; ++step) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -103,7 +113,7 @@ TEST_F(BroadphaseTest, HoldsExactlyTheOverlappingPairsWhateverMovesComesAndGoes)
     for (int k = 0; k < 4; ++k) {
       btVector3 low, high;
       randomBox(low, high);
-      add(low, high, randomLayer());
+      add(low, high, randomLayer(), -1, unit(draw) < 0.6f);
     }
     pass();
     ASSERT_EQ(held(), expected()) << "after pass " << step;
@@ -119,7 +129,7 @@ TEST_F(BroadphaseTest, TheFilterIsAskedOncePerMeetingAndItsNoIsKept) {
       return false;
     }
   } refuser;
-  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&refuser);
+  broadphase.setPairFilter(&refuser);
   add({0, 0, 0}, {2, 2, 2});
   add({1, 1, 1}, {3, 3, 3});
   pass();
