@@ -156,8 +156,9 @@ void buildPausePanel(engine::Scene& scene, SceneObject& canvas, torretaN& torre)
   addText(place(scene, panel, "Titulo", {0, 240}), {300, 60}, 40, es ? "PAUSA" : "PAUSE");
   addButton(scene, panel, "BtnAtras", {0, 140}, {420, 70}, es ? "CONTINUAR" : "RESUME").onClick =
       call(torre, &torretaN::Atras, "BtnAtras");
-  addButton(scene, panel, "BtnReinicioMenu", {0, 50}, {420, 70}, es ? "REPETIR NIVEL" : "RESTART LEVEL")
-      .onClick = call(torre, &torretaN::ReinicioMenu, "BtnReinicioMenu");
+  auto& level =
+      addButton(scene, panel, "BtnReinicioMenu", {0, 50}, {420, 70}, es ? "REPETIR NIVEL" : "RESTART LEVEL");
+  level.onClick = call(torre, &torretaN::ReinicioMenu, "BtnReinicioMenu");
   auto& again =
       addButton(scene, panel, "BtnReinicio", {0, -40}, {420, 70}, es ? "VOLVER A EMPEZAR" : "START AGAIN");
   again.onClick = call(torre, &torretaN::Reinicio, "BtnReinicio");
@@ -168,7 +169,8 @@ void buildPausePanel(engine::Scene& scene, SceneObject& canvas, torretaN& torre)
   addButton(scene, panel, "BtnExit", {245, 240}, {130, 56}, es ? "SALIR" : "EXIT").onClick =
       call(torre, &torretaN::BtnExit, "BtnExit");
   torre.marco = {&buildFrame(scene, again.object(), "MarcoReinicio"),
-                 &buildFrame(scene, leave.object(), "MarcoSalir")};
+                 &buildFrame(scene, leave.object(), "MarcoSalir"),
+                 &buildFrame(scene, level.object(), "MarcoReinicioMenu")};
   torre.fondoPausa = &panel;
   buildControlPanel(scene, panel, {0, -25}, {-280, 240}, torre);
 }

@@ -5,6 +5,7 @@
 // Split over torretaN.cpp (start, aiming, explosion), torretaNDisparo.cpp (fire button and
 // hooks) and torretaNMenu.cpp (pause menu and buttons).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class torretaN : public engine::Component {
   Ref<SceneObject> magnitudes;  // "Magnitudes"
   Ref<SceneObject> target;      // "Target"
   int publicidad = 0;
+  // The pause panel's button frames: start again and restart level show theirs from the press
+  // that asks for the advertisement until the press that acts; menu shows its own as it leaves.
+  enum Marco : std::size_t { kMarcoReinicio = 0, kMarcoSalir = 1, kMarcoReinicioMenu = 2 };
   std::vector<Ref<engine::Image>> marco;
   bool moviTorreta = false;
 

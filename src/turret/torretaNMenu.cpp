@@ -120,11 +120,14 @@ void torretaN::BtnExit() {
 void torretaN::ReinicioMenu() {
   const int estado = settings().getInt(keys::kPublicidad);
   if (estado == kShown) {
+    // The level goes on in this scene, so its frame is put away here.
+    setFrame(marco, kMarcoReinicioMenu, false);
     scrComun->ReiniciarJuego();
     // A scene without a controls panel restarts all the same.
     if (ControlMenu::instancia) ControlMenu::instancia->BotonOpcionesOff();
     settings().setInt(keys::kPublicidad, kActed);
   } else if (estado == kIdle) {
+    setFrame(marco, kMarcoReinicioMenu, true);
     settings().setInt(keys::kPublicidad, kRequested);
   }
 }
@@ -132,12 +135,12 @@ void torretaN::ReinicioMenu() {
 void torretaN::Reinicio() {
   const int estado = settings().getInt(keys::kPublicidad);
   if (estado == kShown) {
-    setFrame(marco, 0, false);
+    setFrame(marco, kMarcoReinicio, false);
     scrComun->fondoFin->setActive(true);
     startSequence(ReinicioRetardo());
     settings().setInt(keys::kPublicidad, kActed);
   } else if (estado == kIdle) {
-    setFrame(marco, 0, true);
+    setFrame(marco, kMarcoReinicio, true);
     publicidad = 1;
     settings().setInt(keys::kPublicidad, kRequested);
   }
@@ -149,7 +152,7 @@ Sequence torretaN::ReinicioRetardo() {
 }
 
 void torretaN::Practicas() {
-  setFrame(marco, 1, true);
+  setFrame(marco, kMarcoSalir, true);
   scrComun->fondoFin->setActive(true);
   if (auto* animador = scrComun->fondoFin->get<engine::Animator>()) animador->speed = 1.5f;
   startSequence(PracticasRetardo());

@@ -73,4 +73,43 @@ dump
   EXPECT_EQ(publicidad(dumps[4]), 0);
 }
 
+bool frameShown(const JsonValue& dump, const char* frame) {
+  return dump.at("objects").at(frame).at("enabled").boolean;
+}
+
+// Restart level lights its frame from the press that asks for the advertisement: once the card
+// is closed the player sees which press is due; the press that acts puts the frame away, as
+// the level goes on in the same scene.
+TEST(HandshakeScenario, RestartLevelShowsItsFrameUntilItsSecondPressActs) {
+  const auto dumps = play(R"(lang English
+scene juego
+watch MarcoReinicioMenu MarcoReinicio AnuncioCasa
+wait 6
+click BtnPausa
+dump
+click BtnReinicioMenu
+dump
+frames 1
+click BtnCerrarAnuncio
+frames 1
+dump
+click BtnReinicioMenu
+dump
+frames 1
+dump
+)");
+  ASSERT_EQ(dumps.size(), 5u);
+  EXPECT_FALSE(frameShown(dumps[0], "MarcoReinicioMenu"));
+  EXPECT_EQ(publicidad(dumps[1]), 1);
+  EXPECT_TRUE(frameShown(dumps[1], "MarcoReinicioMenu"));
+  EXPECT_EQ(publicidad(dumps[2]), 2);
+  EXPECT_FALSE(cardShown(dumps[2]));
+  EXPECT_TRUE(frameShown(dumps[2], "MarcoReinicioMenu")) << "the second press is due";
+  EXPECT_FALSE(frameShown(dumps[2], "MarcoReinicio")) << "start again was not pressed";
+  EXPECT_EQ(publicidad(dumps[3]), 3);
+  EXPECT_FALSE(frameShown(dumps[3], "MarcoReinicioMenu"));
+  EXPECT_EQ(publicidad(dumps[4]), 0);
+  EXPECT_FALSE(frameShown(dumps[4], "MarcoReinicioMenu"));
+}
+
 }  // namespace

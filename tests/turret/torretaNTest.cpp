@@ -280,14 +280,21 @@ TEST(torretaNButtons, RestartFromThePauseMenuWaitsForTheAdvertisement) {
   fx.start();
   auto& store = fx.engine().settings();
   fx.comun().puntos = 400;
+  const auto frameShown = [&fx] {
+    return fx.torre().marco[torreta::torretaN::kMarcoReinicioMenu]->enabled();
+  };
+  EXPECT_FALSE(frameShown());
   fx.torre().ReinicioMenu();
   EXPECT_EQ(store.getInt(keys::kPublicidad), 1);
   EXPECT_EQ(fx.comun().puntos, 400);
+  EXPECT_TRUE(frameShown());
   fx.torre().ReinicioMenu();  // 1: the advertisement has not been shown yet
   EXPECT_EQ(store.getInt(keys::kPublicidad), 1);
+  EXPECT_TRUE(frameShown());
   store.setInt(keys::kPublicidad, 2);
   fx.torre().ReinicioMenu();
   EXPECT_EQ(store.getInt(keys::kPublicidad), 3);
+  EXPECT_FALSE(frameShown()) << "the level goes on in this scene: the frame is put away";
   EXPECT_EQ(fx.comun().puntos, 0);
   EXPECT_EQ(fx.comun().nivel(), 1);
   fx.torre().ReinicioMenu();
