@@ -33,6 +33,7 @@ namespace {
 constexpr Color kPanelDark{0.05f, 0.07f, 0.1f, 0.85f};
 constexpr Color kRadarGreen{0.1f, 0.45f, 0.2f, 0.8f};
 constexpr Color kFrameGold{1.0f, 0.8f, 0.2f, 1};
+constexpr Vec2 kPanelButton{420, 70};
 constexpr float kJoystickScale = 110;  // canvas units per unit of knob deflection
 constexpr float kRadarPointScale = 0.22f;
 constexpr float kRadarRadius = 95;    // canvas units
@@ -78,10 +79,16 @@ SceneObject& buildSweepLine(engine::Scene& scene, SceneObject& radar) {
   return line;
 }
 
-engine::Image& buildFrame(engine::Scene& scene, SceneObject& button, const char* name) {
-  auto& frame = addImage(place(scene, button, name, {0, 0}), {440, 84}, kFrameGold, "roundedSquare");
-  frame.setEnabled(false);
-  return frame;
+// A pause-panel button with its frame: the frame, a little larger, lies beneath the button
+// (built first, drawn first) and shows as a gold border once enabled.
+engine::Button& framedButton(engine::Scene& scene, SceneObject& panel, const char* name,
+                             const char* frameName, Vec2 at, const std::string& caption,
+                             Ref<engine::Image>& frame) {
+  auto& marco =
+      addImage(place(scene, panel, frameName, at), kPanelButton + Vec2{20, 14}, kFrameGold, "roundedSquare");
+  marco.setEnabled(false);
+  frame = &marco;
+  return addButton(scene, panel, name, at, kPanelButton, caption);
 }
 
 }  // namespace
@@ -154,23 +161,22 @@ void buildPausePanel(engine::Scene& scene, SceneObject& canvas, torretaN& torre)
   SceneObject& panel = place(scene, canvas, "FondoPausa", {0, 0});
   addImage(panel, {640, 560}, kPanelDark, "panel").raycastTarget = true;
   addText(place(scene, panel, "Titulo", {0, 240}), {300, 60}, 40, es ? "PAUSA" : "PAUSE");
-  addButton(scene, panel, "BtnAtras", {0, 140}, {420, 70}, es ? "CONTINUAR" : "RESUME").onClick =
+  addButton(scene, panel, "BtnAtras", {0, 140}, kPanelButton, es ? "CONTINUAR" : "RESUME").onClick =
       call(torre, &torretaN::Atras, "BtnAtras");
-  auto& level =
-      addButton(scene, panel, "BtnReinicioMenu", {0, 50}, {420, 70}, es ? "REPETIR NIVEL" : "RESTART LEVEL");
-  level.onClick = call(torre, &torretaN::ReinicioMenu, "BtnReinicioMenu");
-  auto& again =
-      addButton(scene, panel, "BtnReinicio", {0, -40}, {420, 70}, es ? "VOLVER A EMPEZAR" : "START AGAIN");
-  again.onClick = call(torre, &torretaN::Reinicio, "BtnReinicio");
-  auto& leave = addButton(scene, panel, "BtnPracticas", {0, -130}, {420, 70}, es ? "MENÚ" : "MENU");
-  leave.onClick = call(torre, &torretaN::Practicas, "BtnPracticas");
+  torre.marco.assign(3, {});
+  framedButton(scene, panel, "BtnReinicioMenu", "MarcoReinicioMenu", {0, 50},
+               es ? "REPETIR NIVEL" : "RESTART LEVEL", torre.marco[torretaN::kMarcoReinicioMenu])
+      .onClick = call(torre, &torretaN::ReinicioMenu, "BtnReinicioMenu");
+  framedButton(scene, panel, "BtnReinicio", "MarcoReinicio", {0, -40},
+               es ? "VOLVER A EMPEZAR" : "START AGAIN", torre.marco[torretaN::kMarcoReinicio])
+      .onClick = call(torre, &torretaN::Reinicio, "BtnReinicio");
+  framedButton(scene, panel, "BtnPracticas", "MarcoSalir", {0, -130}, es ? "MENÚ" : "MENU",
+               torre.marco[torretaN::kMarcoSalir])
+      .onClick = call(torre, &torretaN::Practicas, "BtnPracticas");
   // Says where it leads: an "X" in a panel's corner reads as closing the panel (as it does on
   // the audio options), and this one ends the game at once.
   addButton(scene, panel, "BtnExit", {245, 240}, {130, 56}, es ? "SALIR" : "EXIT").onClick =
       call(torre, &torretaN::BtnExit, "BtnExit");
-  torre.marco = {&buildFrame(scene, again.object(), "MarcoReinicio"),
-                 &buildFrame(scene, leave.object(), "MarcoSalir"),
-                 &buildFrame(scene, level.object(), "MarcoReinicioMenu")};
   torre.fondoPausa = &panel;
   buildControlPanel(scene, panel, {0, -25}, {-280, 240}, torre);
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "game/Keyboard.h"
 #include "menus/SettingsKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/juego/JuegoPlay.h"
 
 namespace {
@@ -160,6 +165,37 @@ TEST(JuegoScene, AShellThatHitsAPlaneScoresOneHundred) {
   EXPECT_NEAR(leftBehind()[0]->position().z, 37, 3.5f);  // at the plane's hit box
   play.seconds(3.0f);
   EXPECT_TRUE(leftBehind().empty());
+}
+
+// A lit frame reads as a gold border around its button: it lies beneath the button and its
+// caption, and reaches past the button on every side.
+TEST(JuegoScene, PausePanelFramesShowAroundTheirButtonsWithoutHidingThem) {
+  Play play;
+  play.tap("BtnPausa");
+  for (const engine::Ref<engine::Image>& frame : play.torre().marco) frame->setEnabled(true);
+  const engine::SceneObject* holder = &play.object("FondoPausa");
+  while (!holder->get<engine::Canvas>()) holder = holder->parent();
+  const std::vector<engine::UiElement*> order =
+      engine::UiSystem::elementsInDrawOrder(*holder->get<engine::Canvas>());
+  const auto drawn = [&order](const engine::UiElement* e) {
+    return std::find(order.begin(), order.end(), e) - order.begin();
+  };
+  for (const auto& [frameName, buttonName] :
+       {std::pair{"MarcoReinicioMenu", "BtnReinicioMenu"}, std::pair{"MarcoReinicio", "BtnReinicio"},
+        std::pair{"MarcoSalir", "BtnPracticas"}}) {
+    SCOPED_TRACE(frameName);
+    const auto* frame = play.object(frameName).get<engine::Image>();
+    const engine::SceneObject& button = play.object(buttonName);
+    ASSERT_LT(drawn(frame), static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_LT(drawn(frame), drawn(button.get<engine::Image>()));
+    EXPECT_LT(drawn(frame), drawn(button.findChild("texto")->get<engine::Text>()));
+    const engine::UiElement::Rect outer = frame->canvasRect(),
+                                  inner = button.get<engine::Button>()->canvasRect();
+    EXPECT_LT(outer.min.x, inner.min.x);
+    EXPECT_LT(outer.min.y, inner.min.y);
+    EXPECT_GT(outer.max.x, inner.max.x);
+    EXPECT_GT(outer.max.y, inner.max.y);
+  }
 }
 
 TEST(JuegoScene, PauseMenuButtonsResumeRestartAndLeave) {
