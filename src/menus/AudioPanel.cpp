@@ -28,6 +28,8 @@ constexpr float kFirstRowY = 150;
 constexpr float kRowStep = 95;
 constexpr Color kPanelDark{0.05f, 0.07f, 0.1f, 1.0f};  // opaque: the options page lies beneath
 constexpr Color kCaption{0.92f, 0.94f, 1.0f, 1};
+// The sliders' tracks and the master bar's back: light enough to stand out from the panel.
+constexpr Color kTrack{0.4f, 0.44f, 0.52f, 1};
 
 engine::Text& caption(engine::Scene& scene, SceneObject& parent, const char* name, Vec2 at,
                       const char* text) {
@@ -104,6 +106,7 @@ void buildRow(engine::Scene& scene, SceneObject& fondo, AudioOpciones& panel, co
   SceneObject& object = ui::place(scene, fondo, row.slider, {x, y - 10});
   auto& slider = object.add<engine::Slider>();
   slider.size = kSliderSize;
+  slider.trackColor = kTrack;
   panel.*row.sliderField = &slider;
   bind(slider, panel, row);
 }
@@ -135,7 +138,7 @@ void giveSources(AudioOpciones& panel, const AudioPanelSources& sources) {
 void buildHeader(engine::Scene& scene, SceneObject& fondo, AudioOpciones& panel) {
   ui::addText(ui::place(scene, fondo, "TituloAudio", {0, 280}), {600, 56}, 40, "AUDIO");
   SceneObject& back = ui::place(scene, fondo, "BarraVolumenFondo", {0, 232});
-  ui::addImage(back, {406, 22}, {0.1f, 0.1f, 0.12f, 0.9f});
+  ui::addImage(back, {406, 22}, kTrack);
   auto& bar =
       ui::addImage(ui::place(scene, back, "BarraVolumen", {0, 0}), {400, 16}, {1.0f, 0.62f, 0.12f, 1}, "bar");
   bar.fillMethod = engine::FillMethod::Horizontal;

@@ -1,13 +1,16 @@
 // The game in a real window under a private Xvfb with Mesa: draw 120 frames of the game scene,
 // save the screenshot and check that it shows a game (a sky, several colours, HUD and text),
-// not a blank or black window; and the start scene, whichever it is, draws something.
+// not a blank or black window; the start scene, whichever it is, draws something; and the
+// audio options panel's sliders can be seen.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <vector>
@@ -147,6 +150,50 @@ TEST_F(ScreenshotTest, StartSceneIsDrawn) {
   ASSERT_EQ(picture.width, 640) << log_;
   EXPECT_GE(distinctColours(picture), 8) << "a blank start screen";
   EXPECT_GE(sharpEdges(picture), 100) << "no text or buttons on the start screen";
+}
+
+// Relative luminance of a pixel (sRGB), and the contrast ratio of two, as for legible shapes.
+double luminance(const unsigned char* p) {
+  double sum = 0;
+  const double weights[] = {0.2126, 0.7152, 0.0722};
+  for (int i = 0; i < 3; ++i) {
+    const double c = p[i] / 255.0;
+    sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+
+double contrast(const unsigned char* a, const unsigned char* b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The audio options panel, opened from the pause menu: every slider's track, beyond its knob,
+// stands out from the panel around it (3:1, the least a control's outline should have).
+TEST_F(ScreenshotTest, AudioOptionsSliderTracksStandOutFromThePanel) {
+  const std::string script = dir_ + "/audio.txt";
+  {
+    std::ofstream out(script);
+    out << "lang English\nscene juego\nwait 6\nclick BtnPausa\nclick BtnOptions\nclick BtnAudioOptions\n"
+           "wait 0.5\n";
+  }
+  const std::string png = dir_ + "/audio.png";
+  ASSERT_EQ(runGame({"--script", script, "--screenshot", png, "--noaudio", "--data-dir", dir_, "--size",
+                     "1280x720", "--seed", "1"}),
+            0)
+      << log_;
+  const Picture picture = load(png);
+  ASSERT_EQ(picture.width, 1280) << log_;
+  ASSERT_EQ(picture.height, 720);
+  // Two columns of five sliders, 380 wide, centred 250 left and right of the middle, the first
+  // row 220 pixels down and one every 95; each is sampled at nine tenths of its length.
+  for (int column : {-1, 1}) {
+    for (int row = 0; row < 5; ++row) {
+      const int x = 640 + column * 250 + 152, y = 220 + 95 * row;
+      SCOPED_TRACE(testing::Message() << "slider at (" << x << ", " << y << ")");
+      EXPECT_GE(contrast(picture.at(x, y), picture.at(x, y + 22)), 3.0);
+    }
+  }
 }
 
 TEST_F(ScreenshotTest, UnknownSceneIsRefusedWithoutAWindow) {

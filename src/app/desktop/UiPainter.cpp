@@ -269,19 +269,19 @@ class CanvasPainter {
     const float t = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
     const float w = box.max.x - box.min.x, h = box.max.y - box.min.y;
     const float alpha = slider.interactable ? 1.0f : 0.5f;
+    const Color track{slider.trackColor.r, slider.trackColor.g, slider.trackColor.b,
+                      slider.trackColor.a * alpha};
     if (w >= h) {
       const float cy = (box.min.y + box.max.y) / 2, half = std::max(h * 0.16f, 2.0f);
       const float x = box.min.x + w * t;
-      list_.AddRectFilled({box.min.x, cy - half}, {box.max.x, cy + half},
-                          toImColor({0.1f, 0.1f, 0.12f, 0.75f * alpha}), half);
+      list_.AddRectFilled({box.min.x, cy - half}, {box.max.x, cy + half}, toImColor(track), half);
       list_.AddRectFilled({box.min.x, cy - half}, {x, cy + half}, toImColor({1.0f, 0.62f, 0.12f, alpha}),
                           half);
       list_.AddCircleFilled({x, cy}, std::max(h * 0.42f, 5.0f), toImColor({0.95f, 0.95f, 0.95f, alpha}), 24);
     } else {
       const float cx = (box.min.x + box.max.x) / 2, half = std::max(w * 0.16f, 2.0f);
       const float y = box.max.y - h * t;
-      list_.AddRectFilled({cx - half, box.min.y}, {cx + half, box.max.y},
-                          toImColor({0.1f, 0.1f, 0.12f, 0.75f * alpha}), half);
+      list_.AddRectFilled({cx - half, box.min.y}, {cx + half, box.max.y}, toImColor(track), half);
       list_.AddRectFilled({cx - half, y}, {cx + half, box.max.y}, toImColor({1.0f, 0.62f, 0.12f, alpha}),
                           half);
       list_.AddCircleFilled({cx, y}, std::max(w * 0.42f, 5.0f), toImColor({0.95f, 0.95f, 0.95f, alpha}), 24);

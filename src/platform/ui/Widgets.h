@@ -114,6 +114,9 @@ class Slider : public UiElement {
   float minValue = 0;
   float maxValue = 1;
   bool interactable = true;
+  // The track the knob runs along, beyond the filled part: a panel of another shade may need
+  // a lighter one to show it.
+  Color trackColor{0.1f, 0.1f, 0.12f, 0.75f};
   std::function<void()> onPressed;            // a pointer took hold, before it moves the value
   std::function<void(float)> onValueChanged;  // only for changes made by a pointer
   std::function<void()> onReleased;
