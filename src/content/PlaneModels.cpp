@@ -500,4 +500,62 @@ MeshRef fuselagePiece(Vec3 size, Color color) {
   return cachedPiece(false, size, color);
 }
 
+namespace {
+
+constexpr float kBombRadius = 0.3f;
+
+BombMeshes makeBomb(Color body, Color band) {
+  BombMeshes m;
+  {
+    MeshBuilder b("bombBody", body);
+    const float r = kBombRadius;
+    loft(b,
+         {{1.0f, 0.0f, 0.0f, 0},
+          {0.96f, r * 0.38f, r * 0.38f, 0},
+          {0.86f, r * 0.7f, r * 0.7f, 0},
+          {0.7f, r * 0.92f, r * 0.92f, 0},
+          {0.52f, r, r, 0},
+          {0.5f, r, r, 0, band},
+          {0.4f, r, r, 0, band},
+          {0.38f, r, r, 0},
+          {-0.35f, r, r, 0},
+          {-0.62f, r * 0.72f, r * 0.72f, 0},
+          {-0.85f, r * 0.3f, r * 0.3f, 0}},
+         body, body, 16);
+    m.body = b.finish();
+  }
+  {
+    // The fins' roots run along the tail cone, their leading edges swept back.
+    MeshBuilder b("bombTail", body);
+    const Panel fin{kBombRadius * 0.4f, 0.45f, 0.2f, 0.45f, 0.02f, 0.3f, 0.035f};
+    for (int i = 0; i < 4; ++i) {
+      const float a = kTau * (0.125f + 0.25f * static_cast<float>(i));
+      const Vec3 along{std::cos(a), std::sin(a), 0}, across{-std::sin(a), std::cos(a), 0};
+      panel(
+          b, fin,
+          [&](float span, float chord, float t) {
+            return along * span + across * t + Vec3{0, 0, chord};
+          },
+          body, body);
+    }
+    m.tail = b.finish();
+  }
+  return m;
+}
+
+}  // namespace
+
+const BombMeshes& bomb(Color body, Color band) {
+  struct Entry {
+    Color body, band;
+    BombMeshes meshes;
+  };
+  static std::mutex guard;
+  static std::deque<Entry> entries;  // a deque keeps the references it has handed out
+  std::lock_guard lock(guard);
+  for (const Entry& e : entries)
+    if (same(e.body, body) && same(e.band, band)) return e.meshes;
+  return entries.emplace_back(Entry{body, band, makeBomb(body, band)}).meshes;
+}
+
 }  // namespace torreta::models

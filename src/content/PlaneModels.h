@@ -63,4 +63,14 @@ const PlaneMeshes& heavyBomber(const Livery& livery);
 engine::MeshRef wingPiece(engine::Vec3 size, engine::Color color);
 engine::MeshRef fuselagePiece(engine::Vec3 size, engine::Color color);
 
+// A bomb in two meshes, nose along +z: the body (a rounded nose, a band of `band` behind it,
+// the straight body and a tail cone) from z 1.0 to -0.85 about the bomb's origin, 0.3 across;
+// and its tail, apart because it spins: four fins set at 45 degrees between the axes, 0.45 out
+// from the axis, whose frame stands at z -0.7 of the body's. Made once per pair of colours.
+struct BombMeshes {
+  engine::MeshRef body;
+  engine::MeshRef tail;
+};
+const BombMeshes& bomb(engine::Color body, engine::Color band);
+
 }  // namespace torreta::models

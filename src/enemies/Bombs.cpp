@@ -1,6 +1,7 @@
 #include "enemies/Bombs.h"
 
 #include "content/Parts.h"
+#include "content/PlaneModels.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/Bomba.h"
 #include "enemies/Bomba10.h"
@@ -35,7 +36,8 @@ struct BombLook {
   Color body;
   Color fins;
 };
-const BombLook kPlaneBomb{{0.25f, 0.27f, 0.22f, 1}, {0.6f, 0.15f, 0.1f, 1}};
+const Color kCarriedBody{0.23f, 0.27f, 0.15f, 1};  // dark olive
+const Color kCarriedBand{0.7f, 0.6f, 0.18f, 1};
 const BombLook kBossBomb{{0.12f, 0.12f, 0.12f, 1}, {0.85f, 0.75f, 0.1f, 1}};
 const BombLook kSideBomb{{0.35f, 0.3f, 0.25f, 1}, {0.9f, 0.9f, 0.9f, 1}};
 
@@ -51,6 +53,16 @@ SceneObject& buildModel(SceneObject& root, const BombLook& look) {
     SceneObject& blade = child(fin, "hoja", {0, 0.3f, 0});
     addMesh(blade, engine::meshes::box({0.04f, 0.4f, 0.45f}, look.fins), look.fins);
   }
+  return tail;
+}
+
+// The carried bomb's model, its meshes made once for every plane: the body on "cuerpoBomba",
+// the fins on "cola", which spins.
+SceneObject& buildCarriedModel(SceneObject& root) {
+  const models::BombMeshes& model = models::bomb(kCarriedBody, kCarriedBand);
+  addMesh(child(root, "cuerpoBomba"), model.body, Color::white());
+  SceneObject& tail = child(root, "cola", {0, 0, -kBodyLength / 2});
+  addMesh(tail, model.tail, Color::white());
   return tail;
 }
 
@@ -107,7 +119,7 @@ Bomba& buildCarriedBomb(SceneObject& planeRoot, const BombSounds& sounds) {
   SceneObject& root = child(planeRoot, "bomba", kCarriedBombSeat);
   root.setTag(tags::kBomba);
   auto& bomba = root.add<Bomba>();
-  bomba.bombaRotar = &buildModel(root, kPlaneBomb);
+  bomba.bombaRotar = &buildCarriedModel(root);
   buildPhysics(root);
   bomba.audioSource = &addWorldSound(root, sounds.cae);
   bomba.insExplosion = &buildExplosion(root, sounds);

@@ -82,4 +82,40 @@ TEST(PlaneModels, WingUndersideIsTheLowerTone) {
   EXPECT_GT(below, 0);
 }
 
+// A bomb reads as one: round across (a box's corners would stand 0.42 out), a nose that closes
+// to a point ahead, and four fins at the diagonals reaching past the body; dark olive with its
+// band; made once for every plane that carries one.
+TEST(PlaneModels, TheBombIsRoundWithANoseAndFourFinsAndIsMadeOnce) {
+  const Color olive{0.23f, 0.27f, 0.15f, 1}, band{0.7f, 0.6f, 0.18f, 1};
+  const models::BombMeshes& bomb = models::bomb(olive, band);
+  ASSERT_TRUE(bomb.body && bomb.tail);
+  const engine::Bounds body = engine::bounds(*bomb.body);
+  EXPECT_NEAR(body.size().x, 0.6f, 0.01f);
+  EXPECT_NEAR(body.size().y, 0.6f, 0.01f);
+  EXPECT_NEAR(body.max.z, 1.0f, 1e-4f);
+  EXPECT_NEAR(body.min.z, -0.85f, 1e-4f);
+  for (const engine::Vec3& v : bomb.body->positions) {
+    const float across = std::hypot(v.x, v.y);
+    if (std::abs(v.z) < 0.3f) {
+      EXPECT_NEAR(across, 0.3f, 1e-3f) << "at z " << v.z;
+    }
+    if (v.z > 0.95f) {
+      EXPECT_LT(across, 0.15f) << "the nose at z " << v.z;
+    }
+  }
+  int finTips[4] = {};
+  for (const engine::Vec3& v : bomb.tail->positions) {
+    const float across = std::hypot(v.x, v.y);
+    EXPECT_LE(across, 0.46f);
+    if (across < 0.35f) continue;
+    EXPECT_NEAR(std::abs(v.x), std::abs(v.y), 0.05f) << "a fin off the diagonals";
+    ++finTips[(v.x > 0 ? 1 : 0) + (v.y > 0 ? 2 : 0)];
+  }
+  for (int count : finTips) EXPECT_GT(count, 0);
+  EXPECT_TRUE(hasColor(*bomb.body, olive));
+  EXPECT_TRUE(hasColor(*bomb.body, band));
+  EXPECT_TRUE(hasColor(*bomb.tail, olive));
+  EXPECT_EQ(&models::bomb(olive, band), &bomb);
+}
+
 }  // namespace
