@@ -321,16 +321,43 @@ void Broadphase::pairInCells() {
 // Few boxes are large; each box is tested against them from a small array of their own.
 void Broadphase::pairLargeBoxes() {
   if (largeSlots_.empty()) return;
-  largeBoxes_.clear();
-  for (std::uint32_t big : largeSlots_) largeBoxes_.push_back(boxes_[big]);
+  // The large boxes' faces, one array per face, so that a box is tested against all of them in
+  // one pass the compiler can do several at a time.
+  const std::size_t count = largeSlots_.size();
+  for (auto* face : {&largeFaces_.lowX, &largeFaces_.lowY, &largeFaces_.lowZ, &largeFaces_.highX,
+                     &largeFaces_.highY, &largeFaces_.highZ})
+    face->resize(count);
+  bool anyLargeMoved = false;
+  for (std::size_t k = 0; k < count; ++k) {
+    const Box& box = boxes_[largeSlots_[k]];
+    largeFaces_.lowX[k] = box.low.x();
+    largeFaces_.lowY[k] = box.low.y();
+    largeFaces_.lowZ[k] = box.low.z();
+    largeFaces_.highX[k] = box.high.x();
+    largeFaces_.highY[k] = box.high.y();
+    largeFaces_.highZ[k] = box.high.z();
+    anyLargeMoved = anyLargeMoved || moved_[largeSlots_[k]];
+  }
+  largeHits_.resize(count);
   for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot) {
-    const bool slotMoved = moved_[slot];
-    for (std::size_t k = 0; k < largeSlots_.size(); ++k) {
+    if (!moved_[slot] && !anyLargeMoved) continue;
+    const Box& box = boxes_[slot];
+    const float lowX = box.low.x(), lowY = box.low.y(), lowZ = box.low.z();
+    const float highX = box.high.x(), highY = box.high.y(), highZ = box.high.z();
+    std::uint8_t any = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      // Bitwise, without branches, so that the loop vectorises.
+      const std::uint8_t hit = static_cast<std::uint8_t>(
+          (lowX <= largeFaces_.highX[k]) & (highX >= largeFaces_.lowX[k]) & (lowY <= largeFaces_.highY[k]) &
+          (highY >= largeFaces_.lowY[k]) & (lowZ <= largeFaces_.highZ[k]) & (highZ >= largeFaces_.lowZ[k]));
+      largeHits_[k] = hit;
+      any |= hit;
+    }
+    if (!any) continue;
+    for (std::size_t k = 0; k < count; ++k) {
       const std::uint32_t big = largeSlots_[k];
-      if (!slotMoved && !moved_[big]) continue;
+      if (!largeHits_[k] || (!moved_[slot] && !moved_[big])) continue;
       if (big == slot || (large_[slot] && slot < big)) continue;  // two large ones: once
-      if (!TestAabbAgainstAabb2(largeBoxes_[k].low, largeBoxes_[k].high, boxes_[slot].low, boxes_[slot].high))
-        continue;
       if (layersMeet(big, slot) && !metAtLastPass(big, slot)) consider(big, slot);
     }
   }

@@ -136,7 +136,11 @@ class Broadphase : public btBroadphaseInterface {
   std::vector<CellEntry> entries_;  // grouped by cell
   std::vector<std::uint32_t> scratch_;
   std::vector<std::uint32_t> largeSlots_;
-  std::vector<Box> largeBoxes_;
+  struct Faces {
+    std::vector<float> lowX, lowY, lowZ, highX, highY, highZ;
+  };
+  Faces largeFaces_;
+  std::vector<std::uint8_t> largeHits_;
 };
 
 }  // namespace engine::physics

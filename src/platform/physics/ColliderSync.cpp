@@ -67,8 +67,7 @@ void PhysicsWorld::Impl::addCollider(Collider& collider) {
   proxy.mask = collider.mask;
   proxy.center = collider.center;
   proxy.scale = collider.object().lossyScale();
-  proxy.spec = physics::shapeSpecOf(collider, proxy.scale);
-  proxy.shape = physics::makeShape(proxy.spec);
+  physics::setShape(proxy, physics::shapeSpecOf(collider, proxy.scale));
   proxy.pose = physics::colliderPose(collider, proxy.scale);
   proxy.previousPose = proxy.pose;
   proxy.detector = std::make_unique<btCollisionObject>();
@@ -153,8 +152,7 @@ void PhysicsWorld::Impl::refilter(ColliderProxy& proxy) {
 
 void PhysicsWorld::Impl::replaceShape(ColliderProxy& proxy, const physics::ShapeSpec& spec) {
   std::unique_ptr<btConvexShape> old = std::move(proxy.shape);
-  proxy.spec = spec;
-  proxy.shape = physics::makeShape(spec);
+  physics::setShape(proxy, spec);
   removeDetector(proxy);
   proxy.detector->setCollisionShape(proxy.shape.get());
   insertDetector(proxy);
@@ -287,7 +285,20 @@ bool PhysicsWorld::Impl::needsSweep(const ColliderProxy& proxy) const {
 void PhysicsWorld::Impl::dispatchDetectorPairs() {
   btBroadphasePairArray& pairs = broadphase.detectorPairs().getOverlappingPairArray();
   const btDispatcherInfo& info = world.getDispatchInfo();
-  for (int i = 0; i < pairs.size(); ++i) physics::nearCallback(pairs[i], dispatcher, info);
+  // As in the sync, the pair's proxies and colliders are asked for a few pairs ahead.
+  constexpr int kProxiesAhead = 16, kCollidersAhead = 8;
+  const int count = pairs.size();
+  for (int i = 0; i < count; ++i) {
+    if (i + kProxiesAhead < count) {
+      prefetchLines(pairs[i + kProxiesAhead].m_pProxy0, 1);
+      prefetchLines(pairs[i + kProxiesAhead].m_pProxy1, 1);
+    }
+    if (i + kCollidersAhead < count) {
+      prefetchLines(physics::colliderOf(pairs[i + kCollidersAhead].m_pProxy0), 4);
+      prefetchLines(physics::colliderOf(pairs[i + kCollidersAhead].m_pProxy1), 4);
+    }
+    physics::nearCallback(pairs[i], dispatcher, info);
+  }
 }
 
 void PhysicsWorld::Impl::collectTouches() {
@@ -369,12 +380,12 @@ bool mayMeetOnTheWay(const ColliderProxy& mover, const ColliderProxy& other) {
   switch (other.spec.kind) {
     case Collider::Shape::Box: {
       const btTransform& frame = other.pose;
-      const btVector3 half = static_cast<const btBoxShape&>(*other.shape).getHalfExtentsWithMargin() + reach;
+      const btVector3 half = other.extents.half + reach;
       return segmentMeetsBox((from - frame.getOrigin()) * frame.getBasis(),
                              (to - frame.getOrigin()) * frame.getBasis(), -half, half);
     }
     case Collider::Shape::Sphere: {
-      const btScalar reachBoth = radius + static_cast<const btSphereShape&>(*other.shape).getRadius();
+      const btScalar reachBoth = radius + other.extents.radius;
       const btVector3 along = to - from;
       const btVector3 toCentre = other.pose.getOrigin() - from;
       const btScalar length2 = along.length2();

@@ -39,6 +39,28 @@ struct BodyProxy;
 struct ColliderProxy {
   static constexpr std::size_t kAsleep = static_cast<std::size_t>(-1);
 
+  // What testing a pair reads comes first, within the record's first cache lines.
+  std::size_t awakeSlot = kAsleep;  // in the world's list of detectors Bullet checks this step
+  // Its box where it is now, with Bullet's contact slack: a pair whose boxes part is not touching,
+  // whatever contacts Bullet's manifold still remembers.
+  btVector3 boxLow{0, 0, 0};
+  btVector3 boxHigh{0, 0, 0};
+  btTransform pose = btTransform::getIdentity();
+  ShapeSpec spec;
+  // What the pair filter last saw; a change re-adds the detector so that Bullet refilters.
+  bool trigger = false;
+  bool ownerDynamic = false;
+  std::uint32_t layer = 0;
+  std::uint32_t mask = 0;
+  // The shape's extents as Bullet's narrowphase sees them, kept beside the pose so that an
+  // overlap test reads no more memory (set with the shape, see setShape).
+  struct Extents {
+    btVector3 half{0, 0, 0};  // a box's half extents, margin included
+    btVector3 core{0, 0, 0};  // and without it
+    btScalar margin = 0;
+    btScalar radius = 0;  // a ball's
+  } extents;
+
   Collider* collider = nullptr;
   std::uint32_t id = 0;        // joining order; keys the pair records
   std::size_t slot = 0;        // index in the world's list
@@ -48,16 +70,8 @@ struct ColliderProxy {
   // they carry of their own.
   const void* topOwner = nullptr;
 
-  // What the pair filter last saw; a change re-adds the detector so that Bullet refilters.
-  bool trigger = false;
-  std::uint32_t layer = 0;
-  std::uint32_t mask = 0;
-  bool ownerDynamic = false;
-
-  ShapeSpec spec;
   std::unique_ptr<btConvexShape> shape;
   std::unique_ptr<btCollisionObject> detector;
-  btTransform pose = btTransform::getIdentity();
   btTransform previousPose = btTransform::getIdentity();  // at the last step, for sweeps
   Vec3 center{0, 0, 0};  // the collider's centre and its object's lossy scale at `pose`
   Vec3 scale{1, 1, 1};
@@ -94,14 +108,9 @@ struct ColliderProxy {
   };
   Links lineage;
 
-  // Its box where it is now, with Bullet's contact slack: a pair whose boxes part is not touching,
-  // whatever contacts Bullet's manifold still remembers.
-  btVector3 boxLow{0, 0, 0};
-  btVector3 boxHigh{0, 0, 0};
-  bool sweeping = false;            // due a sweep this step, from previousPose to pose
-  std::uint32_t sweepOrder = 0;     // its place among this step's sweeps
-  bool stale = false;               // owners to be found again and the pair filter rerun
-  std::size_t awakeSlot = kAsleep;  // in the world's list of detectors Bullet checks this step
+  bool sweeping = false;         // due a sweep this step, from previousPose to pose
+  std::uint32_t sweepOrder = 0;  // its place among this step's sweeps
+  bool stale = false;            // owners to be found again and the pair filter rerun
 
   bool respondsToBodies() const { return !trigger && !ownerDynamic; }
   // Bullet tests its pairs this step (its detector is active in Bullet while it is in the list).
@@ -146,6 +155,9 @@ struct Handles {
 };
 
 ColliderProxy* detectorProxy(const btCollisionObject* object);
+
+// Gives the record the Bullet shape of `spec`, and its extents.
+void setShape(ColliderProxy& proxy, const ShapeSpec& spec);
 
 // A trigger pair whose overlap the world works out itself keeps the answer on Bullet's pair
 // record, in a field Bullet's hashed pair cache leaves to its users (cleared when a pair is made).

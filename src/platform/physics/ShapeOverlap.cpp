@@ -48,37 +48,41 @@ bool boxesOverlap(const btTransform& poseA, const btVector3& a, const btTransfor
 
 // A ball against a box: Bullet tests it as the box's core rounded by its margin.
 bool ballMeetsBox(const btVector3& centre, btScalar radius, const btTransform& boxPose,
-                  const btBoxShape& box) {
+                  const ColliderProxy::Extents& box) {
   const btVector3 local = (centre - boxPose.getOrigin()) * boxPose.getBasis();
-  const btVector3& core = box.getHalfExtentsWithoutMargin();
   btVector3 nearest = local;
-  for (int i = 0; i < 3; ++i) nearest[i] = std::clamp(local[i], -core[i], core[i]);
-  const btScalar reach = radius + box.getMargin();
+  for (int i = 0; i < 3; ++i) nearest[i] = std::clamp(local[i], -box.core[i], box.core[i]);
+  const btScalar reach = radius + box.margin;
   return (local - nearest).length2() <= reach * reach;
 }
 
-const btBoxShape& boxOf(const ColliderProxy& proxy) {
-  return static_cast<const btBoxShape&>(*proxy.shape);
-}
-
-btScalar radiusOf(const ColliderProxy& proxy) {
-  return static_cast<const btSphereShape&>(*proxy.shape).getRadius();
-}
-
 }  // namespace
+
+void setShape(ColliderProxy& proxy, const ShapeSpec& spec) {
+  proxy.spec = spec;
+  proxy.shape = makeShape(spec);
+  proxy.extents = {};
+  proxy.extents.margin = proxy.shape->getMargin();
+  if (spec.kind == Collider::Shape::Box) {
+    const auto& box = static_cast<const btBoxShape&>(*proxy.shape);
+    proxy.extents.half = box.getHalfExtentsWithMargin();
+    proxy.extents.core = box.getHalfExtentsWithoutMargin();
+  } else if (spec.kind == Collider::Shape::Sphere) {
+    proxy.extents.radius = static_cast<const btSphereShape&>(*proxy.shape).getRadius();
+  }
+}
 
 std::optional<bool> shapesOverlap(const ColliderProxy& a, const ColliderProxy& b) {
   using Shape = Collider::Shape;
   const Shape kindA = a.spec.kind, kindB = b.spec.kind;
   if (kindA == Shape::Box && kindB == Shape::Box)
-    return boxesOverlap(a.pose, boxOf(a).getHalfExtentsWithMargin(), b.pose,
-                        boxOf(b).getHalfExtentsWithMargin());
+    return boxesOverlap(a.pose, a.extents.half, b.pose, b.extents.half);
   if (kindA == Shape::Sphere && kindB == Shape::Box)
-    return ballMeetsBox(a.pose.getOrigin(), radiusOf(a), b.pose, boxOf(b));
+    return ballMeetsBox(a.pose.getOrigin(), a.extents.radius, b.pose, b.extents);
   if (kindA == Shape::Box && kindB == Shape::Sphere)
-    return ballMeetsBox(b.pose.getOrigin(), radiusOf(b), a.pose, boxOf(a));
+    return ballMeetsBox(b.pose.getOrigin(), b.extents.radius, a.pose, a.extents);
   if (kindA == Shape::Sphere && kindB == Shape::Sphere) {
-    const btScalar reach = radiusOf(a) + radiusOf(b);
+    const btScalar reach = a.extents.radius + b.extents.radius;
     return (a.pose.getOrigin() - b.pose.getOrigin()).length2() <= reach * reach;
   }
   return std::nullopt;

@@ -49,15 +49,14 @@ class ShapeOverlapTest : public testing::Test {
   float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(draw); }
 
   void shape(Shaped& s, Collider::Shape kind) {
-    s.proxy.spec.kind = kind;
+    ShapeSpec spec;
+    spec.kind = kind;
     if (kind == Collider::Shape::Box) {
-      s.proxy.spec.dims = {uniform(0.02f, 4), uniform(0.02f, 4), uniform(0.02f, 4)};
-      s.proxy.shape = std::make_unique<btBoxShape>(
-          btVector3(s.proxy.spec.dims.x, s.proxy.spec.dims.y, s.proxy.spec.dims.z));
+      spec.dims = {uniform(0.02f, 4), uniform(0.02f, 4), uniform(0.02f, 4)};
     } else {
-      s.proxy.spec.dims = {uniform(0.05f, 3), 0, 0};
-      s.proxy.shape = std::make_unique<btSphereShape>(s.proxy.spec.dims.x);
+      spec.dims = {uniform(0.05f, 3), 0, 0};
     }
+    setShape(s.proxy, spec);
     btQuaternion turn(btVector3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)).normalized(),
                       uniform(0, SIMD_2_PI));
     s.proxy.pose =
@@ -100,8 +99,7 @@ TEST_F(ShapeOverlapTest, BoxesAndBallsOverlapWhereBulletSaysTheyDo) {
 TEST_F(ShapeOverlapTest, CapsulesAreLeftToBullet) {
   Shaped a, b;
   shape(a, Collider::Shape::Box);
-  b.proxy.spec.kind = Collider::Shape::Capsule;
-  b.proxy.shape = std::make_unique<btCapsuleShape>(0.5f, 2);
+  setShape(b.proxy, {Collider::Shape::Capsule, {0.5f, 2, 0}, 1});
   EXPECT_FALSE(shapesOverlap(a.proxy, b.proxy).has_value());
   EXPECT_FALSE(shapesOverlap(b.proxy, a.proxy).has_value());
 }
