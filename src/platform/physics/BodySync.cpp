@@ -313,6 +313,7 @@ struct BlockerSweep : btCollisionWorld::ClosestConvexResultCallback {
 }  // namespace
 
 void PhysicsWorld::Impl::stopFastBodiesAtBlockers() {
+  bool blockersUpToDate = false;
   for (const auto& proxy : bodies) {
     if (!proxy->dynamic() || !proxy->body->continuous || proxy->thinnest <= 0) continue;
     btRigidBody& simulated = *proxy->simulated;
@@ -320,6 +321,10 @@ void PhysicsWorld::Impl::stopFastBodiesAtBlockers() {
     btTransform to = simulated.getWorldTransform();
     if ((to.getOrigin() - from.getOrigin()).length() <= proxy->thinnest) continue;
     // Bullet's own sweep takes convex bodies only; ours are compounds, so sweep a ball.
+    if (!blockersUpToDate) {  // the sweep reads the detectors' Bullet poses
+      for (ColliderProxy* moved : awake) physics::bringUpToDate(*moved);
+      blockersUpToDate = true;
+    }
     const btSphereShape ball(0.8f * proxy->thinnest);
     BlockerSweep sweep(simulated, from.getOrigin(), to.getOrigin());
     world.convexSweepTest(&ball, btTransform(to.getBasis(), from.getOrigin()), to, sweep);

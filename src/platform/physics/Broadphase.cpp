@@ -321,8 +321,7 @@ void Broadphase::pairInCells() {
 // Few boxes are large; each box is tested against them from a small array of their own.
 void Broadphase::pairLargeBoxes() {
   if (largeSlots_.empty()) return;
-  // The large boxes' faces, one array per face, so that a box is tested against all of them in
-  // one pass the compiler can do several at a time.
+  // The large boxes' faces, one array per face, read in one pass for each box.
   const std::size_t count = largeSlots_.size();
   for (auto* face : {&largeFaces_.lowX, &largeFaces_.lowY, &largeFaces_.lowZ, &largeFaces_.highX,
                      &largeFaces_.highY, &largeFaces_.highZ})
@@ -344,14 +343,13 @@ void Broadphase::pairLargeBoxes() {
     const Box& box = boxes_[slot];
     const float lowX = box.low.x(), lowY = box.low.y(), lowZ = box.low.z();
     const float highX = box.high.x(), highY = box.high.y(), highZ = box.high.z();
-    std::uint8_t any = 0;
+    bool any = false;
     for (std::size_t k = 0; k < count; ++k) {
-      // Bitwise, without branches, so that the loop vectorises.
-      const std::uint8_t hit = static_cast<std::uint8_t>(
-          (lowX <= largeFaces_.highX[k]) & (highX >= largeFaces_.lowX[k]) & (lowY <= largeFaces_.highY[k]) &
-          (highY >= largeFaces_.lowY[k]) & (lowZ <= largeFaces_.highZ[k]) & (highZ >= largeFaces_.lowZ[k]));
+      const bool hit = lowX <= largeFaces_.highX[k] && highX >= largeFaces_.lowX[k] &&
+                       lowY <= largeFaces_.highY[k] && highY >= largeFaces_.lowY[k] &&
+                       lowZ <= largeFaces_.highZ[k] && highZ >= largeFaces_.lowZ[k];
       largeHits_[k] = hit;
-      any |= hit;
+      any = any || hit;
     }
     if (!any) continue;
     for (std::size_t k = 0; k < count; ++k) {

@@ -133,12 +133,10 @@ void PhysicsWorld::Impl::wake(ColliderProxy& proxy) {
   if (proxy.awakeSlot != ColliderProxy::kAsleep) return;
   proxy.awakeSlot = awake.size();
   awake.push_back(&proxy);
-  proxy.detector->forceActivationState(ACTIVE_TAG);
 }
 
 void PhysicsWorld::Impl::sleepDetectors() {
   for (ColliderProxy* proxy : awake) {
-    proxy->detector->forceActivationState(ISLAND_SLEEPING);
     proxy->awakeSlot = ColliderProxy::kAsleep;
     proxy->sweeping = false;
   }
@@ -219,7 +217,7 @@ void PhysicsWorld::Impl::syncCollider(ColliderProxy& proxy) {
   const btTransform pose = physics::colliderPose(c, proxy.scale);
   if (physics::samePose(pose, proxy.pose)) return;
   proxy.pose = pose;
-  proxy.detector->setWorldTransform(pose);
+  proxy.bulletBehind = true;
   proxy.sweeping = needsSweep(proxy);
   if (proxy.sweeping) {
     proxy.sweepOrder = sweepsThisStep++;
@@ -423,8 +421,7 @@ void PhysicsWorld::Impl::sweepMovers() {
     btCollisionObject* target = task.other->detector.get();
     sweep.hits.clear();
     btCollisionWorld::objectQuerySingle(task.mover->shape.get(), task.mover->previousPose, task.mover->pose,
-                                        target, target->getCollisionShape(), target->getWorldTransform(),
-                                        sweep, 0);
+                                        target, target->getCollisionShape(), task.other->pose, sweep, 0);
     for (const SweepCollector::Hit& hit : sweep.hits)
       contacts.touch(*task.mover, *task.other, kind, physics::toVec3(hit.point), hit.fraction);
   }

@@ -111,6 +111,9 @@ struct ColliderProxy {
   bool sweeping = false;         // due a sweep this step, from previousPose to pose
   std::uint32_t sweepOrder = 0;  // its place among this step's sweeps
   bool stale = false;            // owners to be found again and the pair filter rerun
+  // Its Bullet collision object is told its pose and activation only when Bullet is about to
+  // read them (see bringUpToDate), which most steps of most detectors it never does.
+  bool bulletBehind = false;
 
   bool respondsToBodies() const { return !trigger && !ownerDynamic; }
   // Bullet tests its pairs this step (its detector is active in Bullet while it is in the list).

@@ -39,6 +39,8 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     }
     if (!boxesMeet) return;
   }
+  if (ColliderProxy* detector = colliderOf(pair.m_pProxy0)) bringUpToDate(*detector);
+  if (ColliderProxy* detector = colliderOf(pair.m_pProxy1)) bringUpToDate(*detector);
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 

@@ -109,6 +109,14 @@ struct PhysicsWorld::Impl {
 
 namespace physics {
 
+// Gives a detector's Bullet object the pose and activation of its record, before Bullet reads them.
+inline void bringUpToDate(ColliderProxy& proxy) {
+  proxy.detector->forceActivationState(proxy.awake() ? ACTIVE_TAG : ISLAND_SLEEPING);
+  if (!proxy.bulletBehind) return;
+  proxy.detector->setWorldTransform(proxy.pose);
+  proxy.bulletBehind = false;
+}
+
 // Bullet's near callback for the pairs of its world, and ours for the pairs of two detectors.
 void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
