@@ -29,7 +29,9 @@ void slab(Scene& scene, SceneObject& parent, Vec3 centre, Vec3 size) {
   SceneObject& wall = scene.create("limiteAvion", &parent);
   wall.setTag(tags::kLimiteAvion);
   wall.setLocalPosition(centre);
-  wall.add<engine::BoxCollider>().size = size;
+  auto& box = wall.add<engine::BoxCollider>();
+  box.size = size;
+  box.mask = layers::kWorldAndSensors;
 }
 
 }  // namespace
@@ -55,6 +57,7 @@ void buildAttackVolumes(Scene& scene, const SceneObject& cabinCentre) {
   auto& sphere = attack.add<engine::SphereCollider>();
   sphere.isTrigger = true;
   sphere.radius = kAttackRadius;
+  sphere.mask = layers::kWorldAndSensors;
   scene.create(names::kObjetivo2.name).setPosition(kAimPoint);
 }
 
@@ -71,6 +74,7 @@ void buildBombReleaseVolumes(Scene& scene) {
     auto& box = volume.add<engine::BoxCollider>();
     box.isTrigger = true;
     box.size = kReleaseVolume;
+    box.mask = layers::kWorldAndSensors;
   }
 }
 

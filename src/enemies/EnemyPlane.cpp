@@ -168,6 +168,8 @@ void buildSensor(SceneObject& root, const PlaneSounds& sounds) {
   SceneObject& sensor = child(root, planeParts::kRayo);
   auto& volume = sensor.add<engine::BoxCollider>();
   volume.isTrigger = true;
+  volume.layer = layers::kPlaneSensor;
+  volume.mask = layers::kWorld;
   volume.size = kSensorSize;
   volume.center = {0, 0, kSensorReach};
   addWorldSound(sensor, sounds.ataque);

@@ -38,6 +38,7 @@ SceneObject& makeSweep(Scene& scene, const char* name, const char* tag) {
   auto& slab = sweep.add<engine::BoxCollider>();
   slab.isTrigger = true;
   slab.size = {2 * combatArea::kOuterHalfWidth, 10, 2 * combatArea::kOuterHalfWidth};
+  slab.mask = layers::kWorldAndSensors;
   sweep.add<Sweep>();
   sweep.setActive(false);
   return sweep;

@@ -111,6 +111,13 @@ inline constexpr std::uint32_t kHud = engine::layers::bit(1);    // the radar sw
 // The points on the radar (planes, parachutes): they meet the sweep, never each other, so a
 // crowded radar costs nothing until the sweep passes.
 inline constexpr std::uint32_t kRadarPoint = engine::layers::bit(2);
+// The fighters' forward sensors ("rayo"). They meet only the play area's volumes a plane reacts
+// to (the walls, the attack sphere, the bomb-release ring, the cleanup sweeps), which take this
+// layer into their masks; never shells, bullets or other planes, which a sensor ignores, so a
+// crowded sky costs them nothing.
+inline constexpr std::uint32_t kPlaneSensor = engine::layers::bit(3);
+// The mask of those volumes.
+inline constexpr std::uint32_t kWorldAndSensors = kWorld | kPlaneSensor;
 }  // namespace layers
 
 // The object named `what` in `from`'s scene; stops the game, naming it and its builder, when
