@@ -31,7 +31,8 @@ constexpr Color kKnob{0.72f, 0.76f, 0.82f, 1};
 constexpr Color kPointer{1.0f, 0.62f, 0.12f, 1};
 constexpr Color kCaption{0.85f, 0.9f, 1.0f, 1};
 constexpr Color kButton{0.15f, 0.2f, 0.28f, 0.95f};
-constexpr float kSwitchRow = 120;  // page-local y of the knobs' centres
+constexpr Color kTrack{0.4f, 0.44f, 0.52f, 1};  // a slider's track, light enough to show on the page
+constexpr float kSwitchRow = 120;               // page-local y of the knobs' centres
 constexpr float kOptionsScale = 3.803246f;
 constexpr float kCalibrarScale = 3.594151f;
 
@@ -167,6 +168,7 @@ void buildSpeed(engine::Scene& scene, SceneObject& group, const char* slider, fl
   SceneObject& s = place(scene, group, slider, {x, -185});
   auto& bar = s.add<engine::Slider>();
   bar.size = {220, 30};
+  bar.trackColor = kTrack;
   bar.onValueChanged = [changed](float) { changed(); };
   bar.onReleased = std::move(released);
 }

@@ -196,6 +196,29 @@ TEST_F(ScreenshotTest, AudioOptionsSliderTracksStandOutFromThePanel) {
   }
 }
 
+// The controls page of the pause menu: the two speed sliders' tracks show on the dark page too.
+TEST_F(ScreenshotTest, ControlSpeedSliderTracksStandOutFromThePage) {
+  const std::string script = dir_ + "/controls.txt";
+  {
+    std::ofstream out(script);
+    out << "lang English\nscene juego\nwait 6\nclick BtnPausa\nclick BtnOptions\nwait 0.5\n";
+  }
+  const std::string png = dir_ + "/controls.png";
+  ASSERT_EQ(runGame({"--script", script, "--screenshot", png, "--noaudio", "--data-dir", dir_, "--size",
+                     "1280x720", "--seed", "1"}),
+            0)
+      << log_;
+  const Picture picture = load(png);
+  ASSERT_EQ(picture.width, 1280) << log_;
+  // The sliders are 220 wide, centred 140 left and right of the middle, 570 down; each is
+  // sampled at nine tenths of its length, beyond its knob at the first-run speed.
+  for (int column : {-1, 1}) {
+    const int x = 640 + column * 140 + 90, y = 570;
+    SCOPED_TRACE(testing::Message() << "slider at (" << x << ", " << y << ")");
+    EXPECT_GE(contrast(picture.at(x, y), picture.at(x, y + 22)), 3.0);
+  }
+}
+
 TEST_F(ScreenshotTest, UnknownSceneIsRefusedWithoutAWindow) {
   EXPECT_EQ(runGame({"--scene", "noSuchScene", "--frames", "1", "--noaudio", "--data-dir", dir_}), 2);
   EXPECT_NE(log_.find("noSuchScene"), std::string::npos) << log_;
