@@ -115,6 +115,7 @@ class Component {
   }
 
   SceneObject* object_ = nullptr;
+  std::uint64_t serial_ = 0;    // attach order in its scene: finds it in the scene's hook lists
   bool alive_ = true;           // the same as life_->alive, without reaching the shared block
   bool inActiveObject_ = true;  // its object is active in the hierarchy (kept by SceneObject)
   bool enabled_ = true;

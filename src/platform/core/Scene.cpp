@@ -133,8 +133,15 @@ void Scene::componentAttached(Component& c) {
     c.markGone();  // goes with its object, never called
     return;
   }
-  if (c.hooks_ & Component::kHookUpdate) updaters_.push_back(&c);
-  if (c.hooks_ & Component::kHookFixedUpdate) fixedUpdaters_.push_back(&c);
+  c.serial_ = nextComponentSerial_++;
+  if (c.hooks_ & Component::kHookUpdate) {
+    updaters_.push_back(&c);
+    updaterSerials_.push_back(c.serial_);
+  }
+  if (c.hooks_ & Component::kHookFixedUpdate) {
+    fixedUpdaters_.push_back(&c);
+    fixedUpdaterSerials_.push_back(c.serial_);
+  }
   if (buildDepth_ > 0) {
     // The scope's end brings it up: with its object when that was made in the scope.
     if (c.object().id_ < firstIdOfScope_) attachedDuringScope_.push_back(&c);
@@ -314,18 +321,50 @@ void Scene::removeOrphans() {
   }
 }
 
+namespace {
+
+// Takes the components found by serial out of a hook list and its serials, keeping the order.
+void dropBySerial(std::vector<Component*>& list, std::vector<std::uint64_t>& serials,
+                  const std::vector<std::uint64_t>& going) {
+  if (going.empty()) return;
+  for (std::uint64_t serial : going) {
+    const auto at = std::lower_bound(serials.begin(), serials.end(), serial);
+    if (at != serials.end() && *at == serial) list[static_cast<std::size_t>(at - serials.begin())] = nullptr;
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i]) continue;
+    list[kept] = list[i];
+    serials[kept] = serials[i];
+    ++kept;
+  }
+  list.resize(kept);
+  serials.resize(kept);
+}
+
+}  // namespace
+
+void Scene::dropFromHookLists(const std::vector<SceneObject*>& removed) {
+  std::vector<std::uint64_t> updaters, fixedUpdaters;
+  for (const SceneObject* o : removed)
+    for (const auto& c : o->components_) {
+      if (c->hooks_ & Component::kHookUpdate) updaters.push_back(c->serial_);
+      if (c->hooks_ & Component::kHookFixedUpdate) fixedUpdaters.push_back(c->serial_);
+    }
+  dropBySerial(updaters_, updaterSerials_, updaters);
+  dropBySerial(fixedUpdaters_, fixedUpdaterSerials_, fixedUpdaters);
+}
+
 // Only the objects removed this frame are visited: each is found among the scene's objects by its
 // id, so the thousands that stay are not touched.
 void Scene::flushRemovals() {
   if (!removalsPending_) return;
   removeOrphans();
   removalsPending_ = false;
-  const auto gone = [](const Component* c) { return !c->alive_; };
-  std::erase_if(updaters_, gone);
-  std::erase_if(fixedUpdaters_, gone);
-  std::erase_if(pendingStarts_, gone);
   std::vector<SceneObject*> removed;
   removed.swap(removedThisFrame_);
+  dropFromHookLists(removed);
+  std::erase_if(pendingStarts_, [](const Component* c) { return !c->alive_; });
   for (SceneObject* o : removed)
     if (o->parent_ && !o->parent_->removed_) o->detachFromParent();
   std::vector<std::unique_ptr<SceneObject>> going;

@@ -95,6 +95,7 @@ class Scene {
   void bringDown(Component& component);
   void queueStart(Component& component);
   void removeOrphans();
+  void dropFromHookLists(const std::vector<SceneObject*>& removed);
   template <class F>
   void forEachInTree(SceneObject& root, F&& f);
   template <class F>
@@ -114,6 +115,11 @@ class Scene {
   std::vector<SceneObject*> joinedRemoved_;  // put under a removed parent this frame
   std::vector<Component*> updaters_;         // those whose class overrides onUpdate, in attach order
   std::vector<Component*> fixedUpdaters_;    // and onFixedUpdate
+  // Their attach serials, in the same (rising) order: a removed one is found without reading
+  // the thousands that stay.
+  std::vector<std::uint64_t> updaterSerials_;
+  std::vector<std::uint64_t> fixedUpdaterSerials_;
+  std::uint64_t nextComponentSerial_ = 1;
   std::vector<Component*> pendingStarts_;
   bool removalsPending_ = false;
   SequenceRunner sequences_;
