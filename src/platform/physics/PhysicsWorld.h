@@ -1,11 +1,15 @@
 #pragma once
-// The scene's physics world on Bullet. One step:
-//   1. poses in: every collider follows its transform (moves inherited from parents included);
-//      a dynamic body moved by script is placed there, keeping its velocity;
-//   2. Bullet's step: broadphase pairs and contacts at those poses, then dynamic bodies move;
-//   3. touching collider pairs: overlaps from the contact manifolds, plus the first contact of a
-//      sweep from the last pose to this one for continuous bodies and for movers that travel
-//      further than their own thickness in one step (no tunnelling through thin targets);
+// The scene's physics world: our own broadphase (Broadphase.h) and trigger tests
+// (ShapeOverlap.h), Bullet for the simulated bodies, the contact manifolds of solid pairs and
+// the casts of sweeps. One step:
+//   1. poses in: every collider that moved follows its transform (moves inherited from parents
+//      included); a dynamic body moved by script is placed there, keeping its velocity;
+//   2. the broadphase pairs the boxes at those poses; Bullet's step tests the pairs with a
+//      simulated body and moves the dynamic bodies; then the pairs of two colliders are tested;
+//   3. touching collider pairs: trigger overlaps and the contacts of solid pairs, plus the first
+//      contact of a sweep from the last pose to this one for continuous bodies and for movers
+//      that travel further than their own thickness in one step (no tunnelling through thin
+//      targets);
 //   4. poses out: dynamic bodies written back to their objects, parents first;
 //   5. the step's entries and exits, buffered, then dispatched: exits first by pair (joining
 //      order of the two colliders), then entries, earliest swept contact first, then by pair.
