@@ -113,6 +113,18 @@ class ScreenshotTest : public ::testing::Test {
     return code;
   }
 
+  // Plays `script` (English, seed 1, 1280x720, no sound) and loads the picture taken at its end.
+  Picture shotAfter(const std::string& name, const std::string& script) {
+    const std::string file = dir_ + "/" + name + ".txt";
+    std::ofstream(file) << script;
+    const std::string png = dir_ + "/" + name + ".png";
+    EXPECT_EQ(runGame({"--script", file, "--screenshot", png, "--noaudio", "--data-dir", dir_, "--size",
+                       "1280x720", "--seed", "1"}),
+              0)
+        << log_;
+    return load(png);
+  }
+
   std::string binary_;
   XvfbServer xvfb_;
   std::string dir_;
@@ -171,18 +183,10 @@ double contrast(const unsigned char* a, const unsigned char* b) {
 // The audio options panel, opened from the pause menu: every slider's track, beyond its knob,
 // stands out from the panel around it (3:1, the least a control's outline should have).
 TEST_F(ScreenshotTest, AudioOptionsSliderTracksStandOutFromThePanel) {
-  const std::string script = dir_ + "/audio.txt";
-  {
-    std::ofstream out(script);
-    out << "lang English\nscene juego\nwait 6\nclick BtnPausa\nclick BtnOptions\nclick BtnAudioOptions\n"
-           "wait 0.5\n";
-  }
-  const std::string png = dir_ + "/audio.png";
-  ASSERT_EQ(runGame({"--script", script, "--screenshot", png, "--noaudio", "--data-dir", dir_, "--size",
-                     "1280x720", "--seed", "1"}),
-            0)
-      << log_;
-  const Picture picture = load(png);
+  const Picture picture =
+      shotAfter("audio",
+                "lang English\nscene juego\nwait 6\nclick BtnPausa\nclick BtnOptions\nclick BtnAudioOptions\n"
+                "wait 0.5\n");
   ASSERT_EQ(picture.width, 1280) << log_;
   ASSERT_EQ(picture.height, 720);
   // Two columns of five sliders, 380 wide, centred 250 left and right of the middle, the first
@@ -198,17 +202,8 @@ TEST_F(ScreenshotTest, AudioOptionsSliderTracksStandOutFromThePanel) {
 
 // The controls page of the pause menu: the two speed sliders' tracks show on the dark page too.
 TEST_F(ScreenshotTest, ControlSpeedSliderTracksStandOutFromThePage) {
-  const std::string script = dir_ + "/controls.txt";
-  {
-    std::ofstream out(script);
-    out << "lang English\nscene juego\nwait 6\nclick BtnPausa\nclick BtnOptions\nwait 0.5\n";
-  }
-  const std::string png = dir_ + "/controls.png";
-  ASSERT_EQ(runGame({"--script", script, "--screenshot", png, "--noaudio", "--data-dir", dir_, "--size",
-                     "1280x720", "--seed", "1"}),
-            0)
-      << log_;
-  const Picture picture = load(png);
+  const Picture picture = shotAfter(
+      "controls", "lang English\nscene juego\nwait 6\nclick BtnPausa\nclick BtnOptions\nwait 0.5\n");
   ASSERT_EQ(picture.width, 1280) << log_;
   // The sliders are 220 wide, centred 140 left and right of the middle, 570 down; each is
   // sampled at nine tenths of its length, beyond its knob at the first-run speed.
