@@ -120,8 +120,10 @@ void torretaN::BtnExit() {
 void torretaN::ReinicioMenu() {
   const int estado = settings().getInt(keys::kPublicidad);
   if (estado == kShown) {
-    // The level goes on in this scene, so its frame is put away here.
+    // The level goes on in this scene, so the frames are put away here: this button's, and start
+    // again's where that was the press that asked for the advertisement.
     setFrame(marco, kMarcoReinicioMenu, false);
+    setFrame(marco, kMarcoReinicio, false);
     scrComun->ReiniciarJuego();
     // A scene without a controls panel restarts all the same.
     if (ControlMenu::instancia) ControlMenu::instancia->BotonOpcionesOff();

@@ -112,4 +112,30 @@ dump
   EXPECT_FALSE(frameShown(dumps[4], "MarcoReinicioMenu"));
 }
 
+// Start again asks for the advertisement and restart level then acts: the level goes on in the
+// same scene with no frame left lit.
+TEST(HandshakeScenario, ARestartInPlaceLeavesNoFrameLit) {
+  const auto dumps = play(R"(lang English
+scene juego
+watch MarcoReinicioMenu MarcoReinicio AnuncioCasa
+wait 6
+click BtnPausa
+click BtnReinicio
+frames 1
+click BtnCerrarAnuncio
+frames 1
+dump
+click BtnReinicioMenu
+frames 1
+dump
+)");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(publicidad(dumps[0]), 2);
+  EXPECT_TRUE(frameShown(dumps[0], "MarcoReinicio"));
+  EXPECT_EQ(dumps[1].at("scene").text, "juego");
+  EXPECT_GT(dumps[1].at("time").number, 6) << "restarted in place";
+  EXPECT_FALSE(frameShown(dumps[1], "MarcoReinicio"));
+  EXPECT_FALSE(frameShown(dumps[1], "MarcoReinicioMenu"));
+}
+
 }  // namespace
