@@ -8,6 +8,9 @@
 //    play area heading every way, and each one that ends is replaced, so the counts hold. The
 //    cost of one plane (or shell) is the frame's time above the empty stress scene (0/0) of the
 //    same run, divided by the count.
+//  - BM_StressFrameSpread/planes: the same, with each plane moved after its start to a random
+//    point of the whole play area instead of the game's two spawn corners: the planes' cost
+//    without their crowding.
 //
 // Frame times are taken per frame and reported as the iteration time (manual timing), so that
 // the top-ups between frames are not counted.
@@ -63,11 +66,18 @@ class Game {
     engine_->frame(kFrame);
   }
 
-  // Copies of the two plane templates, alternately, until `count` planes fly.
-  void keepPlanes(int count) {
+  // Copies of the two plane templates, alternately, until `count` planes fly; `spread` moves
+  // each, once started, to a random point of the play area.
+  void keepPlanes(int count, bool spread = false) {
     const int flying = static_cast<int>(scene().findAllWithTag("enemigo").size());
+    std::vector<engine::SceneObject*> made;
     for (int i = flying; i < count; ++i)
-      scene().instantiate(++planesMade_ % 2 ? comun_->instanAvion : comun_->instanAvion1);
+      made.push_back(&scene().instantiate(++planesMade_ % 2 ? comun_->instanAvion : comun_->instanAvion1));
+    if (!spread || made.empty()) return;
+    engine_->startPending();  // the planes pick their spawn point as they start
+    std::uniform_real_distribution<float> across(-230, 230), height(15, 90);
+    for (engine::SceneObject* plane : made)
+      plane->setPosition({across(draws_), height(draws_), across(draws_)});
   }
 
   // Shells anywhere in the play area, heading anywhere, until `count` are in flight.
@@ -129,18 +139,16 @@ void BM_GameFrameLevel30(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameLevel30)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-void BM_StressFrame(benchmark::State& state) {
-  const int planes = static_cast<int>(state.range(0));
-  const int shells = static_cast<int>(state.range(1));
+void stress(benchmark::State& state, int planes, int shells, bool spread) {
   Game game(1);
   for (int i = 0; i < kStressWarmUp; ++i) {
-    game.keepPlanes(planes);
+    game.keepPlanes(planes, spread);
     game.keepShells(shells);
     game.frame();
   }
   std::vector<double> samples;
   for (auto _ : state) {
-    game.keepPlanes(planes);
+    game.keepPlanes(planes, spread);
     game.keepShells(shells);
     const double t = timedFrame(game);
     state.SetIterationTime(t);
@@ -153,6 +161,10 @@ void BM_StressFrame(benchmark::State& state) {
   state.counters["colliders"] = static_cast<double>(game.scene().physics().colliderCount());
   reportPercentiles(state, std::move(samples));
 }
+
+void BM_StressFrame(benchmark::State& state) {
+  stress(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+}
 BENCHMARK(BM_StressFrame)
     ->ArgNames({"planes", "shells"})
     ->Args({0, 0})
@@ -163,6 +175,18 @@ BENCHMARK(BM_StressFrame)
     ->Args({0, 1000})
     ->Args({0, 10000})
     ->Args({1000, 10000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kStressFrames);
+
+void BM_StressFrameSpread(benchmark::State& state) {
+  stress(state, static_cast<int>(state.range(0)), 0, true);
+}
+BENCHMARK(BM_StressFrameSpread)
+    ->ArgName("planes")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kStressFrames);
