@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Engine.h"
@@ -323,23 +324,34 @@ void Scene::removeOrphans() {
 
 namespace {
 
+// Where `key` stands in a rising list of keys, if it is there.
+std::optional<std::size_t> placeOf(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
+  const auto at = std::lower_bound(keys.begin(), keys.end(), key);
+  if (at == keys.end() || *at != key) return std::nullopt;
+  return static_cast<std::size_t>(at - keys.begin());
+}
+
+// Drops the emptied entries of a list and of its parallel list of keys, keeping the order.
+template <class T>
+void dropEmptied(std::vector<T>& list, std::vector<std::uint64_t>& keys) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i]) continue;
+    list[kept] = std::move(list[i]);
+    keys[kept] = keys[i];
+    ++kept;
+  }
+  list.resize(kept);
+  keys.resize(kept);
+}
+
 // Takes the components found by serial out of a hook list and its serials, keeping the order.
 void dropBySerial(std::vector<Component*>& list, std::vector<std::uint64_t>& serials,
                   const std::vector<std::uint64_t>& going) {
   if (going.empty()) return;
-  for (std::uint64_t serial : going) {
-    const auto at = std::lower_bound(serials.begin(), serials.end(), serial);
-    if (at != serials.end() && *at == serial) list[static_cast<std::size_t>(at - serials.begin())] = nullptr;
-  }
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!list[i]) continue;
-    list[kept] = list[i];
-    serials[kept] = serials[i];
-    ++kept;
-  }
-  list.resize(kept);
-  serials.resize(kept);
+  for (std::uint64_t serial : going)
+    if (const auto at = placeOf(serials, serial)) list[*at] = nullptr;
+  dropEmptied(list, serials);
 }
 
 }  // namespace
@@ -369,19 +381,9 @@ void Scene::flushRemovals() {
     if (o->parent_ && !o->parent_->removed_) o->detachFromParent();
   std::vector<std::unique_ptr<SceneObject>> going;
   going.reserve(removed.size());
-  for (SceneObject* o : removed) {
-    const auto at = std::lower_bound(objectIds_.begin(), objectIds_.end(), o->id());
-    going.push_back(std::move(objects_[static_cast<std::size_t>(at - objectIds_.begin())]));
-  }
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    if (!objects_[i]) continue;
-    objects_[kept] = std::move(objects_[i]);
-    objectIds_[kept] = objectIds_[i];
-    ++kept;
-  }
-  objects_.resize(kept);
-  objectIds_.resize(kept);
+  for (SceneObject* o : removed)
+    if (const auto at = placeOf(objectIds_, o->id())) going.push_back(std::move(objects_[*at]));
+  dropEmptied(objects_, objectIds_);
 }
 
 }  // namespace engine

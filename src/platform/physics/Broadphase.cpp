@@ -48,13 +48,6 @@ void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphasePr
   return info;
 }
 
-void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  // A copy: each removal edits the list. Pairs kept in the other cache are left to it.
-  const std::vector<GridProxy*> partners = grid(proxy).partners;
-  for (GridProxy* other : partners)
-    if (findPair(proxy, other)) removeOverlappingPair(proxy, other, dispatcher);
-}
-
 void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   for (GridProxy* other : grid(proxy).partners)
     if (btBroadphasePair* pair = findPair(proxy, other)) cleanOverlappingPair(*pair, dispatcher);

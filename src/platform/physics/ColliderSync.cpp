@@ -1,12 +1,8 @@
 // Colliders in the physics world: joining and leaving, following their transforms before each
 // step, and the touching pairs found after it.
 
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
-
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletMath.h"
@@ -343,23 +339,12 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::vector<Hit> hits;
 };
 
-// Whether the segment from..to passes through the box low..high (one axis at a time).
+// Whether the segment from..to passes through the box low..high.
 bool segmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3& low,
                      const btVector3& high) {
-  btScalar enter = 0, leave = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    const btScalar start = from[axis], along = to[axis] - from[axis];
-    if (std::abs(along) < 1e-9f) {
-      if (start < low[axis] || start > high[axis]) return false;
-      continue;
-    }
-    btScalar t0 = (low[axis] - start) / along, t1 = (high[axis] - start) / along;
-    if (t0 > t1) std::swap(t0, t1);
-    enter = std::max(enter, t0);
-    leave = std::min(leave, t1);
-    if (enter > leave) return false;
-  }
-  return true;
+  btScalar reach = 1;  // the whole segment
+  btVector3 normal;
+  return btRayAabb(from, to, low, high, reach, normal);
 }
 
 // Whether a mover's sweep can reach the other at all: the ball around the mover, carried along its

@@ -25,8 +25,8 @@ void DynamicsWorld::updateAabbs() {
 //    that is worked out here and kept on the pair (see touchingTrigger).
 //  - Everything else goes to Bullet's narrowphase and its contact manifold.
 void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  const ColliderProxy* a = colliderOf(pair.m_pProxy0);
-  const ColliderProxy* b = colliderOf(pair.m_pProxy1);
+  ColliderProxy* a = colliderOf(pair.m_pProxy0);
+  ColliderProxy* b = colliderOf(pair.m_pProxy1);
   if (a && b) {
     if (!a->awake() && !b->awake()) return;
     const bool boxesMeet = TestAabbAgainstAabb2(a->boxLow, a->boxHigh, b->boxLow, b->boxHigh);
@@ -39,8 +39,8 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     }
     if (!boxesMeet) return;
   }
-  if (ColliderProxy* detector = colliderOf(pair.m_pProxy0)) bringUpToDate(*detector);
-  if (ColliderProxy* detector = colliderOf(pair.m_pProxy1)) bringUpToDate(*detector);
+  if (a) bringUpToDate(*a);
+  if (b) bringUpToDate(*b);
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
