@@ -58,8 +58,10 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_BareVirtualLoop(benchmark::State& state) {
-  std::vector<std::unique_ptr<Bare>> objects;
+// Updates kComponents heap objects held as `Held`, each a BareContador.
+template <class Held>
+void bareLoop(benchmark::State& state) {
+  std::vector<std::unique_ptr<Held>> objects;
   objects.reserve(kComponents);
   for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<BareContador>());
   for (auto _ : state) {
@@ -69,19 +71,16 @@ void BM_BareVirtualLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kComponents);
   state.counters["components"] = kComponents;
 }
+
+// Through the base class: one indirect call per object, as the engine's frame makes.
+void BM_BareVirtualLoop(benchmark::State& state) {
+  bareLoop<Bare>(state);
+}
 BENCHMARK(BM_BareVirtualLoop)->Unit(benchmark::kMicrosecond);
 
 // The same loop with the update inlined (the compiler knows the type): the work alone, no call.
 void BM_BareInlinedLoop(benchmark::State& state) {
-  std::vector<std::unique_ptr<BareContador>> objects;
-  objects.reserve(kComponents);
-  for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<BareContador>());
-  for (auto _ : state) {
-    for (const auto& o : objects) o->update();
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kComponents);
-  state.counters["components"] = kComponents;
+  bareLoop<BareContador>(state);
 }
 BENCHMARK(BM_BareInlinedLoop)->Unit(benchmark::kMicrosecond);
 

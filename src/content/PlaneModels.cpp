@@ -226,12 +226,17 @@ MeshRef nacelle(float length, float radius, const Livery& livery) {
       {{b.finish()}, {propeller("nacelleProp", radius * 1.9f, 3, livery.trim), placement({0, 0, h})}});
 }
 
-// Exhaust stubs along the cowling's sides.
-void exhausts(std::vector<MeshPart>& parts, float z, float x, float y, int count) {
-  MeshRef stub = engine::meshes::box({0.08f, 0.06f, 0.14f}, kMetal);
+// `count` pairs of one mesh on both sides at +-x, height y, from z backward one `step` apart.
+void pairsAlongSides(std::vector<MeshPart>& parts, MeshRef mesh, int count, float x, float y, float z,
+                     float step) {
   for (int i = 0; i < count; ++i)
     for (float side : {1.0f, -1.0f})
-      parts.push_back({stub, placement({side * x, y, z - 0.18f * static_cast<float>(i)})});
+      parts.push_back({mesh, placement({side * x, y, z - step * static_cast<float>(i)})});
+}
+
+// Exhaust stubs along the cowling's sides.
+void exhausts(std::vector<MeshPart>& parts, float z, float x, float y, int count) {
+  pairsAlongSides(parts, engine::meshes::box({0.08f, 0.06f, 0.14f}, kMetal), count, x, y, z, 0.18f);
 }
 
 PlaneMeshes makeFighter(const Livery& l) {
@@ -294,10 +299,7 @@ PlaneMeshes makeBomber(const Livery& l) {
          l.upper, l.lower, 14);
     std::vector<MeshPart> parts{{b.finish()}};
     // Side windows of the cabin behind the cockpit.
-    MeshRef window = engine::meshes::box({0.02f, 0.2f, 0.26f}, kGlass);
-    for (int i = 0; i < 4; ++i)
-      for (float side : {1.0f, -1.0f})
-        parts.push_back({window, placement({side * 0.84f, 0.25f, 0.9f - 0.45f * static_cast<float>(i)})});
+    pairsAlongSides(parts, engine::meshes::box({0.02f, 0.2f, 0.26f}, kGlass), 4, 0.84f, 0.25f, 0.9f, 0.45f);
     exhausts(parts, 2.6f, 0.62f, 0.25f, 2);
     m.fuselage = engine::meshes::merge("bomberFuselage", parts);
   }
@@ -339,10 +341,7 @@ PlaneMeshes makeHeavyBomber(const Livery& l) {
           {-5.8f, 0.1f, 0.1f, 0.76f}},
          l.upper, l.lower, 16);
     std::vector<MeshPart> parts{{b.finish()}};
-    MeshRef window = engine::meshes::box({0.02f, 0.28f, 0.4f}, kGlass);
-    for (int i = 0; i < 6; ++i)
-      for (float side : {1.0f, -1.0f})
-        parts.push_back({window, placement({side * 1.24f, 0.35f, 2.2f - 0.7f * static_cast<float>(i)})});
+    pairsAlongSides(parts, engine::meshes::box({0.02f, 0.28f, 0.4f}, kGlass), 6, 1.24f, 0.35f, 2.2f, 0.7f);
     // A gun turret on the spine.
     parts.push_back({engine::meshes::sphere(0.5f, kGlass, 10), placement({0, 1.25f, -1.6f})});
     m.fuselage = engine::meshes::merge("heavyFuselage", parts);

@@ -11,6 +11,8 @@
 #include <GL/glext.h>
 #endif
 
+#include <vector>
+
 namespace torreta::desktop {
 
 #ifdef __EMSCRIPTEN__
@@ -23,5 +25,14 @@ inline constexpr bool kGlEs = false;
 #endif
 // The version line ImGui's OpenGL 3 back end puts on its own shaders.
 inline constexpr const char* kImGuiGlslVersion = kGlEs ? "#version 300 es" : "#version 330 core";
+
+// Fills the array buffer `buffer` (left bound) with this frame's floats. Orphan and refill: the
+// driver hands back fresh storage instead of waiting on the frame that still draws the last.
+inline void refillArrayBuffer(GLuint buffer, const std::vector<float>& floats) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  const auto bytes = static_cast<GLsizeiptr>(floats.size() * sizeof(float));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, floats.data());
+}
 
 }  // namespace torreta::desktop

@@ -151,11 +151,7 @@ int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& eff
   glUniform3fv(cameraUp_, 1, glm::value_ptr(cameraUp));
   glUniform3fv(cameraPos_, 1, glm::value_ptr(cameraPosition));
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  // Orphan and refill: the driver hands back fresh storage instead of waiting on the last frame.
-  const GLsizeiptr bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(float));
-  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
+  refillArrayBuffer(instanceBuffer_, instances_);
   glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
   glBindVertexArray(0);
   glBlendFuncSeparate(static_cast<GLenum>(source), static_cast<GLenum>(destination),

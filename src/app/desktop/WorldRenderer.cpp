@@ -282,10 +282,7 @@ int WorldRenderer::drawScenery(const ViewCamera& camera, float aspect) {
     const auto count = static_cast<GLsizei>(inView_.size() / 8);
     if (count == 0) continue;
     glBindVertexArray(b.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, b.instanceBuffer);
-    const GLsizeiptr bytes = static_cast<GLsizeiptr>(inView_.size() * sizeof(float));
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, inView_.data());
+    refillArrayBuffer(b.instanceBuffer, inView_);
     glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++calls;
   }
@@ -316,10 +313,7 @@ int WorldRenderer::drawShadows(const SceneView& view, const WorldLook& look, con
   glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1f(shadowStrength_, look.shadowStrength);
   glBindVertexArray(shadowVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_);
-  const GLsizeiptr bytes = static_cast<GLsizeiptr>(shadowData_.size() * sizeof(float));
-  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, shadowData_.data());
+  refillArrayBuffer(shadowInstances_, shadowData_);
   glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
   glBindVertexArray(0);
   return 1;
@@ -352,10 +346,7 @@ void WorldRenderer::drawSkyLights(const ViewCamera& camera, const engine::Mat4& 
   glUniform2f(lightsShift_, cloudShift.x, cloudShift.y);
   glUniform2f(lightsRamp_, cloudRamp.x, cloudRamp.y);
   glBindVertexArray(lightsVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, lightsInstances_);
-  const GLsizeiptr bytes = static_cast<GLsizeiptr>(lights_.size() * sizeof(float));
-  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, lights_.data());
+  refillArrayBuffer(lightsInstances_, lights_);
   glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
   glBindVertexArray(0);
 }
