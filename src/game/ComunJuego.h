@@ -146,6 +146,7 @@ class ComunJuego : public engine::Component {
   Sequence TerminaJuego();
   // Name entry (ComunJuegoPuntos.cpp).
   void QuitarCaracter();
+  void typeLetter(const std::string& caracter, const Ref<SceneObject>& otro, engine::Vec3 posicion);
   Sequence Empezar();
   void loadScoreAndRecord();
   void showScore();

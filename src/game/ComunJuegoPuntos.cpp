@@ -106,12 +106,22 @@ Sequence ComunJuego::Teclado(std::string caracter, Ref<SceneObject> otro, engine
     startSequence(Empezar());
     co_return;
   }
+  // Both barrels may hit the same key a moment apart: one press types one letter, or deletes one.
+  if (retardoNombre_ != 0) co_return;
   if (caracter == "atras") {
     QuitarCaracter();
-    co_return;
+  } else {
+    const std::string actual = nombre ? nombre->text : std::string();
+    if (characterCount(actual) > kLetrasMax) co_return;
+    typeLetter(caracter, otro, posicion);
   }
-  const std::string actual = nombre ? nombre->text : std::string();
-  if (characterCount(actual) > kLetrasMax || retardoNombre_ != 0) co_return;
+  retardoNombre_ = 1;
+  co_await engine::wait(kBloqueoLetra);
+  retardoNombre_ = 0;
+}
+
+void ComunJuego::typeLetter(const std::string& caracter, const Ref<SceneObject>& otro,
+                            engine::Vec3 posicion) {
   ++numeroNombre_;
   if (agujero) {
     const float z = otro ? otro->position().z - 1.0f : posicion.z;
@@ -123,9 +133,6 @@ Sequence ComunJuego::Teclado(std::string caracter, Ref<SceneObject> otro, engine
       malla->material().textureOffset = {0, offset};
   }
   if (nombre) nombre->text += caracter;
-  retardoNombre_ = 1;
-  co_await engine::wait(kBloqueoLetra);
-  retardoNombre_ = 0;
 }
 
 void ComunJuego::QuitarCaracter() {

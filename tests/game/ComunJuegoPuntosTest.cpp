@@ -105,13 +105,16 @@ TEST_F(NameEntry, AtrasDeletesTheLastCharacterAndItsMark) {
   fx.frames(1);
   EXPECT_EQ(name(), "ANA");
   EXPECT_EQ(mark(4), nullptr);
-  hit("atras");  // a character of the stored name: no mark to remove
-  hit("atras");
-  hit("atras");
-  EXPECT_EQ(name(), "");
-  hit("atras");
-  EXPECT_EQ(name(), "");
+  hit("atras");  // dropped: a deletion locks the keys for half a second, as a letter does
+  EXPECT_EQ(name(), "ANA");
+  for (const char* left : {"AN", "A", "", ""}) {
+    fx.seconds(0.5f);
+    hit("atras");  // a character of the stored name: no mark to remove
+    EXPECT_EQ(name(), left);
+  }
   EXPECT_EQ(fx.comun().numeroNombre(), 0);
+  hit("B");  // the lock holds letters back too
+  EXPECT_EQ(name(), "");
 }
 
 TEST_F(NameEntry, OpeningAgainGoesBackToTheStoredNameWithItsCountAndMarks) {
@@ -127,6 +130,7 @@ TEST_F(NameEntry, OpeningAgainGoesBackToTheStoredNameWithItsCountAndMarks) {
   fx.seconds(0.5f);
   hit("atras");
   EXPECT_EQ(name(), "ANA");
+  fx.seconds(0.5f);
   hit("atras");
   EXPECT_EQ(name(), "AN");
 }

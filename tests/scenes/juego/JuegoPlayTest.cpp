@@ -296,16 +296,25 @@ TEST(JuegoScene, TheNameEntryIsTypedByShootingTheKeyboard) {
   EXPECT_EQ(play.engine().activeSceneName(), "inicio");
 }
 
-TEST(JuegoScene, LettersShotWithinHalfASecondAreDropped) {
+// Both barrels hit a key 0.1 s apart when fire is held for 0.15 s: one letter is typed, and one
+// deleted.
+TEST(JuegoScene, KeysShotTwiceWithinHalfASecondActOnce) {
   Play play;
   play.comun().vida = 0;
   play.comun().startSequence(play.comun().RestaVidas());
   play.seconds(4.2f);
-  ASSERT_TRUE(play.aimAt(keyCentre("B")));
-  play.press("BtnDisparo");
-  play.seconds(0.15f);  // both barrels hit "B" 0.1 s apart
-  play.release("BtnDisparo");
-  play.seconds(0.5f);
+  auto shootTwice = [&](const std::string& key) {
+    ASSERT_TRUE(play.aimAt(keyCentre(key))) << key;
+    play.press("BtnDisparo");
+    play.seconds(0.15f);
+    play.release("BtnDisparo");
+    play.seconds(0.7f);
+  };
+  shootTwice("B");
+  EXPECT_EQ(play.text("Nombre"), "B");
+  shootTwice("C");
+  ASSERT_EQ(play.text("Nombre"), "BC");
+  shootTwice("atras");
   EXPECT_EQ(play.text("Nombre"), "B");
 }
 
