@@ -20,7 +20,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kCanvasOrder = 20;  // above the game's head-up display and its option panels
 constexpr Vec2 kPanelSize{1040, 640};
 constexpr Vec2 kSliderSize{380, 36};
 constexpr float kColumnX = 250;
@@ -73,10 +72,15 @@ constexpr Row kRows[] = {
      AudioOpciones::kClTotal, &AudioOpciones::AudTotalGuardar},
 };
 
-// A handler that calls the panel while it exists.
+// A handler that calls the panel while it is shown: a finger lifted from a slider after the
+// panel was closed stores nothing.
 std::function<void()> onPanel(AudioOpciones& panel, std::function<void(AudioOpciones&)> action) {
   const Ref<AudioOpciones> target = &panel;
-  return [target, action] { target.ifPresent("FondoAudOpciones", action); };
+  return [target, action] {
+    target.ifPresent("FondoAudOpciones", [&action](AudioOpciones& p) {
+      if (p.object().activeInHierarchy()) action(p);
+    });
+  };
 }
 
 // The master slider drives the preview through AudioTotal; the others through VolumenTest.
@@ -155,7 +159,7 @@ AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clip
   SceneObject& canvas = scene.create("CanvasAudOpciones");
   auto& layer = canvas.add<engine::Canvas>();
   layer.referenceResolution = {1280, 720};
-  layer.sortOrder = kCanvasOrder;
+  layer.sortOrder = ui::kOverBannerOrder;  // over the HUD, its option panels and the banner
   SceneObject& fondo = scene.create(names::kFondoAudOpciones.name, &canvas);
   // The panel takes every press that lands on it, so nothing beneath reacts.
   ui::addImage(fondo, kPanelSize, kPanelDark, "panel").raycastTarget = true;

@@ -90,6 +90,33 @@ TEST(AudioScenario, AHeldSliderPreviewsItsSoundAndLiftingItStoresAndRetunesTheGa
   EXPECT_FALSE(sound(saved, "FondoAudOpciones").at("playing").boolean) << "a save stops the preview";
 }
 
+// Sliders still held when the panel is closed with X store nothing when the finger lifts, and
+// the next menu plays at the stored master volume.
+TEST(AudioScenario, SlidersLetGoAfterThePanelClosedStoreNothing) {
+  if (!audioOptionsReachable()) GTEST_SKIP() << "the controls options do not open the audio panel yet";
+  scenario::TorretaProcess process;
+  const scenario::ProcessResult result = process.runScript(std::string("lang English\n"
+                                                                       "scene juego\n"
+                                                                       "wait 1\n") +
+                                                           kOpenAudioOptions +
+                                                           "hold SliAudTotal 0.2\n"
+                                                           "hold SliAudRadar 0.9\n"
+                                                           "click BtnAtrasAudOpciones\n"
+                                                           "release SliAudTotal\n"
+                                                           "release SliAudRadar\n"
+                                                           "dump\n"
+                                                           "scene inicio\n"
+                                                           "dump\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<JsonValue> dumps = result.dumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  for (const JsonValue& dump : dumps) {
+    EXPECT_NEAR(dump.at("settings").at("AudioTotal").number, 0.5, 1e-6);
+    EXPECT_NEAR(dump.at("settings").at("AudioRadar").number, 0.05, 1e-6);
+  }
+  EXPECT_NEAR(dumps[1].at("master").number, 0.5, 1e-6) << "the menu plays at the stored master volume";
+}
+
 // The master volume the player set in the audio options is the one the game plays at: the
 // sound switch silences it and gives it back, and neither resuming nor a new game puts the game
 // back to full volume.
