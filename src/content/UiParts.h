@@ -4,10 +4,16 @@
 
 #include <string>
 
+#include "platform/ads/HouseAdViews.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Widgets.h"
 
 namespace torreta::ui {
+
+// The sort order of screen canvases drawn over the house banner strip at the bottom: panels
+// that cover the screen until closed or answered, and the end-of-game glass. The house card
+// still lies over them.
+inline constexpr int kOverBannerOrder = engine::ads::kBannerSortOrder + 10;
 
 // A new child of `parent` at local canvas position `at`.
 engine::SceneObject& place(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,

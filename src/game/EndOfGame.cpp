@@ -108,7 +108,7 @@ void buildPanelAnimator(SceneObject& panel) {
 
 void buildEndOfGameButton(Scene& scene, ComunJuego& comun) {
   SceneObject& canvasObject = scene.create("CanvasFinJuego");
-  canvasObject.add<engine::Canvas>().sortOrder = 20;
+  canvasObject.add<engine::Canvas>().sortOrder = ui::kOverBannerOrder;  // the glass hides the banner
   SceneObject& button = place(scene, canvasObject, "btnFinJuego", {0, -220});
   addImage(button, {420, 110}, engine::Color{0.1f, 0.1f, 0.1f, 0.8f}, "square");
   auto& press = button.add<engine::Button>();

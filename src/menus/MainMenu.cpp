@@ -109,7 +109,7 @@ void buildOneTimePanels(engine::Scene& scene) {
   SceneObject& canvas = scene.create("CanvasPaneles");
   auto& layer = canvas.add<engine::Canvas>();
   layer.referenceResolution = {1280, 720};
-  layer.sortOrder = 10;
+  layer.sortOrder = ui::kOverBannerOrder;  // over the menu and the banner
 
   // The invitation first, so that the privacy panel is drawn over it and answered first.
   SceneObject& invitation = ui::place(scene, canvas, menuNames::kInvitacion, {0, 0});

@@ -1,7 +1,10 @@
-// The house banner must never lie over anything the player presses: the joystick, the fire
-// button, the menus' buttons.
+// The house banner must never lie over anything the player presses (the joystick, the fire
+// button, the menus' buttons), nor over the panels that cover the screen and the end-of-game
+// glass.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/ads/HouseAds.h"
 #include "platform/core/Engine.h"
@@ -37,6 +40,43 @@ TEST(BannerClearance, TheBannerCoversNoButtonOrJoystickOfAnyScene) {
       }
     }
     EXPECT_GT(checked, 0);
+  }
+}
+
+// Every image of a modal panel, and of the glass a lost game shows, that reaches the strip's
+// rectangle is drawn after the strip: the banner never shows over them.
+TEST(BannerClearance, ModalPanelsAndTheEndOfGameGlassLieOverTheBanner) {
+  struct Case {
+    const char* scene;
+    const char* root;
+  };
+  const Case cases[] = {{torreta::kSceneGame, "FondoAudOpciones"},
+                        {torreta::kSceneGame, "btnFinJuego"},
+                        {torreta::kSceneMenu, "Privacidad"},
+                        {torreta::kSceneMenu, "PanelInvitacion"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.root);
+    engine::Engine engine;
+    torreta::registerScenes(engine);
+    if (!engine.hasScene(c.scene)) continue;
+    engine.loadSceneNow(c.scene);
+    for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60);
+    const engine::SceneObject* strip = engine.scene().find("FranjaBanner");
+    engine::SceneObject* root = engine.scene().find(c.root);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(root, nullptr);
+    const engine::Image& banner = *strip->get<engine::Image>();
+    int reaching = 0;
+    const std::function<void(const engine::SceneObject&)> visit = [&](const engine::SceneObject& o) {
+      const engine::Image* image = o.get<engine::Image>();
+      if (image && image->canvas() && overlap(banner.canvasRect(), image->canvasRect())) {
+        ++reaching;
+        EXPECT_GT(image->canvas()->sortOrder, banner.canvas()->sortOrder) << o.name();
+      }
+      for (const engine::SceneObject* child : o.children()) visit(*child);
+    };
+    visit(*root);
+    EXPECT_GT(reaching, 0) << "nothing of it reaches the strip";
   }
 }
 
