@@ -10,6 +10,11 @@
 
 namespace torreta::desktop {
 
+// The picture being drawn, in pixels.
+struct Viewport {
+  float width = 0, height = 0;
+};
+
 struct CanvasMapping {
   float scale = 1;
   engine::Vec2 centre{0, 0};  // pixels

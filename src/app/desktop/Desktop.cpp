@@ -36,6 +36,13 @@ constexpr bool kPacedByBrowser = true;
 #else
 constexpr bool kPacedByBrowser = false;
 #endif
+// Reading GL's errors waits for the GPU, so a release build reads them once, after the first
+// frame; a debug build once a second besides.
+#ifdef NDEBUG
+constexpr bool kWatchGlErrors = false;
+#else
+constexpr bool kWatchGlErrors = true;
+#endif
 
 engine::EngineConfig engineConfig(const AppOptions& options) {
   engine::EngineConfig config;
@@ -156,7 +163,11 @@ class DesktopGame {
     kick_.apply(view_, dt);
     placeSounds();
     stats_ = frame_.draw(view_, width, height, dt);
-    if (framesDrawn_ == 0) reportGlErrors();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (framesDrawn_ == 0 || (kWatchGlErrors && now - errorsRead_ >= SDL_GetPerformanceFrequency())) {
+      reportGlErrors(framesDrawn_ == 0 ? "the first frame" : "the last second");
+      errorsRead_ = now;
+    }
   }
 
   // The device hears from the camera; spatial sources sound from where their objects are now.
@@ -167,10 +178,10 @@ class DesktopGame {
     for (const engine::AudioSource* source : view_.spatialSounds) source->placeVoices(*device);
   }
 
-  // Once, after the first frame: a driver that refuses something says so in the log.
-  static void reportGlErrors() {
+  // A driver that refused something says so in the log.
+  static void reportGlErrors(const std::string& when) {
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
-      engine::logWarning("OpenGL error " + std::to_string(error) + " while drawing the first frame");
+      engine::logWarning("OpenGL error " + std::to_string(error) + " while drawing " + when);
   }
 
   void holdFrameRate(Uint64 frameStart) {
@@ -193,6 +204,7 @@ class DesktopGame {
   engine::Engine& engine_;
   Uint64 started_ = SDL_GetPerformanceCounter();
   Uint64 last_ = started_;
+  Uint64 errorsRead_ = started_;
   Window& window_;
   desktop::FrameDrawer frame_;
   desktop::InputMapper input_;

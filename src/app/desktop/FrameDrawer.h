@@ -2,6 +2,7 @@
 // One picture of the game, in order: the 3D scene, the world-space canvases inside it, the
 // pointer toward the nearest plane out of view, then the HUD and menus on top.
 
+#include "app/desktop/DrawListRenderer.h"
 #include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/SceneView.h"
@@ -13,7 +14,7 @@ namespace torreta::desktop {
 
 class FrameDrawer {
  public:
-  FrameDrawer() : painter_(imgui_) {}
+  FrameDrawer() : painter_(imgui_), worldCanvases_(lists_) {}
   // Draws `view` into the current framebuffer of `width` x `height` pixels.
   FrameStats draw(const SceneView& view, int width, int height, float dt) {
     const FrameStats stats = scene_.draw(view, width, height);
@@ -23,13 +24,14 @@ class FrameDrawer {
     if (const auto pointer = edgePointer(view, scene_.viewProjection(), viewport.width, viewport.height))
       drawEdgePointer(hud, *pointer, scene_.look().contrast);
     painter_.paintScreen(view, hud, viewport);
-    imgui_.endFrame();
+    lists_.drawScreen(imgui_.endFrame(), viewport);
     return stats;
   }
 
  private:
   SceneRenderer scene_;
-  ImGuiLayer imgui_;  // before the world-canvas renderer, which draws with its context
+  ImGuiLayer imgui_;        // before what draws with its context and fonts
+  DrawListRenderer lists_;  // uploads the fonts' atlas
   UiPainter painter_;
   WorldCanvasRenderer worldCanvases_;
 };

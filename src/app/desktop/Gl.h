@@ -23,8 +23,13 @@ inline constexpr bool kGlEs = true;
 inline constexpr const char* kGlslHeader = "#version 330 core";
 inline constexpr bool kGlEs = false;
 #endif
-// The version line ImGui's OpenGL 3 back end puts on its own shaders.
-inline constexpr const char* kImGuiGlslVersion = kGlEs ? "#version 300 es" : "#version 330 core";
+
+// The blend between the frame's layers: colour over what is drawn by its alpha, alpha adding
+// up toward opaque. A renderer that blends otherwise sets this back when it is done (it never
+// asks the context what was set: a query waits for the GPU).
+inline void blendAlphaOver() {
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
 
 // Fills the array buffer `buffer` (left bound) with this frame's floats. Orphan and refill: the
 // driver hands back fresh storage instead of waiting on the frame that still draws the last.

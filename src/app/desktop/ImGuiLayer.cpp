@@ -1,11 +1,9 @@
 #include "app/desktop/ImGuiLayer.h"
 
-#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
 #include <filesystem>
 
-#include "app/desktop/Gl.h"
 #include "platform/core/Log.h"
 
 namespace torreta::desktop {
@@ -51,11 +49,9 @@ ImGuiLayer::ImGuiLayer() {
     ImFont* fallback = io.Fonts->AddFontDefault();
     fonts_.fill(fallback);
   }
-  ImGui_ImplOpenGL3_Init(kImGuiGlslVersion);
 }
 
 ImGuiLayer::~ImGuiLayer() {
-  ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext();
 }
 
@@ -64,14 +60,13 @@ ImDrawList& ImGuiLayer::beginFrame(int width, int height, float dt) {
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DisplayFramebufferScale = ImVec2(1, 1);
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   return *ImGui::GetForegroundDrawList();
 }
 
-void ImGuiLayer::endFrame() {
+const ImDrawData& ImGuiLayer::endFrame() {
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  return *ImGui::GetDrawData();
 }
 
 ImFont* ImGuiLayer::fontFor(float pixels) const {

@@ -1,10 +1,11 @@
 #pragma once
-// Dear ImGui as a 2D drawing layer: its context, the OpenGL 3 back end and a TrueType font
-// with the Spanish letters (Latin-1) at a few sizes, so that big labels stay sharp. No ImGui
-// windows are used; the UI painter draws on the foreground draw list.
+// Dear ImGui as a 2D drawing layer: its context and a TrueType font with the Spanish letters
+// (Latin-1) at a few sizes, so that big labels stay sharp. No ImGui windows are used; the UI
+// painter draws on the foreground draw list, and DrawListRenderer puts the lists on the screen.
 
 #include <array>
 
+struct ImDrawData;
 struct ImDrawList;
 struct ImFont;
 
@@ -19,7 +20,8 @@ class ImGuiLayer {
 
   // Starts a frame over `width` x `height` pixels; returns the list to draw on.
   ImDrawList& beginFrame(int width, int height, float dt);
-  void endFrame();
+  // Ends the frame; returns its draw lists.
+  const ImDrawData& endFrame();
   // The loaded font that best renders text of `pixels` height.
   ImFont* fontFor(float pixels) const;
   bool hasTrueTypeFont() const { return trueType_; }

@@ -137,12 +137,6 @@ int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& eff
   for (const SpriteInstance& s : light_) append(s);
   const int count = static_cast<int>(instances_.size() / kFloatsPerSprite);
   if (count == 0 || !program_.valid()) return 0;
-  GLint source = GL_SRC_ALPHA, destination = GL_ONE_MINUS_SRC_ALPHA, sourceAlpha = GL_ONE,
-        destinationAlpha = GL_ONE_MINUS_SRC_ALPHA;
-  glGetIntegerv(GL_BLEND_SRC_RGB, &source);
-  glGetIntegerv(GL_BLEND_DST_RGB, &destination);
-  glGetIntegerv(GL_BLEND_SRC_ALPHA, &sourceAlpha);
-  glGetIntegerv(GL_BLEND_DST_ALPHA, &destinationAlpha);
   // Premultiplied: smoke covers what is behind it, light (alpha 0) adds to it.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_.use();
@@ -154,8 +148,7 @@ int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& eff
   refillArrayBuffer(instanceBuffer_, instances_);
   glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
   glBindVertexArray(0);
-  glBlendFuncSeparate(static_cast<GLenum>(source), static_cast<GLenum>(destination),
-                      static_cast<GLenum>(sourceAlpha), static_cast<GLenum>(destinationAlpha));
+  blendAlphaOver();
   return particles + static_cast<int>(glowing.size());
 }
 

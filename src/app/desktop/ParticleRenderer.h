@@ -41,8 +41,8 @@ class ParticleRenderer {
   ParticleRenderer(const ParticleRenderer&) = delete;
   ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
-  // Draws with blending on and depth writes off (and puts the blend function back as it was);
-  // returns the number of particles drawn.
+  // Draws with blending on and depth writes off, and leaves the blend function at
+  // `blendAlphaOver`; returns the number of particles drawn.
   int draw(const std::vector<const engine::ParticleEffect*>& effects,
            const std::vector<const engine::MeshRenderer*>& glowing, const engine::Mat4& viewProj,
            engine::Vec3 cameraPosition, engine::Vec3 cameraRight, engine::Vec3 cameraUp);

@@ -117,7 +117,7 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   drawWorld(view, aspect, stats);
 
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  blendAlphaOver();
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
@@ -269,7 +269,7 @@ void SceneRenderer::drawSky(const SceneView& view) {
   glBlendFunc(GL_ONE, GL_ONE);
   world_->drawSkyLights(view.camera, viewProjection_, radius, look_, shift, ramp);
   glDisable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  blendAlphaOver();
   glDepthMask(GL_TRUE);
 }
 

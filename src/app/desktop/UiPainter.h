@@ -12,10 +12,6 @@ struct ImDrawList;
 
 namespace torreta::desktop {
 
-struct Viewport {
-  float width = 0, height = 0;
-};
-
 class UiPainter {
  public:
   explicit UiPainter(const ImGuiLayer& fonts) : fonts_(fonts) {}

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/desktop/GlProgram.h"
+#include "app/desktop/DrawListRenderer.h"
 #include "app/desktop/SceneView.h"
 #include "app/desktop/UiPainter.h"
 
@@ -15,20 +15,16 @@ namespace torreta::desktop {
 
 class WorldCanvasRenderer {
  public:
-  WorldCanvasRenderer();
+  explicit WorldCanvasRenderer(DrawListRenderer& lists);
   ~WorldCanvasRenderer();
   WorldCanvasRenderer(const WorldCanvasRenderer&) = delete;
   WorldCanvasRenderer& operator=(const WorldCanvasRenderer&) = delete;
 
-  // Inside an ImGui frame (the font atlas must be ready), after the 3D pass, before the HUD.
+  // Inside an ImGui frame, after the 3D pass, before the HUD.
   void draw(const SceneView& view, const engine::Mat4& viewProj, Viewport viewport, const UiPainter& painter);
 
  private:
-  void submit(const ImDrawList& list, float depth, Viewport viewport);
-
-  GlProgram program_;
-  GLint viewport_ = -1, depth_ = -1, texture_ = -1;
-  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  DrawListRenderer& lists_;
   std::unique_ptr<ImDrawList> list_;
 };
 
