@@ -43,6 +43,14 @@ void AudioOpciones::onStart() {
   if (escena == kSceneGame || escena == kScenePractice) CargarValores();
 }
 
+void AudioOpciones::onEnable() {
+  if (velo) velo->setActive(true);
+}
+
+void AudioOpciones::onDisable() {
+  if (velo) velo->setActive(false);
+}
+
 void AudioOpciones::loadSliders() {
   const std::pair<const Ref<engine::Slider>*, const char*> sliders[] = {
       {&torreta, keys::kAudioTorreta},

@@ -4,7 +4,9 @@
 // panel plays a sample of its sound through its own preview source at the slider's volume; the
 // slider's save handler stores the value and applies the stored volumes to the running scene.
 // Captions are Spanish as the scene builds them and English on any other system language.
-// The panel starts the first time it is shown (from the controls options) and hides itself.
+// The panel starts the first time it is shown (from the controls options) and hides itself;
+// while it is shown, a backdrop over the whole screen beneath it keeps every control of the game
+// from a press or a key.
 
 #include <string_view>
 
@@ -35,6 +37,7 @@ class AudioOpciones : public engine::Component {
   static constexpr float kCannonPreviewPitch = 1.5f;
 
   Ref<engine::AudioSource> audMi;  // the preview source on the panel's object, taken at start
+  Ref<engine::SceneObject> velo;   // the backdrop over the screen, shown while the panel is
   Ref<engine::Slider> torreta;
   Ref<engine::AudioSource> audTorreta;  // not used
   engine::AudioClipRef cliTorreta;
@@ -85,6 +88,8 @@ class AudioOpciones : public engine::Component {
   int cambioClip = 0;  // the glass-impact preview next: 0 the first sample, 1 the second
 
   void onStart() override;
+  void onEnable() override;
+  void onDisable() override;
 
   // Previews.
   void CargarClip(std::string_view cl);

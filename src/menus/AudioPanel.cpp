@@ -26,6 +26,7 @@ constexpr float kColumnX = 250;
 constexpr float kFirstRowY = 150;
 constexpr float kRowStep = 95;
 constexpr Color kPanelDark{0.05f, 0.07f, 0.1f, 1.0f};  // opaque: the options page lies beneath
+constexpr Color kBackdrop{0, 0, 0, 0.55f};
 constexpr Color kCaption{0.92f, 0.94f, 1.0f, 1};
 // The sliders' tracks and the master bar's back: light enough to stand out from the panel.
 constexpr Color kTrack{0.4f, 0.44f, 0.52f, 1};
@@ -160,11 +161,17 @@ AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clip
   auto& layer = canvas.add<engine::Canvas>();
   layer.referenceResolution = {1280, 720};
   layer.sortOrder = ui::kOverBannerOrder;  // over the HUD, its option panels and the banner
+  // Beneath the panel, over the game: far larger than any window, it takes every press around
+  // the panel (the pause and fire buttons stick out of it), and keys and pads find their
+  // controls covered.
+  SceneObject& velo = ui::place(scene, canvas, "VeloAudOpciones", {0, 0});
+  ui::addImage(velo, {8000, 8000}, kBackdrop).raycastTarget = true;
+  velo.setActive(false);
   SceneObject& fondo = scene.create(names::kFondoAudOpciones.name, &canvas);
-  // The panel takes every press that lands on it, so nothing beneath reacts.
   ui::addImage(fondo, kPanelSize, kPanelDark, "panel").raycastTarget = true;
   fondo.add<engine::AudioSource>();
   auto& panel = fondo.add<AudioOpciones>();
+  panel.velo = &velo;
   giveClips(panel, clips);
   giveSources(panel, sources);
   buildHeader(scene, fondo, panel);

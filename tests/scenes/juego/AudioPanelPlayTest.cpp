@@ -10,6 +10,7 @@
 #include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/juego/JuegoPlay.h"
 
 namespace {
@@ -82,6 +83,38 @@ TEST(AudioPanelPlay, TheTurretSlidersRetuneTheTurretAndTheMasterSliderTheWholeGa
   EXPECT_NEAR(play.engine().settings().getFloat(keys::kAudioTotal), 0.25f, 0.01f);
   play.tap("BtnAtrasAudOpciones");
   EXPECT_FALSE(play.object("FondoAudOpciones").activeSelf());
+}
+
+// Opened from the pause menu as a player does, the panel covers every control beneath it: the
+// pause button, the fire button and the joystick take no press there, and a tap on the pause
+// button leaves the game paused.
+TEST(AudioPanelPlay, NothingBeneathTheOpenPanelTakesAPress) {
+  Play play;
+  play.seconds(6);
+  play.tap("BtnPausa");
+  play.tap("BtnOptions");
+  play.tap("BtnAudioOptions");
+  play.seconds(0.5f);
+  ASSERT_TRUE(play.object("FondoAudOpciones").activeInHierarchy());
+  ASSERT_EQ(play.torre().btnPausaOnOff, 1);
+  const engine::SceneObject& panelCanvas = play.object("CanvasAudOpciones");
+  const auto onPanel = [&](const engine::UiElement* top) {
+    for (const engine::SceneObject* o = top ? &top->object() : nullptr; o; o = o->parent())
+      if (o == &panelCanvas) return true;
+    return false;
+  };
+  for (const char* control : {"BtnPausa", "BtnDisparo", "scrol"}) {
+    const auto rect = play.object(control).get<engine::UiElement>()->canvasRect();
+    for (const engine::Vec2 share :
+         {engine::Vec2{0.5f, 0.5f}, {0.05f, 0.05f}, {0.95f, 0.95f}, {0.05f, 0.95f}}) {
+      const engine::Vec2 at = rect.min + share * rect.extent();
+      EXPECT_TRUE(onPanel(play.scene().ui().hitTest(at)))
+          << control << " at (" << at.x << ", " << at.y << ")";
+    }
+  }
+  play.tap("BtnPausa");
+  play.seconds(0.2f);
+  EXPECT_EQ(play.torre().btnPausaOnOff, 1) << "the game resumed under the panel";
 }
 
 }  // namespace
