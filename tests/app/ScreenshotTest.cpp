@@ -1,7 +1,7 @@
 // The game in a real window under a private Xvfb with Mesa: draw 120 frames of the game scene,
 // save the screenshot and check that it shows a game (a sky, several colours, HUD and text),
-// not a blank or black window; the start scene, whichever it is, draws something; and the
-// audio options panel's sliders can be seen.
+// not a blank or black window; the start scene, whichever it is, draws something; the audio
+// options panel's sliders can be seen; and controls that cannot be pressed look disabled.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -211,6 +211,30 @@ TEST_F(ScreenshotTest, ControlSpeedSliderTracksStandOutFromThePage) {
     const int x = 640 + column * 140 + 90, y = 570;
     SCOPED_TRACE(testing::Message() << "slider at (" << x << ", " << y << ")");
     EXPECT_GE(contrast(picture.at(x, y), picture.at(x, y + 22)), 3.0);
+  }
+}
+
+// The brightest pixel of a box of the picture, as luma.
+int brightest(const Picture& p, int x0, int y0, int x1, int y1) {
+  int most = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) most = std::max(most, Picture::luma(p.at(x, y)));
+  return most;
+}
+
+// The practice range's pause panel: its two restarts cannot be pressed there, and look it: their
+// captions are dimmed well below the caption of RESUME, which can.
+TEST_F(ScreenshotTest, PracticeRestartsLookDisabled) {
+  const Picture picture =
+      shotAfter("practice-pause", "lang English\nscene practicas\nwait 2\nclick BtnPausa\nwait 0.5\n");
+  ASSERT_EQ(picture.width, 1280) << log_;
+  // The panel's buttons are 420 by 70, centred on the middle column, 220, 310 and 400 down.
+  const auto caption = [&](int y) { return brightest(picture, 640 - 180, y - 20, 640 + 180, y + 20); };
+  const int resume = caption(220);
+  EXPECT_GE(resume, 200) << "the RESUME caption is not drawn light";
+  for (const int y : {310, 400}) {
+    SCOPED_TRACE(testing::Message() << "restart at y " << y);
+    EXPECT_LE(caption(y), resume * 6 / 10);
   }
 }
 

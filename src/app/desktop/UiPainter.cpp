@@ -327,7 +327,9 @@ class CanvasPainter {
     const float lineHeight = pixels * 1.15f;
     layoutLines(text.text, font, pixels, halfWidth * 2);
     float y = c.y - lineHeight * static_cast<float>(lines_.size()) / 2 + (lineHeight - pixels) / 2;
-    const Color& col = text.color;
+    // The caption of a button that cannot be pressed is dimmed with it.
+    const engine::SceneObject* owner = text.object().parent();
+    const Color col = tinted(text.color, owner ? owner->get<engine::Button>() : nullptr);
     const bool light = col.r * 0.3f + col.g * 0.59f + col.b * 0.11f > 0.5f;
     const float shadow = std::max(1.0f, pixels / 22);
     for (const std::string_view line : lines_) {
