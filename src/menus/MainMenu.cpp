@@ -149,22 +149,23 @@ void buildOneTimePanels(engine::Scene& scene) {
   ui::addImage(text, {980, 620}, kPanel, "panel").raycastTarget = true;
   label(scene, text, "TituloPolitica", {0, 255}, {900, 60}, 40,
         es ? "POLÍTICA DE PRIVACIDAD" : "PRIVACY POLICY");
+  // Whole paragraphs: the label wraps them at its width.
   label(scene, text, "Politica", {0, 20}, {900, 390}, 24,
-        es ? "Torreta guarda en este dispositivo, y solo en él, sus ajustes (sonido, controles),\n"
-             "el nivel alcanzado, la munición de una partida que continúa, el récord y su nombre,\n"
-             "y tus respuestas a estos avisos. No pide cuenta ni nombre real, no recoge datos\n"
+        es ? "Torreta guarda en este dispositivo, y solo en él, sus ajustes (sonido, controles), "
+             "el nivel alcanzado, la munición de una partida que continúa, el récord y su nombre, "
+             "y tus respuestas a estos avisos. No pide cuenta ni nombre real, no recoge datos "
              "personales ni de uso y no envía nada por la red.\n\n"
-             "Los anuncios son tarjetas del propio juego que promocionan el campo de prácticas\n"
+             "Los anuncios son tarjetas del propio juego que promocionan el campo de prácticas "
              "y el nuevo juego del autor; se muestran sin conexión y no te siguen.\n\n"
-             "Si eliges visitar la página de otro juego, su dirección se abre en tu navegador;\n"
+             "Si eliges visitar la página de otro juego, su dirección se abre en tu navegador; "
              "lo que haga esa página lo rige su propia política."
-           : "Torreta keeps on this device, and only there, its settings (sound, controls), the\n"
-             "level reached, the ammunition of a game you continue, the record and its holder's\n"
-             "name, and your answers to these notices. It asks for no account and no real name,\n"
+           : "Torreta keeps on this device, and only there, its settings (sound, controls), the "
+             "level reached, the ammunition of a game you continue, the record and its holder's "
+             "name, and your answers to these notices. It asks for no account and no real name, "
              "collects no personal or usage data, and sends nothing over the network.\n\n"
-             "The advertisements are the game's own cards promoting the practice range and the\n"
+             "The advertisements are the game's own cards promoting the practice range and the "
              "maker's new game; they show offline and do not track you.\n\n"
-             "If you choose to visit another game's page, its address opens in your browser;\n"
+             "If you choose to visit another game's page, its address opens in your browser; "
              "what that page does is governed by its own policy.");
   ui::addButton(scene, text, menuNames::kBtnAtrasPrivacidad, {0, -255}, {260, 70}, es ? "ATRÁS" : "BACK")
       .onClick = [&consent] { consent.Atras(); };

@@ -64,6 +64,29 @@ TEST(Privacidad, ShowsAtEveryStartUntilAcceptedThenNeverAgain) {
   EXPECT_EQ(p.find(names::kPrivacidad), nullptr);
 }
 
+// The policy's paragraphs are left to wrap at the label's width: a hard break inside one, wider
+// than the label once drawn, would wrap again and leave a word alone on a line.
+TEST(Privacidad, ThePolicyBreaksOnlyBetweenParagraphsInEveryLanguage) {
+  for (const char* language : {"English", "Spanish", "Portuguese", "French"}) {
+    SCOPED_TRACE(language);
+    Panels p(language);
+    p.start();
+    const engine::SceneObject* policy = p.find(names::kTextoPrivacidad)->findChild("Politica");
+    ASSERT_NE(policy, nullptr);
+    const std::string& text = policy->get<engine::Text>()->text;
+    std::size_t paragraphs = 0;
+    for (std::size_t from = 0; from <= text.size(); ++paragraphs) {
+      std::size_t end = text.find("\n\n", from);
+      if (end == std::string::npos) end = text.size();
+      const std::string paragraph = text.substr(from, end - from);
+      EXPECT_FALSE(paragraph.empty());
+      EXPECT_EQ(paragraph.find('\n'), std::string::npos) << paragraph;
+      from = end + 2;
+    }
+    EXPECT_EQ(paragraphs, 3u);
+  }
+}
+
 TEST(UrlQuaral2, TheInvitationSpeaksTheSystemsLanguage) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"English", "I want to\ninvite you to\nvisit my new game\nSkyrampart\nI hope you\nlike it."},
