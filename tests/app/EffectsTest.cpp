@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/desktop/CameraKick.h"
-#include "app/desktop/ParticleRenderer.h"
+#include "app/view/CameraKick.h"
+#include "app/view/ParticleSprites.h"
 #include "support/SceneFixture.h"
 
 namespace app_tests {
@@ -14,8 +14,8 @@ namespace {
 
 using engine::Color;
 using engine::Vec3;
-using torreta::desktop::Sprite;
-using torreta::desktop::SpriteInstance;
+using torreta::frontend::Sprite;
+using torreta::frontend::SpriteInstance;
 
 struct Drawn {
   std::vector<SpriteInstance> smoke, light;
@@ -23,7 +23,7 @@ struct Drawn {
 
 Drawn spritesOf(const engine::ParticleEffect& effect, const engine::Particle& p, int index = 1) {
   Drawn d;
-  torreta::desktop::particleSprites(effect, p, index, effect.object().localToWorld(), d.smoke, d.light);
+  torreta::frontend::particleSprites(effect, p, index, effect.object().localToWorld(), d.smoke, d.light);
   return d;
 }
 
@@ -84,7 +84,7 @@ TEST(ParticleSprites, LocalEffectsAreDrawnWhereTheirObjectIs) {
 }
 
 TEST(CameraKick, KicksWhenAGlareLightsBesideTheCameraAndSettles) {
-  torreta::desktop::SceneView view;
+  torreta::frontend::SceneView view;
   auto frame = [&](bool glare) {
     view.camera.position = {0, 2, 0};
     view.camera.rotation = engine::Quat(1, 0, 0, 0);
@@ -92,8 +92,8 @@ TEST(CameraKick, KicksWhenAGlareLightsBesideTheCameraAndSettles) {
     if (glare) view.pointLights.push_back({{0.4f, 1.8f, 1.5f}, {2, 1.7f, 0.8f}, 7});
     return view;
   };
-  torreta::desktop::CameraKick kick;
-  torreta::desktop::SceneView v = frame(false);
+  torreta::frontend::CameraKick kick;
+  torreta::frontend::SceneView v = frame(false);
   kick.apply(v, 1.0f / 60);
   EXPECT_EQ(v.camera.position, Vec3(0, 2, 0)) << "a kick without firing";
 
@@ -113,7 +113,7 @@ TEST(CameraKick, KicksWhenAGlareLightsBesideTheCameraAndSettles) {
   EXPECT_NEAR(v.camera.position.z, 0.0f, 1e-4f) << "the kick does not settle";
 
   // A glare far off (a bomb's flash out in the field) does not kick the view.
-  torreta::desktop::CameraKick other;
+  torreta::frontend::CameraKick other;
   v = frame(false);
   v.pointLights.push_back({{0, 20, 80}, {2, 2, 2}, 7});
   other.apply(v, 1.0f / 60);

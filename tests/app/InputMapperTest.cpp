@@ -13,8 +13,8 @@
 namespace app_tests {
 namespace {
 
-using torreta::desktop::InputMapper;
-using torreta::desktop::TiltFeed;
+using torreta::frontend::InputMapper;
+using torreta::frontend::TiltFeed;
 
 SDL_Event keyEvent(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};

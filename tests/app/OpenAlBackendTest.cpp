@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/WaveCapture.h"
-#include "app/desktop/OpenAlBackend.h"
+#include "app/audio/OpenAlBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,7 +23,7 @@
 namespace app_tests {
 namespace {
 
-using torreta::desktop::OpenAlBackend;
+using torreta::frontend::OpenAlBackend;
 using Clock = std::chrono::steady_clock;
 
 engine::AudioClipRef tone(float seconds, float frequency = 440) {

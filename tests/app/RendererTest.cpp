@@ -17,8 +17,8 @@
 #include "app/ChildProcess.h"
 #include "app/XvfbServer.h"
 #include "app/desktop/FrameDrawer.h"
-#include "app/desktop/Gl.h"
-#include "app/desktop/Window.h"
+#include "app/gl/Gl.h"
+#include "app/sdl/Window.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderables.h"
@@ -72,7 +72,7 @@ class RendererTest : public ::testing::Test {
     setenv("DISPLAY", xvfb_.display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window_ = std::make_unique<torreta::desktop::Window>();
+    window_ = std::make_unique<torreta::frontend::Window>();
     ASSERT_TRUE(window_->open({.width = kWidth, .height = kHeight, .vsync = false}));
   }
   void TearDown() override {
@@ -86,8 +86,8 @@ class RendererTest : public ::testing::Test {
     int w = 0, h = 0;
     window_->drawableSize(w, h);
     ASSERT_EQ(w, kWidth);
-    torreta::desktop::FrameDrawer frame;
-    torreta::desktop::SceneView view;
+    torreta::frontend::FrameDrawer frame;
+    torreta::frontend::SceneView view;
     view.gather(fixture_.scene());
     frame.draw(view, w, h, 1.0f / 60);
     pixels_.resize(static_cast<std::size_t>(w) * h * 4);
@@ -101,7 +101,7 @@ class RendererTest : public ::testing::Test {
   }
 
   XvfbServer xvfb_;
-  std::unique_ptr<torreta::desktop::Window> window_;
+  std::unique_ptr<torreta::frontend::Window> window_;
   testing_support::SceneFixture fixture_;
   std::vector<unsigned char> pixels_;
 };

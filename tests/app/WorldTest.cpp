@@ -6,17 +6,17 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "app/desktop/SceneRenderer.h"
-#include "app/desktop/TargetPointer.h"
-#include "app/desktop/Terrain.h"
-#include "app/desktop/WorldLook.h"
+#include "app/gl/SceneRenderer.h"
+#include "app/view/TargetPointer.h"
+#include "app/view/Terrain.h"
+#include "app/view/WorldLook.h"
 
 namespace app_tests {
 namespace {
 
 using engine::Vec3;
-using torreta::desktop::lookFor;
-namespace terrain = torreta::desktop::terrain;
+using torreta::frontend::lookFor;
+namespace terrain = torreta::frontend::terrain;
 
 float elevation(Vec3 travel) {
   return glm::degrees(std::asin(-travel.y));
@@ -42,13 +42,13 @@ TEST(WorldLook, EachSkyGetsItsOwnSunCloudsAndFog) {
     SCOPED_TRACE(c.sky);
     const auto look = lookFor(c.zenith, c.horizon, sceneSun);
     EXPECT_EQ(look.night, c.night);
-    EXPECT_EQ(torreta::desktop::luminance(look.sunDisc) > 0.01f, c.disc);
+    EXPECT_EQ(torreta::frontend::luminance(look.sunDisc) > 0.01f, c.disc);
     EXPECT_GE(elevation(look.sunDirection), c.minElevation);
     EXPECT_LE(elevation(look.sunDirection), c.maxElevation);
     EXPECT_NEAR(glm::length(look.sunDirection), 1, 1e-4f);
     EXPECT_EQ(look.fogColor, c.horizon) << "fog must melt into the horizon";
     // The outline stands out: dark against a bright horizon, light against a dark one.
-    EXPECT_GT(std::abs(torreta::desktop::luminance(look.contrast) - torreta::desktop::luminance(c.horizon)),
+    EXPECT_GT(std::abs(torreta::frontend::luminance(look.contrast) - torreta::frontend::luminance(c.horizon)),
               0.3f);
   }
   const auto overcast = lookFor(cases[2].zenith, cases[2].horizon, sceneSun);
@@ -104,7 +104,7 @@ TEST(Terrain, SceneryStandsOnTheLandClearOfTheTurret) {
 }
 
 TEST(Sighting, FarMarksAreHeldAtTheLeastSizeAndOutlinedNearOnesLeftAlone) {
-  using torreta::desktop::SceneRenderer;
+  using torreta::frontend::SceneRenderer;
   const auto far = SceneRenderer::sighting(4, 800, 60, 720);
   const float perPixel = 2 * 800 * std::tan(glm::radians(30.0f)) / 720;
   EXPECT_GT(far.scale, 1);
@@ -116,7 +116,7 @@ TEST(Sighting, FarMarksAreHeldAtTheLeastSizeAndOutlinedNearOnesLeftAlone) {
 }
 
 TEST(EdgePointer, PointsTowardTheNearestMarkOnlyWhileItIsOutOfView) {
-  torreta::desktop::SceneView view;
+  torreta::frontend::SceneView view;
   view.camera.position = {0, 0, 0};
   const engine::Mat4 viewProj = view.camera.projection(16.0f / 9) * view.camera.view();
   EXPECT_FALSE(edgePointer(view, viewProj, 1280, 720)) << "no marks, no pointer";

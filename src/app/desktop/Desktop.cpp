@@ -8,15 +8,15 @@
 #include <optional>
 #include <random>
 
-#include "app/desktop/CameraKick.h"
+#include "app/audio/OpenAlBackend.h"
 #include "app/desktop/FrameDrawer.h"
-#include "app/desktop/Gl.h"
 #include "app/desktop/InputMapper.h"
-#include "app/desktop/OpenAlBackend.h"
-#include "app/desktop/Screenshot.h"
-#include "app/desktop/Window.h"
+#include "app/gl/Gl.h"
+#include "app/gl/Screenshot.h"
 #include "app/headless/AppOptions.h"
 #include "app/headless/HeadlessApp.h"
+#include "app/sdl/Window.h"
+#include "app/view/CameraKick.h"
 #include "platform/core/Log.h"
 #include "scenes/Scenes.h"
 
@@ -27,7 +27,7 @@
 namespace torreta {
 namespace {
 
-using desktop::Window;
+using frontend::Window;
 
 constexpr float kMaxFrameTime = 0.1f;  // a longer hitch is played as 0.1 s, not skipped over
 constexpr float kCaptureFrameTime = 1.0f / 60.0f;
@@ -145,13 +145,13 @@ class DesktopGame {
     // Pointer positions are mapped with the canvases of the frame the player is looking at.
     input_.setGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
                        {static_cast<float>(width), static_cast<float>(height)},
-                       desktop::pointerReference(view_));
+                       frontend::pointerReference(view_));
     input_.update(dt);
     engine_.frame(dt);
     draw(width, height, dt);
     ++framesDrawn_;
     if (capture_ && framesDrawn_ >= framesToDraw_) {
-      if (!options_.screenshot.empty() && !desktop::saveScreenshot(options_.screenshot, width, height))
+      if (!options_.screenshot.empty() && !frontend::saveScreenshot(options_.screenshot, width, height))
         exitCode_ = 1;
       running_ = false;
     }
@@ -172,7 +172,7 @@ class DesktopGame {
 
   // The device hears from the camera; spatial sources sound from where their objects are now.
   void placeSounds() {
-    auto* device = dynamic_cast<desktop::OpenAlBackend*>(&engine_.audio().backend());
+    auto* device = dynamic_cast<frontend::OpenAlBackend*>(&engine_.audio().backend());
     if (!device) return;
     device->setListener(view_.camera.position, view_.camera.rotation);
     for (const engine::AudioSource* source : view_.spatialSounds) source->placeVoices(*device);
@@ -206,11 +206,11 @@ class DesktopGame {
   Uint64 last_ = started_;
   Uint64 errorsRead_ = started_;
   Window& window_;
-  desktop::FrameDrawer frame_;
-  desktop::InputMapper input_;
-  desktop::SceneView view_;
-  desktop::CameraKick kick_;
-  desktop::FrameStats stats_;
+  frontend::FrameDrawer frame_;
+  frontend::InputMapper input_;
+  frontend::SceneView view_;
+  frontend::CameraKick kick_;
+  frontend::FrameStats stats_;
   bool capture_ = false;
   int framesToDraw_ = 0;
   int framesDrawn_ = 0;
@@ -253,12 +253,12 @@ class DesktopSession {
       if (!options_.scene.empty()) return 2;
     }
     if (!sdl_.emplace().ok) return 1;
-    if (!options_.noAudio) engine_.audio().setBackend(std::make_unique<desktop::OpenAlBackend>());
+    if (!options_.noAudio) engine_.audio().setBackend(std::make_unique<frontend::OpenAlBackend>());
     const bool capture = !options_.screenshot.empty() || options_.frames > 0;
-    const desktop::WindowSettings settings{.width = options_.width,
-                                           .height = options_.height,
-                                           .fullscreen = options_.fullscreen && !options_.windowed,
-                                           .vsync = !capture};
+    const frontend::WindowSettings settings{.width = options_.width,
+                                            .height = options_.height,
+                                            .fullscreen = options_.fullscreen && !options_.windowed,
+                                            .vsync = !capture};
     if (!window_.open(settings)) return 1;
     if (!options_.script.empty()) {
       // A scripted picture: the script plays at its fixed frame time, then the window draws

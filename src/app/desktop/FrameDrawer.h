@@ -2,15 +2,15 @@
 // One picture of the game, in order: the 3D scene, the world-space canvases inside it, the
 // pointer toward the nearest plane out of view, then the HUD and menus on top.
 
-#include "app/desktop/DrawListRenderer.h"
-#include "app/desktop/ImGuiLayer.h"
-#include "app/desktop/SceneRenderer.h"
-#include "app/desktop/SceneView.h"
-#include "app/desktop/TargetPointer.h"
-#include "app/desktop/UiPainter.h"
-#include "app/desktop/WorldCanvasRenderer.h"
+#include "app/gl/DrawListRenderer.h"
+#include "app/gl/SceneRenderer.h"
+#include "app/gl/WorldCanvasRenderer.h"
+#include "app/imgui/ImGuiLayer.h"
+#include "app/imgui/TargetPointerPainter.h"
+#include "app/imgui/UiPainter.h"
+#include "app/view/SceneView.h"
 
-namespace torreta::desktop {
+namespace torreta::frontend {
 
 class FrameDrawer {
  public:
@@ -36,4 +36,4 @@ class FrameDrawer {
   WorldCanvasRenderer worldCanvases_;
 };
 
-}  // namespace torreta::desktop
+}  // namespace torreta::frontend

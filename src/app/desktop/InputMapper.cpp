@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop/SceneView.h"
+#include "app/view/SceneView.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UiSystem.h"
 
-namespace torreta::desktop {
+namespace torreta::frontend {
 namespace {
 
 constexpr float kStickDeadZone = 0.2f;
@@ -304,4 +304,4 @@ void InputMapper::releaseAll() {
   update(0);
 }
 
-}  // namespace torreta::desktop
+}  // namespace torreta::frontend

@@ -11,13 +11,13 @@
 
 #include <map>
 
-#include "app/desktop/CanvasMapping.h"
-#include "app/desktop/TiltFeed.h"
+#include "app/sdl/TiltFeed.h"
+#include "app/view/CanvasMapping.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Widgets.h"
 
-namespace torreta::desktop {
+namespace torreta::frontend {
 
 class InputMapper {
  public:
@@ -75,4 +75,4 @@ class InputMapper {
   engine::Vec2 windowSize_{1280, 720};
 };
 
-}  // namespace torreta::desktop
+}  // namespace torreta::frontend

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/CanvasMapping.h"
-#include "app/desktop/SceneView.h"
 #include "app/headless/Dump.h"
+#include "app/view/CanvasMapping.h"
+#include "app/view/SceneView.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
@@ -20,7 +20,7 @@ namespace {
 struct Live {
   std::function<void()> frame;
   engine::Engine* engine = nullptr;
-  const desktop::Window* window = nullptr;
+  const frontend::Window* window = nullptr;
 };
 Live live;
 
@@ -44,7 +44,7 @@ std::vector<std::string> splitNames(const char* names) {
 
 }  // namespace
 
-void runInBrowser(std::function<void()> frame, engine::Engine& engine, const desktop::Window& window) {
+void runInBrowser(std::function<void()> frame, engine::Engine& engine, const frontend::Window& window) {
   live = {std::move(frame), &engine, &window};
   engine.app().setUrlOpener([](const std::string& url) { pageOpenUrl(url.c_str()); });
   pageStarted();
@@ -78,10 +78,10 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_element_rect(const char* name) {
     for (engine::UiElement* candidate : object->getAll<engine::UiElement>())
       if (!element || (candidate->receivesPointer() && !element->receivesPointer())) element = candidate;
   engine::Canvas* canvas = element ? element->canvas() : nullptr;
-  if (!canvas || canvas->worldSpace || !torreta::desktop::visible(*object)) return text.c_str();
+  if (!canvas || canvas->worldSpace || !torreta::frontend::visible(*object)) return text.c_str();
   int width = 0, height = 0;
   live.window->windowSize(width, height);
-  const auto mapping = torreta::desktop::CanvasMapping::fit(
+  const auto mapping = torreta::frontend::CanvasMapping::fit(
       canvas->referenceResolution, static_cast<float>(width), static_cast<float>(height));
   const engine::UiElement::Rect rect = element->canvasRect();
   const engine::Vec2 topLeft = mapping.toPixels({rect.min.x, rect.max.y});

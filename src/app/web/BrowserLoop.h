@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "app/desktop/Window.h"
+#include "app/sdl/Window.h"
 #include "platform/core/Engine.h"
 
 namespace torreta::web {
 
 // Hands the loop to the browser: `frame` runs once per animation frame from now on, for as
 // long as the page lives. `engine` and `window` must live as long too.
-void runInBrowser(std::function<void()> frame, engine::Engine& engine, const desktop::Window& window);
+void runInBrowser(std::function<void()> frame, engine::Engine& engine, const frontend::Window& window);
 
 }  // namespace torreta::web

@@ -1,0 +1,45 @@
+#pragma once
+// The game window: SDL2 with an OpenGL 3.3 core context, resizable and high-DPI aware (the
+// renderer draws at the drawable size), borderless desktop fullscreen on request and on
+// Alt+Enter or F11, with vsync where the driver offers it.
+
+#include <string>
+
+struct SDL_Window;
+
+namespace torreta::frontend {
+
+struct WindowSettings {
+  std::string title = "Torreta";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // False (with the reason logged) when no window or no GL 3.3 context can be had.
+  bool open(const WindowSettings& settings);
+  void toggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  // Pixels to draw into, and the size in window coordinates (mouse positions).
+  void drawableSize(int& width, int& height) const;
+  void windowSize(int& width, int& height) const;
+  bool vsync() const { return vsync_; }
+  void swap();
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+  bool vsync_ = false;
+};
+
+}  // namespace torreta::frontend
