@@ -119,6 +119,7 @@ void AvionEnemigosDerIzqN::shellHit() {
 void AvionEnemigosDerIzqN::Morrir() {
   if (morirOn != 1) return;
   morirOn = 0;
+  if (scrComunJuego) ++scrComunJuego->tally.sideBombers;
   if (scrComunJuego && scrComunJuego->textEnemigo)
     scrComunJuego->textEnemigo->text = std::to_string(scrComunJuego->nuEnemigoRefe - 1);
   if (avionEntero) avionEntero->setActive(false);

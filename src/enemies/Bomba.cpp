@@ -61,6 +61,7 @@ void Bomba::onTriggerEnter(engine::Collider& other) {
 void Bomba::shellHit() {
   ++numDisparos;
   if (scrComun) scrComun->SumaPuntos();
+  if (scrComun && (solTarBomba != 0 || numDisparos == kHitsWhileCarried)) ++scrComun->tally.bombs;
   if (solTarBomba != 0) {
     explode();
     DestruyeBombas();

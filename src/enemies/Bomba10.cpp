@@ -26,7 +26,10 @@ void Bomba10::onTriggerEnter(engine::Collider& other) {
   if (object().removed()) return;
   const SceneObject& otro = other.object();
   if (otro.hasTag(tags::kBala)) {
-    if (scrComun) scrComun->SumaPuntos();
+    if (scrComun) {
+      scrComun->SumaPuntos();
+      ++scrComun->tally.bombs;
+    }
     if (insExplosion) {
       insExplosion->setParentKeepWorld(nullptr);
       insExplosion->setActive(true);

@@ -48,7 +48,10 @@ void BombaIzqDer::onTriggerEnter(engine::Collider& other) {
   if (object().removed()) return;
   const SceneObject& otro = other.object();
   if (otro.hasTag(tags::kBala)) {
-    if (scrComun) scrComun->SumaPuntos();
+    if (scrComun) {
+      scrComun->SumaPuntos();
+      ++scrComun->tally.bombs;
+    }
     if (insExplosion) {
       insExplosion->setActive(true);
       if (auto* sound = insExplosion->get<engine::AudioSource>())

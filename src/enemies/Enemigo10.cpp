@@ -122,7 +122,8 @@ void Enemigo10::destruction() {
   if (testPuntos) testPuntos->setActive(true);
   if (scrComun) {
     scrComun->puntos += kBonus;
-    scrComun->SumaPuntos();
+    scrComun->addPoints();
+    ++scrComun->tally.bosses;
     if (scrComun->destructorNivel) scrComun->destructorNivel->setActive(true);
   }
   if (cuerpo) cuerpo->setKinematic(false);

@@ -43,6 +43,7 @@ void Enemigo::RestaVidas() {
 
 void Enemigo::breakUp() {
   brokenUp_ = true;
+  if (scrComunJuego) ++scrComunJuego->tally.planes;
   if (todoTrozos) todoTrozos->setActive(true);
   if (avionEntero) avionEntero->setActive(false);
   if (avionCollider) avionCollider->setActive(false);

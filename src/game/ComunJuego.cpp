@@ -80,6 +80,7 @@ void ComunJuego::onStart() {
 }
 
 void ComunJuego::resetRun() {
+  tally = GameTally{};
   TorretaLimpiarCristal();
   terminaJuego = 1;
   // The extra plane armed in an abandoned attempt must not land in the next one.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameRules.h"
+#include "game/GameTally.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -89,8 +90,12 @@ class ComunJuego : public engine::Component {
   void NumeroEnemigos();
   void ReiniciarJuego();
   Sequence Practicas();
-  // Score and name entry.
+  // Score and name entry. A shell that scores calls SumaPuntos; points that come without a hit
+  // (the boss's bonus) come through addPoints.
   void SumaPuntos();
+  void addPoints();
+  // This game's counts, for its summary and its hall of fame entry.
+  GameTally tally;
   Sequence Teclado(std::string caracter, Ref<SceneObject> otro, engine::Vec3 posicion);
   void TecladoOn();
   // Lives, glass and supplies.

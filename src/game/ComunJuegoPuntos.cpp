@@ -5,6 +5,7 @@
 
 #include "game/ComunJuego.h"
 #include "game/GameRules.h"
+#include "game/HallOfFame.h"
 #include "game/Keyboard.h"
 #include "game/Language.h"
 #include "game/SceneContract.h"
@@ -69,6 +70,11 @@ void ComunJuego::showRecord() {
 }
 
 void ComunJuego::SumaPuntos() {
+  ++tally.hits;
+  addPoints();
+}
+
+void ComunJuego::addPoints() {
   puntos += rules::kPuntosPorImpacto;
   showScore();
   puntosSumaVida_ += rules::kPuntosPorImpacto;
@@ -146,6 +152,7 @@ Sequence ComunJuego::Empezar() {
   TorretaLimpiarCristal();
   nombreSave_ = nombre ? nombre->text : std::string();
   settings().setString(keys::kSaveNombreSave, nombreSave_);
+  hall::renameEntry(engine(), tally.hallPlace, nombreSave_);
   record = puntos;
   showRecord();
   settings().setInt(keys::kSaveRecor, record);

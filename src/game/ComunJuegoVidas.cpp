@@ -5,6 +5,7 @@
 
 #include "game/ComunJuego.h"
 #include "game/GameRules.h"
+#include "game/HallOfFame.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
@@ -179,6 +180,7 @@ Sequence ComunJuego::TerminaJuego() {
     scrComun->audioSource->stop();
   }
   terminaJuego = 0;
+  tally.hallPlace = hall::enterGame(engine(), puntos, nivel_);
   if (vidaImg) vidaImg->fillAmount = 0.0f;
   if (destructor) destructor->setActive(true);
   if (scrComun) scrComun->ParaDisparo();

@@ -100,6 +100,7 @@ void Energia::onTriggerEnter(engine::Collider& other) {
 
 void Energia::Recompensa() {
   if (!scrComun_) return;
+  ++scrComun_->tally.parachutes;
   switch (rangoVida_) {
     case kVida:
       scrComun_->Sumavida();

@@ -41,9 +41,7 @@ float read(const engine::SettingsStore& settings, const FloatSetting& setting) {
   return outOfRange(setting.key, value, setting.firstRun);
 }
 
-std::string recordName(const engine::SettingsStore& settings) {
-  const std::string name = settings.getString(keys::kSaveNombreSave);
-  std::string_view rest = name;
+bool isKeyboardName(std::string_view rest) {
   int characters = 0;
   while (!rest.empty() && characters <= kMaxNameCharacters) {
     const std::size_t size = keyboardCharacter(rest);
@@ -51,7 +49,12 @@ std::string recordName(const engine::SettingsStore& settings) {
     rest.remove_prefix(size);
     ++characters;
   }
-  if (rest.empty() && characters <= kMaxNameCharacters) return name;
+  return rest.empty() && characters <= kMaxNameCharacters;
+}
+
+std::string recordName(const engine::SettingsStore& settings) {
+  const std::string name = settings.getString(keys::kSaveNombreSave);
+  if (isKeyboardName(name)) return name;
   engine::logWarning("settings: \"" + std::string(keys::kSaveNombreSave) + "\" holds " +
                      std::to_string(name.size()) +
                      " bytes that are not a name typed on the game's keyboard; using no name");

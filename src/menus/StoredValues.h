@@ -6,6 +6,7 @@
 // through the raw store.
 
 #include <string>
+#include <string_view>
 
 #include "game/GameRules.h"
 #include "menus/SettingsKeys.h"
@@ -51,5 +52,7 @@ float read(const engine::SettingsStore& settings, const FloatSetting& setting);
 // The record holder's name: at most kMaxNameCharacters keys of the name keyboard ("A".."Z",
 // "Ñ", "0".."9"), else "".
 std::string recordName(const engine::SettingsStore& settings);
+// Whether `name` is at most kMaxNameCharacters keys of the name keyboard ("" is).
+bool isKeyboardName(std::string_view name);
 
 }  // namespace torreta::stored

@@ -10,6 +10,7 @@
 #include "game/EndOfGame.h"
 #include "game/FocusPause.h"
 #include "game/GameHud.h"
+#include "game/GameSummary.h"
 #include "game/Keyboard.h"
 #include "game/Parachute.h"
 #include "game/SceneContract.h"
@@ -84,6 +85,7 @@ void buildJuego(engine::Scene& scene) {
   if (SceneObject* panel = comun.btnFinJuego->findDescendant("panelFinJuego"))
     sonidos.torreImpacto = panel->get<engine::AudioSource>();
   buildAudioPanel(scene, audioPanelClips(), sonidos);
+  buildGameSummary(scene, comun, torre);
   scene.onFocusLost = pauseRunningGame;
 }
 

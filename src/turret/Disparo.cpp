@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/ComunJuego.h"
 #include "game/GameRules.h"
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
@@ -61,6 +62,7 @@ void Disparo::shoot(Ref<SceneObject> muzzle, Ref<SceneObject> flashOn, float fla
   }
   if (disParoOn1 != 0 || municionCount <= 0) return;
   --municionCount;
+  if (scrTorreta && scrTorreta->scrComun) ++scrTorreta->scrComun->tally.shots;
   MostrarMunicion();
   scene().instantiate(bala, muzzle->position(), muzzle->rotation());
   if (auto* sonido = muzzle->get<engine::AudioSource>()) {

@@ -21,6 +21,7 @@
 #include "platform/core/SceneObject.h"
 #include "practice/AvionPruebasN.h"
 #include "scenario/GameScenes.h"
+#include "scenario/Recorder.h"
 #include "scenario/TorretaProcess.h"
 #include "support/Marksman.h"
 #include "turret/Disparo.h"
@@ -28,39 +29,11 @@
 namespace {
 
 using scenario::JsonValue;
+using scenario::Recorder;
 using torreta::AvionPruebasN;
 
 constexpr int kDumpEvery = 15;         // frames
 constexpr int kMostFrames = 60 * 240;  // four minutes of play at most
-
-// Plays every line it is given on an engine of its own and keeps it, so that the kept lines
-// replay the same game elsewhere.
-class Recorder {
- public:
-  Recorder() : engine_(engine::EngineConfig{.settingsPath = "", .seed = 1, .language = "English"}) {
-    torreta::registerScenes(engine_);
-  }
-  void line(const std::string& text) {
-    script_ += text + '\n';
-    if (auto error = runner_.runLine(text, ++lines_)) FAIL() << error->describe();
-  }
-  engine::Engine& engine() { return engine_; }
-  const std::string& script() const { return script_; }
-  std::vector<std::string> dumps() const {
-    std::vector<std::string> out;
-    std::istringstream in(out_.str());
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-  }
-
- private:
-  engine::LogCapture log_;  // the game's diagnostic lines stay out of the test's output
-  engine::Engine engine_;
-  std::ostringstream out_, diagnostics_;
-  torreta::ScriptRunner runner_{engine_, out_, diagnostics_};
-  std::string script_;
-  int lines_ = 0;
-};
 
 std::vector<AvionPruebasN*> flyingTargets(engine::Scene& scene) {
   std::vector<AvionPruebasN*> out;

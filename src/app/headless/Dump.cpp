@@ -6,6 +6,7 @@
 #include "app/headless/Json.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UnlistedLabels.h"
 #include "platform/ui/Widgets.h"
 
 namespace torreta {
@@ -24,7 +25,7 @@ void writeTexts(JsonWriter& json, const engine::Scene& scene) {
   std::map<std::string, int> seen;
   json.key("texts").beginObject();
   for (const auto& object : scene.objects()) {
-    if (!isActive(*object)) continue;
+    if (!isActive(*object) || engine::labelsUnlisted(*object)) continue;
     for (const engine::Text* label : object->getAll<engine::Text>()) {
       if (!label->enabled()) continue;
       const int count = ++seen[object->name()];

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/headless/Dump.h"
+#include "app/headless/Reports.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/SceneObject.h"
@@ -117,15 +118,16 @@ std::optional<ScriptError> ScriptRunner::runLine(std::string_view line, int numb
 void ScriptRunner::execute(Command& command) {
   using Handler = void (ScriptRunner::*)(Command&);
   static const std::map<std::string, Handler, std::less<>> handlers = {
-      {"scene", &ScriptRunner::doScene},   {"lang", &ScriptRunner::doLang},
-      {"wait", &ScriptRunner::doWait},     {"frames", &ScriptRunner::doFrames},
-      {"press", &ScriptRunner::doPress},   {"release", &ScriptRunner::doRelease},
-      {"click", &ScriptRunner::doClick},   {"joystick", &ScriptRunner::doJoystick},
-      {"fire", &ScriptRunner::doFire},     {"set", &ScriptRunner::doSet},
-      {"random", &ScriptRunner::doRandom}, {"watch", &ScriptRunner::doWatch},
-      {"dump", &ScriptRunner::doDump},     {"ads", &ScriptRunner::doAds},
-      {"tilt", &ScriptRunner::doTilt},     {"hold", &ScriptRunner::doHold},
-      {"slide", &ScriptRunner::doSlide},
+      {"scene", &ScriptRunner::doScene},     {"lang", &ScriptRunner::doLang},
+      {"wait", &ScriptRunner::doWait},       {"frames", &ScriptRunner::doFrames},
+      {"press", &ScriptRunner::doPress},     {"release", &ScriptRunner::doRelease},
+      {"click", &ScriptRunner::doClick},     {"joystick", &ScriptRunner::doJoystick},
+      {"fire", &ScriptRunner::doFire},       {"set", &ScriptRunner::doSet},
+      {"random", &ScriptRunner::doRandom},   {"watch", &ScriptRunner::doWatch},
+      {"dump", &ScriptRunner::doDump},       {"ads", &ScriptRunner::doAds},
+      {"tilt", &ScriptRunner::doTilt},       {"hold", &ScriptRunner::doHold},
+      {"slide", &ScriptRunner::doSlide},     {"hall", &ScriptRunner::doHall},
+      {"summary", &ScriptRunner::doSummary},
   };
   const auto it = handlers.find(command.name);
   if (it == handlers.end()) fail("unknown command '" + command.name + "'");
@@ -407,6 +409,16 @@ void ScriptRunner::doAds(Command& command) {
 void ScriptRunner::doDump(Command& command) {
   command.noMore();
   out_ << dump() << '\n' << std::flush;
+}
+
+void ScriptRunner::doHall(Command& command) {
+  command.noMore();
+  out_ << hallReport(engine_) << '\n' << std::flush;
+}
+
+void ScriptRunner::doSummary(Command& command) {
+  command.noMore();
+  out_ << summaryReport(engine_) << '\n' << std::flush;
 }
 
 }  // namespace torreta

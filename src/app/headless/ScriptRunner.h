@@ -74,6 +74,8 @@ class ScriptRunner {
   void doRandom(Command& command);
   void doWatch(Command& command);
   void doDump(Command& command);
+  void doHall(Command& command);
+  void doSummary(Command& command);
   void doAds(Command& command);
   void doHold(Command& command);
   void doSlide(Command& command);

@@ -3,6 +3,7 @@
 #include "platform/ads/HouseAds.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/store/HallOfFameStore.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
@@ -19,6 +20,11 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   scene_->removeAll();
   scene_.reset();
+}
+
+HallOfFameStore& Engine::hallOfFame() {
+  if (!hallOfFame_) hallOfFame_ = HallOfFameStore::open(settings_->path());
+  return *hallOfFame_;
 }
 
 void Engine::registerScene(std::string name, SceneBuilder builder) {

@@ -25,6 +25,7 @@
 
 namespace engine {
 
+class HallOfFameStore;
 using SceneBuilder = std::function<void(Scene&)>;
 
 struct EngineConfig {
@@ -44,6 +45,9 @@ class Engine {
   Time& time() { return time_; }
   Random& random() { return random_; }
   SettingsStore& settings() { return *settings_; }
+  // The hall of fame's table, in the settings store's file (in memory with it); opened on
+  // first use.
+  HallOfFameStore& hallOfFame();
   AudioSystem& audio() { return audio_; }
   AppServices& app() { return app_; }
   DeviceInput& device() { return device_; }
@@ -81,6 +85,7 @@ class Engine {
   Time time_;
   Random random_;
   std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<HallOfFameStore> hallOfFame_;
   AudioSystem audio_;
   AppServices app_;
   DeviceInput device_;
