@@ -51,6 +51,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   # The store's seed is a real settings file, as the game writes it.
   "$fuzz_build/torreta" --headless --data-dir "$work/seed-data" --seconds 0 >/dev/null
   cp "$work/seed-data/settings.db" "$work/store/seed.db"
+  cp fuzz/corpus/store/* "$work/store/"
   for target in script store; do
     echo "Fuzzing the $target target for ${fuzz_seconds}s"
     case $target in

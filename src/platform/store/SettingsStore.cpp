@@ -4,43 +4,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/store/SetAside.h"
 #include "platform/store/SqliteSettingsStore.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-// Renames the database and its WAL companions to `<path>.corrupt-<timestamp>`; returns the new
-// name of the database, or "" when nothing could be moved.
-std::string moveAside(const std::string& path) {
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path, ec))) return "";
-  std::string aside = path + ".corrupt-" + timestamp();
-  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
-    aside = path + ".corrupt-" + timestamp() + "-" + std::to_string(n);
-  fs::rename(path, aside, ec);
-  if (ec) return "";
-  for (const char* companion : {"-wal", "-shm"}) {
-    std::error_code ignored;
-    if (fs::exists(path + companion, ignored)) fs::rename(path + companion, aside + companion, ignored);
-  }
-  return aside;
-}
 
 std::unique_ptr<SettingsStore> memoryStore() {
   auto opened = SqliteSettingsStore::open(":memory:");
@@ -65,7 +39,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
   auto opened = SqliteSettingsStore::open(path);
   if (opened.store) return std::move(opened.store);
   if (opened.failure == SqliteSettingsStore::Failure::Damaged) {
-    const std::string aside = moveAside(path);
+    const std::string aside = setAside(path);
     if (!aside.empty()) {
       logWarning("settings: " + path + " could not be read (" + opened.detail + "); kept it as " + aside +
                  " and started a fresh store");

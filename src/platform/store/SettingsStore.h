@@ -1,11 +1,12 @@
 #pragma once
 // The settings store: integers, floats and strings by key, kept in SQLite (WAL mode, one table
 // of key, kind and value). An absent key reads 0, 0.0 or "". A set is visible at once and
-// survives the process being killed right after it returns. A file SQLite finds damaged is
-// moved aside (as "<file>.corrupt-<date>-<time>") and a fresh store starts, with a log line
-// saying so. A file that cannot be used for any other reason (locked, disk full, no
-// permission, read-only) is left as it is and tried again at the next start: the store lives
-// in memory for the run and the log says so once. Opening never fails. Main-thread use only.
+// survives the process being killed right after it returns. A file SQLite finds damaged, at
+// open or at a later write, is moved aside (as "<file>.corrupt-<date>-<time>") and a fresh file
+// takes its place, holding what the store had, with a log line saying so. A file that cannot
+// be used for any other reason (locked, disk full, no permission, read-only) is left as it is
+// and tried again at the next start: the store lives in memory for the run and the log says so
+// once. Opening never fails. Main-thread use only.
 
 #include <memory>
 #include <string>

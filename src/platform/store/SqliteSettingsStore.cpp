@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include "platform/core/Log.h"
+#include "platform/store/SetAside.h"
 
 namespace engine {
 namespace {
 
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -82,9 +84,9 @@ int runFixed(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
 SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-  if (upsert_ && !unsaved_.empty()) {
+  if (!unsaved_.empty()) {
     // Last chance for changes a lock or a full disk kept out: wait a little longer for it.
-    sqlite3_busy_timeout(db_, 2000);
+    if (db_) sqlite3_busy_timeout(db_, 2000);
     saveUnsaved();
     if (!unsaved_.empty())
       logError("settings: " + std::to_string(unsaved_.size()) + " change(s) could not be saved to " + path_ +
@@ -97,8 +99,7 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 SqliteSettingsStore::OpenResult SqliteSettingsStore::open(const std::string& file) {
   OpenResult result;
   sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &db, kOpenFlags, nullptr);
   // The store owns the handle from here on, even when opening failed.
   std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file == ":memory:" ? "" : file));
   if (rc == SQLITE_OK) rc = store->prepareAndLoad();
@@ -122,8 +123,10 @@ int SqliteSettingsStore::prepareAndLoad() {
     return SQLITE_READONLY;
   }
   if (rc == SQLITE_OK) rc = runFixed(db_, "PRAGMA synchronous=NORMAL");
+  // The full check, not the quick one: a damaged index passes the quick check, and would only
+  // show at the first write. A settings file is a few pages, so this costs nothing at start.
   std::string check;
-  if (rc == SQLITE_OK) rc = runFixed(db_, "PRAGMA quick_check", &check);
+  if (rc == SQLITE_OK) rc = runFixed(db_, "PRAGMA integrity_check(1)", &check);
   if (rc == SQLITE_OK && check != "ok") {
     problem_ = "integrity check: " + check;
     return SQLITE_CORRUPT;
@@ -223,24 +226,58 @@ void SqliteSettingsStore::put(Entry entry) {
 }
 
 void SqliteSettingsStore::saveUnsaved() {
+  bool startedAfresh = false;
   while (!unsaved_.empty()) {
     const auto key = unsaved_.begin();
-    const int rc = write(cache_.at(*key));
-    if (rc != SQLITE_DONE) {
-      if (!saveFailing_) {
-        // Said once for each stretch of failures; the values stay visible in this run.
-        saveFailing_ = true;
-        logError("settings: could not save \"" + *key + "\" to " + path_ + ": " + sqlite3_errstr(rc) +
-                 "; trying again at the next change and when the game ends");
-      }
-      return;
+    const int rc = upsert_ ? write(cache_.at(*key)) : SQLITE_CANTOPEN;
+    if (rc == SQLITE_DONE) {
+      unsaved_.erase(key);
+      continue;
     }
-    unsaved_.erase(key);
+    // A file found damaged only now (in pages the open did not need) would refuse every
+    // write of every later run: it goes aside for a fresh file, as a damaged file does at open.
+    if (classify(rc) == Failure::Damaged && !startedAfresh) {
+      startedAfresh = true;
+      if (startAfresh(sqlite3_errstr(rc))) continue;
+    }
+    if (!saveFailing_) {
+      // Said once for each stretch of failures; the values stay visible in this run.
+      saveFailing_ = true;
+      logError("settings: could not save \"" + *key + "\" to " + path_ + ": " + sqlite3_errstr(rc) +
+               "; trying again at the next change and when the game ends");
+    }
+    return;
   }
   if (saveFailing_) {
     saveFailing_ = false;
     logWarning("settings: the changes that could not be saved before are now saved to " + path_);
   }
+}
+
+bool SqliteSettingsStore::startAfresh(const std::string& damage) {
+  sqlite3_finalize(upsert_);
+  upsert_ = nullptr;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  const std::string aside = setAside(path_);
+  if (aside.empty()) {
+    logError("settings: " + path_ + " is damaged (" + damage + ") and cannot be moved aside");
+    return false;
+  }
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, kOpenFlags, nullptr);
+  if (rc == SQLITE_OK) rc = prepareAndLoad();
+  if (rc != SQLITE_OK) {
+    logError("settings: " + path_ + " is damaged (" + damage + "); kept it as " + aside +
+             ", but a fresh file cannot be made: " + sqlite3_errstr(rc));
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    return false;
+  }
+  // Everything this run has, read at start or set since, belongs in the fresh file.
+  for (const auto& [key, entry] : cache_) unsaved_.insert(key);
+  logWarning("settings: " + path_ + " is damaged (" + damage + "); kept it as " + aside +
+             " and saved this run's " + std::to_string(cache_.size()) + " setting(s) to a fresh file");
+  return true;
 }
 
 int SqliteSettingsStore::write(const Entry& e) {

@@ -5,7 +5,8 @@
 // survives the process being killed (a power cut may lose the last sets, never the file).
 // A set that cannot reach the file (another program holds the write lock past the busy
 // timeout, the disk is full) stays visible, is logged once, and is written again with the next
-// set and when the store closes.
+// set and when the store closes. A write that finds the file damaged sets it aside and saves
+// everything the store holds to a fresh file.
 
 #include <map>
 #include <memory>
@@ -54,6 +55,9 @@ class SqliteSettingsStore final : public SettingsStore {
   void put(Entry entry);
   // Writes every changed entry the file does not have yet, in key order, until one fails.
   void saveUnsaved();
+  // Sets the damaged file aside and reopens the store on a fresh one, to which every cached
+  // value is then saved; false when that could not be done.
+  bool startAfresh(const std::string& damage);
   // One upsert; SQLITE_DONE when it reached the file.
   int write(const Entry& entry);
 

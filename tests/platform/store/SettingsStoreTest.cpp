@@ -258,6 +258,72 @@ TEST(SettingsStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
   }
 }
 
+// A file whose damage a plain open does not see (an index page of the wrong type, found by a
+// fuzzer): the whole file is checked at open, so it goes aside at once and the values of the
+// first run on the fresh file are there at the second.
+TEST(SettingsStore, AFileDamagedWherePlainOpeningDoesNotLookIsFoundAtOpen) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  fs::copy_file(TORRETA_STORE_FIXTURES "/malformed-on-write.db", path);
+  {
+    LogCapture log;
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(store->path(), path);
+    store->setInt("SaveNivel", 7);
+    EXPECT_TRUE(log.contains("could not be read")) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+  EXPECT_EQ(filesAside(dir).size(), 1u);
+  LogCapture log;
+  auto store = SettingsStore::open(path);
+  EXPECT_EQ(store->getInt("SaveNivel"), 7);
+  store->setInt("SaveNivel", 8);
+  store.reset();
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+  EXPECT_EQ(SettingsStore::open(path)->getInt("SaveNivel"), 8);
+}
+
+// Damage that appears while the store is open (another program wrote junk over the key index)
+// shows at the next write: the file goes aside and everything the store has, read at start or
+// set since, is saved to a fresh file, which the next start reads without a word.
+TEST(SettingsStore, AFileFoundDamagedByAWriteIsKeptAsideAndEverythingIsSavedAfresh) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  {
+    auto store = SettingsStore::open(path);
+    for (int i = 0; i < 400; ++i) store->setString("key" + std::to_string(i), std::string(40, 'v'));
+  }
+  {
+    LogCapture log;
+    auto store = SettingsStore::open(path);
+    store->setInt("SaveNivel", 7);
+    // Every page into the file itself, then junk over all but the first page; the store's
+    // cached pages are dropped because the log of writes starts over.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    {
+      std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+      const std::string junk(static_cast<std::size_t>(fs::file_size(path)) - 4096, '\x0d');
+      f.seekp(4096);
+      f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    store->setInt("SaveRecor", 900);
+    EXPECT_EQ(filesAside(dir).size(), 1u);
+    EXPECT_TRUE(log.contains("kept it as")) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_FALSE(log.contains("could not save"));
+    store->setInt("SaveNivel", 8);
+  }
+  LogCapture log;
+  auto store = SettingsStore::open(path);
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+  EXPECT_EQ(store->getInt("SaveNivel"), 8);
+  EXPECT_EQ(store->getInt("SaveRecor"), 900);
+  EXPECT_EQ(store->getString("key399"), std::string(40, 'v'));
+  EXPECT_EQ(store->entries().size(), 402u);
+}
+
 // A good file the game cannot use at the moment stays where it is, untouched: the run keeps its
 // settings in memory, says so once, and the next start finds the file again.
 TEST(SettingsStore, AGoodFileThatCannotBeUsedNowIsLeftAloneForTheNextStart) {
