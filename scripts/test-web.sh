@@ -20,4 +20,6 @@ if [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
 fi
 exec 9>&-
 
-TORRETA_WEB_SITE=$site TORRETA_PUPPETEER=$modules node --test --test-reporter=spec tests/web/
+# One test file at a time: two browsers rendering in software at once make each other's touches
+# late, and a late touch cannot be cancelled (Chromium then logs an error the tests count).
+TORRETA_WEB_SITE=$site TORRETA_PUPPETEER=$modules node --test --test-concurrency=1 --test-reporter=spec tests/web/

@@ -16,36 +16,16 @@ using engine::Color;
 }  // namespace
 
 ParticleRenderer::ParticleRenderer()
-    : program_("particles", shaders::kParticleVertex, shaders::kParticleFragment) {
+    : program_("particles", shaders::kParticleVertex, shaders::kParticleFragment),
+      corners_(0.5f),
+      quads_(corners_, {4, 4, 4}) {
   viewProj_ = program_.uniform("uViewProj");
   cameraRight_ = program_.uniform("uCameraRight");
   cameraUp_ = program_.uniform("uCameraUp");
   cameraPos_ = program_.uniform("uCameraPos");
-  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
-  glGenBuffers(1, &cornerBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-  glGenBuffers(1, &instanceBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const GLsizei stride = kFloatsPerSprite * sizeof(float);
-  for (GLuint attribute = 1; attribute <= 3; ++attribute) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>((attribute - 1) * 4 * sizeof(float)));
-    glVertexAttribDivisor(attribute, 1);
-  }
-  glBindVertexArray(0);
 }
 
-ParticleRenderer::~ParticleRenderer() {
-  glDeleteBuffers(1, &instanceBuffer_);
-  glDeleteBuffers(1, &cornerBuffer_);
-  glDeleteVertexArrays(1, &vao_);
-}
+ParticleRenderer::~ParticleRenderer() = default;
 
 void ParticleRenderer::append(const SpriteInstance& s) {
   const float floats[kFloatsPerSprite] = {s.centre.x,  s.centre.y,  s.centre.z,  s.size,
@@ -90,10 +70,7 @@ int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& eff
   glUniform3fv(cameraRight_, 1, glm::value_ptr(cameraRight));
   glUniform3fv(cameraUp_, 1, glm::value_ptr(cameraUp));
   glUniform3fv(cameraPos_, 1, glm::value_ptr(cameraPosition));
-  glBindVertexArray(vao_);
-  refillArrayBuffer(instanceBuffer_, instances_);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
-  glBindVertexArray(0);
+  quads_.draw(instances_);
   blendAlphaOver();
   return particles + static_cast<int>(glowing.size());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/gl/GlProgram.h"
+#include "app/gl/InstancedQuads.h"
 #include "app/view/ParticleSprites.h"
 #include "platform/render/Renderables.h"
 
@@ -30,9 +31,10 @@ class ParticleRenderer {
 
   GlProgram program_;
   GLint viewProj_ = -1, cameraRight_ = -1, cameraUp_ = -1, cameraPos_ = -1;
-  GLuint vao_ = 0, cornerBuffer_ = 0, instanceBuffer_ = 0;
+  QuadCorners corners_;
+  InstancedQuads quads_;  // centre.xyz, size, rgba, stretch.xyz, kind per sprite
   std::vector<SpriteInstance> smoke_, light_;
-  std::vector<float> instances_;  // centre.xyz, size, rgba, stretch.xyz, kind per sprite
+  std::vector<float> instances_;
 };
 
 }  // namespace torreta::frontend

@@ -13,9 +13,9 @@
 namespace torreta::frontend {
 namespace {
 
-constexpr GLuint kAttribPlace = 4;   // per copy: x, y, z, yaw in radians
-constexpr GLuint kAttribSize = 5;    // per copy: scale x, y, z, shade
-constexpr int kShadowFloats = 6;     // x, y, z, radius, darkness, unused
+constexpr GLuint kAttribPlace = 4;  // per copy: x, y, z, yaw in radians; then scale x, y, z, shade
+constexpr int kSceneryFloats = 8;
+constexpr int kShadowFloats = 5;     // x, y, z, radius, darkness
 constexpr float kShadowHeight = 70;  // above the land, a shadow has faded out
 
 // A tiling density field for the clouds: sums of smooth noise on lattices that wrap at the
@@ -65,7 +65,37 @@ WorldRenderer::WorldRenderer(GpuCache& cache)
       land_(terrain::landMesh()),
       airstrip_(terrain::airstripMesh()),
       skyLights_("sky lights", shaders::kSkyLightVertex, shaders::kSkyLightFragment),
-      shadowProgram_("shadows", shaders::kShadowVertex, shaders::kShadowFragment) {
+      shadowProgram_("shadows", shaders::kShadowVertex, shaders::kShadowFragment),
+      corners_(1.0f),
+      skyLightQuads_(corners_, {4, 4}),
+      shadowQuads_(corners_, {4, 1}) {
+  batchScenery();
+  uploadSkyDome();
+  scatterStars();
+  lightsViewProj_ = skyLights_.uniform("uViewProj");
+  lightsCamera_ = skyLights_.uniform("uCameraPos");
+  lightsRadius_ = skyLights_.uniform("uRadius");
+  lightsClouds_ = skyLights_.uniform("uClouds");
+  lightsShift_ = skyLights_.uniform("uCloudShift");
+  lightsRamp_ = skyLights_.uniform("uCloudRamp");
+  shadowViewProj_ = shadowProgram_.uniform("uViewProj");
+  shadowStrength_ = shadowProgram_.uniform("uStrength");
+}
+
+WorldRenderer::~WorldRenderer() {
+  for (const SceneryBatch& b : batches_) {
+    glDeleteBuffers(1, &b.instanceBuffer);
+    glDeleteVertexArrays(1, &b.vao);
+  }
+  if (clouds_) glDeleteTextures(1, &clouds_);
+  glDeleteBuffers(1, &domeIndices_);
+  glDeleteBuffers(1, &domeVertices_);
+  glDeleteVertexArrays(1, &domeVao_);
+}
+
+// Each kind of scenery: its copies' places, and a vertex array over its uploaded mesh with the
+// copies' attributes beside.
+void WorldRenderer::batchScenery() {
   for (const terrain::Kind& kind : terrain::scenery()) {
     const GpuMesh* gpu = cache_.mesh(kind.mesh);
     if (!gpu || kind.instances.empty()) continue;
@@ -73,9 +103,9 @@ WorldRenderer::WorldRenderer(GpuCache& cache)
     SceneryBatch batch;
     batch.indexCount = gpu->indexCount;
     for (const terrain::Instance& i : kind.instances) {
-      const float floats[8] = {i.position.x, i.position.y, i.position.z, glm::radians(i.yaw),
-                               i.scale.x,    i.scale.y,    i.scale.z,    i.shade};
-      batch.copies.insert(batch.copies.end(), floats, floats + 8);
+      const float floats[kSceneryFloats] = {i.position.x, i.position.y, i.position.z, glm::radians(i.yaw),
+                                            i.scale.x,    i.scale.y,    i.scale.z,    i.shade};
+      batch.copies.insert(batch.copies.end(), floats, floats + kSceneryFloats);
     }
     const engine::Bounds box = engine::bounds(*kind.mesh);
     batch.reach = glm::length(glm::max(glm::abs(box.min), glm::abs(box.max)));
@@ -84,20 +114,15 @@ WorldRenderer::WorldRenderer(GpuCache& cache)
     bindMeshAttributes(*gpu);
     glGenBuffers(1, &batch.instanceBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, batch.instanceBuffer);
-    const GLsizei stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(kAttribPlace);
-    glVertexAttribPointer(kAttribPlace, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribDivisor(kAttribPlace, 1);
-    glEnableVertexAttribArray(kAttribSize);
-    glVertexAttribPointer(kAttribSize, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
-    glVertexAttribDivisor(kAttribSize, 1);
+    pointPerCopyAttributes(kAttribPlace, {4, 4});  // place, then size
     glBindVertexArray(0);
     batches_.push_back(batch);
   }
+}
 
-  // The sky dome: a unit direction and the sky texture's coordinates at each vertex (u around
-  // from +z, v up from the horizon), the seam's column doubled.
+// The sky dome: a unit direction and the sky texture's coordinates at each vertex (u around
+// from +z, v up from the horizon), the seam's column doubled.
+void WorldRenderer::uploadSkyDome() {
   std::vector<float> dome;
   std::vector<std::uint32_t> domeIndex;
   constexpr int kRingCount = static_cast<int>(std::size(kDomeRings));
@@ -134,15 +159,11 @@ WorldRenderer::WorldRenderer(GpuCache& cache)
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(domeIndex.size() * sizeof(std::uint32_t)),
                domeIndex.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
+}
 
-  const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-  lightsViewProj_ = skyLights_.uniform("uViewProj");
-  lightsCamera_ = skyLights_.uniform("uCameraPos");
-  lightsRadius_ = skyLights_.uniform("uRadius");
-  lightsClouds_ = skyLights_.uniform("uClouds");
-  lightsShift_ = skyLights_.uniform("uCloudShift");
-  lightsRamp_ = skyLights_.uniform("uCloudRamp");
-  // The stars: scattered over the upper sky, a few bright, most faint and slightly tinted.
+// The stars: scattered over the upper sky, a few bright, most faint and slightly tinted; each a
+// copy of the sky lights' quad (direction, half-size, colour, disc).
+void WorldRenderer::scatterStars() {
   std::uint32_t seed = 2417;
   auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
@@ -157,56 +178,6 @@ WorldRenderer::WorldRenderer(GpuCache& cache)
         bright * (1 + 0.15f * warm), bright, bright * (1 - 0.15f * warm), 1.0f};
     stars_.insert(stars_.end(), star, star + 8);
   }
-  glGenVertexArrays(1, &lightsVao_);
-  glBindVertexArray(lightsVao_);
-  glGenBuffers(1, &shadowCorners_);
-  glBindBuffer(GL_ARRAY_BUFFER, shadowCorners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-  glGenBuffers(1, &lightsInstances_);
-  glBindBuffer(GL_ARRAY_BUFFER, lightsInstances_);
-  for (GLuint attribute : {1u, 2u}) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
-                          reinterpret_cast<const void*>((attribute - 1) * 4 * sizeof(float)));
-    glVertexAttribDivisor(attribute, 1);
-  }
-
-  shadowViewProj_ = shadowProgram_.uniform("uViewProj");
-  shadowStrength_ = shadowProgram_.uniform("uStrength");
-  glGenVertexArrays(1, &shadowVao_);
-  glBindVertexArray(shadowVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, shadowCorners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-  glGenBuffers(1, &shadowInstances_);
-  glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_);
-  const GLsizei stride = kShadowFloats * sizeof(float);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glVertexAttribDivisor(1, 1);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-  glVertexAttribDivisor(2, 1);
-  glBindVertexArray(0);
-}
-
-WorldRenderer::~WorldRenderer() {
-  for (const SceneryBatch& b : batches_) {
-    glDeleteBuffers(1, &b.instanceBuffer);
-    glDeleteVertexArrays(1, &b.vao);
-  }
-  if (clouds_) glDeleteTextures(1, &clouds_);
-  glDeleteBuffers(1, &lightsInstances_);
-  glDeleteVertexArrays(1, &lightsVao_);
-  glDeleteBuffers(1, &domeIndices_);
-  glDeleteBuffers(1, &domeVertices_);
-  glDeleteVertexArrays(1, &domeVao_);
-  glDeleteBuffers(1, &shadowInstances_);
-  glDeleteBuffers(1, &shadowCorners_);
-  glDeleteVertexArrays(1, &shadowVao_);
 }
 
 namespace {
@@ -265,7 +236,7 @@ int WorldRenderer::drawScenery(const ViewCamera& camera, float aspect) {
   int calls = 0;
   for (SceneryBatch& b : batches_) {
     inView_.clear();
-    for (std::size_t i = 0; i < b.copies.size(); i += 8) {
+    for (std::size_t i = 0; i < b.copies.size(); i += kSceneryFloats) {
       const float* c = &b.copies[i];
       const engine::Vec2 to{c[0] - camera.position.x, c[2] - camera.position.z};
       const float distance = glm::length(to);
@@ -277,9 +248,9 @@ int WorldRenderer::drawScenery(const ViewCamera& camera, float aspect) {
         const float off = std::acos(std::clamp(glm::dot(to / distance, sweep.forward), -1.0f, 1.0f));
         if (off - std::asin(std::min(reach / distance, 1.0f)) > sweep.half) continue;
       }
-      inView_.insert(inView_.end(), c, c + 8);
+      inView_.insert(inView_.end(), c, c + kSceneryFloats);
     }
-    const auto count = static_cast<GLsizei>(inView_.size() / 8);
+    const auto count = static_cast<GLsizei>(inView_.size() / kSceneryFloats);
     if (count == 0) continue;
     glBindVertexArray(b.vao);
     refillArrayBuffer(b.instanceBuffer, inView_);
@@ -303,8 +274,8 @@ int WorldRenderer::drawShadows(const SceneView& view, const WorldLook& look, con
     const engine::Vec3 hit = p + sun * (std::max(height, 0.0f) / -sun.y);
     const float ground = terrain::height(hit.x, hit.z);
     const float fade = 1 - height / kShadowHeight;
-    const float floats[kShadowFloats] = {
-        hit.x, ground + 0.3f, hit.z, mark.radius * (1.1f + 0.4f * (1 - fade)), fade * fade, 0};
+    const float floats[kShadowFloats] = {hit.x, ground + 0.3f, hit.z,
+                                         mark.radius * (1.1f + 0.4f * (1 - fade)), fade * fade};
     shadowData_.insert(shadowData_.end(), floats, floats + kShadowFloats);
   }
   const int count = static_cast<int>(shadowData_.size() / kShadowFloats);
@@ -312,10 +283,7 @@ int WorldRenderer::drawShadows(const SceneView& view, const WorldLook& look, con
   shadowProgram_.use();
   glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1f(shadowStrength_, look.shadowStrength);
-  glBindVertexArray(shadowVao_);
-  refillArrayBuffer(shadowInstances_, shadowData_);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
-  glBindVertexArray(0);
+  shadowQuads_.draw(shadowData_);
   return 1;
 }
 
@@ -327,16 +295,16 @@ void WorldRenderer::drawSkyDome() {
 
 void WorldRenderer::drawSkyLights(const ViewCamera& camera, const engine::Mat4& viewProj, float radius,
                                   const WorldLook& look, engine::Vec2 cloudShift, engine::Vec2 cloudRamp) {
-  lights_.clear();
-  if (look.night) lights_ = stars_;
+  lightCopies_.clear();
+  if (look.night) lightCopies_ = stars_;
   if (luminance(look.sunDisc) > 0.01f) {
     // The sun in a wide halo; the moon, smaller in its square, with a faint one.
     const engine::Vec3 d = -look.sunDirection;
     const float half = look.night ? 0.05f : 0.12f, disc = look.night ? 0.16f : 0.08f;
     const float sun[8] = {d.x, d.y, d.z, half, look.sunDisc.x, look.sunDisc.y, look.sunDisc.z, disc};
-    lights_.insert(lights_.end(), sun, sun + 8);
+    lightCopies_.insert(lightCopies_.end(), sun, sun + 8);
   }
-  const auto count = static_cast<GLsizei>(lights_.size() / 8);
+  const auto count = static_cast<GLsizei>(lightCopies_.size() / 8);
   if (count == 0 || !skyLights_.valid()) return;
   skyLights_.use();
   glUniformMatrix4fv(lightsViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -345,10 +313,7 @@ void WorldRenderer::drawSkyLights(const ViewCamera& camera, const engine::Mat4& 
   glUniform1i(lightsClouds_, 1);
   glUniform2f(lightsShift_, cloudShift.x, cloudShift.y);
   glUniform2f(lightsRamp_, cloudRamp.x, cloudRamp.y);
-  glBindVertexArray(lightsVao_);
-  refillArrayBuffer(lightsInstances_, lights_);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
-  glBindVertexArray(0);
+  skyLightQuads_.draw(lightCopies_);
 }
 
 // One channel, filtered but without mipmaps: the sky reads it once a pixel, and the clouds fade

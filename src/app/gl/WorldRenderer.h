@@ -8,6 +8,7 @@
 
 #include "app/gl/GlProgram.h"
 #include "app/gl/GpuCache.h"
+#include "app/gl/InstancedQuads.h"
 #include "app/view/SceneView.h"
 #include "app/view/WorldLook.h"
 
@@ -45,6 +46,10 @@ class WorldRenderer {
   GLuint cloudTexture();
 
  private:
+  void batchScenery();
+  void uploadSkyDome();
+  void scatterStars();
+
   struct SceneryBatch {
     GLuint vao = 0;
     GLuint instanceBuffer = 0;
@@ -59,16 +64,17 @@ class WorldRenderer {
   std::vector<SceneryBatch> batches_;
   GLuint clouds_ = 0;
   GLuint domeVao_ = 0, domeVertices_ = 0, domeIndices_ = 0;
+  GLsizei domeIndexCount_ = 0;
   GlProgram skyLights_;
   GLint lightsViewProj_ = -1, lightsCamera_ = -1, lightsRadius_ = -1, lightsClouds_ = -1, lightsShift_ = -1,
         lightsRamp_ = -1;
-  GLuint lightsVao_ = 0, lightsInstances_ = 0;
-  std::vector<float> stars_;  // 8 floats a star, as the lights' copies
-  std::vector<float> lights_;
-  GLsizei domeIndexCount_ = 0;
   GlProgram shadowProgram_;
   GLint shadowViewProj_ = -1, shadowStrength_ = -1;
-  GLuint shadowVao_ = 0, shadowCorners_ = 0, shadowInstances_ = 0;
+  QuadCorners corners_;           // one quad under the sky lights and the shadows
+  InstancedQuads skyLightQuads_;  // direction, half-size; colour, disc
+  InstancedQuads shadowQuads_;    // centre, radius; darkness
+  std::vector<float> stars_;      // 8 floats a star, as the lights' copies
+  std::vector<float> lightCopies_;
   std::vector<float> shadowData_;
   std::vector<float> inView_;
   std::vector<Range> landRanges_;

@@ -1,0 +1,36 @@
+# Run as `cmake -DSHADER_DIR=... -DOUTPUT=... -P EmbedShaders.cmake`: writes OUTPUT, a C++ file
+# defining, for each shader file of SHADER_DIR, its text as a string named after it
+# (sky_light.vert -> shaders::kSkyLightVertex, mesh.frag -> shaders::kMeshFragment), the names
+# app/gl/Shaders.h declares.
+
+file(GLOB shader_files ${SHADER_DIR}/*.vert ${SHADER_DIR}/*.frag)
+list(SORT shader_files)
+set(text "// Made from src/app/gl/shaders/ by src/app/gl/EmbedShaders.cmake at build time.\n")
+string(APPEND text "#include \"app/gl/Shaders.h\"\n\nnamespace torreta::frontend::shaders {\n")
+foreach(file IN LISTS shader_files)
+  get_filename_component(stem ${file} NAME_WE)
+  get_filename_component(extension ${file} LAST_EXT)
+  string(REPLACE "_" ";" words ${stem})
+  set(name "k")
+  foreach(word IN LISTS words)
+    string(SUBSTRING ${word} 0 1 first)
+    string(SUBSTRING ${word} 1 -1 others)
+    string(TOUPPER ${first} first)
+    string(APPEND name ${first}${others})
+  endforeach()
+  if(extension STREQUAL ".vert")
+    string(APPEND name "Vertex")
+  else()
+    string(APPEND name "Fragment")
+  endif()
+  file(READ ${file} source)
+  string(APPEND text "\nconst char* const ${name} = R\"glsl(${source})glsl\";\n")
+endforeach()
+string(APPEND text "\n}  // namespace torreta::frontend::shaders\n")
+# Written only when it changes, so that an untouched shader rebuilds nothing.
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUTPUT} "${text}")
+endif()
