@@ -89,6 +89,9 @@ void buildKey(engine::Scene& scene, SceneObject& parent, const KeySpot& spot) {
   const bool command = std::string(spot.name).size() > 2;
   look.mesh = engine::meshes::box(size, command ? kCommandColor : kKeyColor);
   look.sharedMaterial = std::make_shared<engine::Material>();
+  // Lit from within: the dark letters read on their keys under every sky, night and low sun
+  // behind the keyboard included.
+  look.sharedMaterial->unlit = true;
   const std::string caption = std::string(spot.name) == "atras"     ? "DEL"
                               : std::string(spot.name) == "empezar" ? "OK"
                                                                     : spot.name;

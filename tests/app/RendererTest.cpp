@@ -1,15 +1,19 @@
 // The renderer and the HUD painter drawing a small fixture scene into a real window under a
 // private Xvfb: the sky, a lit mesh, a textured mesh with its offset, particles, a world-space
-// canvas and screen-canvas images and text all land where the camera puts them.
+// canvas and screen-canvas images and text all land where the camera puts them; the name-entry
+// keyboard can be read under every sky.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +23,9 @@
 #include "app/desktop/FrameDrawer.h"
 #include "app/gl/Gl.h"
 #include "app/sdl/Window.h"
+#include "content/World.h"
+#include "game/ComunJuego.h"
+#include "game/Keyboard.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderables.h"
@@ -359,6 +366,65 @@ TEST_F(RendererTest, LandBelowTheHorizonSkyAboveAndAFarMarkedPlaneStaysWide) {
   EXPECT_GE(marked, 12) << "the marked plane is not kept a few pixels wide";
   EXPECT_LE(plain, 8) << "an unmarked mesh is scaled too";
   EXPECT_GT(plain, 0) << "the unmarked plane is not drawn at all";
+}
+
+// Relative luminance of a pixel (sRGB), and the contrast ratio of two, as for legible text.
+double luminance(Rgb c) {
+  double sum = 0;
+  const double weights[] = {0.2126, 0.7152, 0.0722};
+  const int channels[] = {c.r, c.g, c.b};
+  for (int i = 0; i < 3; ++i) {
+    const double v = channels[i] / 255.0;
+    sum += weights[i] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+
+double contrast(Rgb a, Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The name-entry keyboard as the game hangs it before the camera, under one sky and the game's
+// sun.
+std::function<void(engine::Scene&)> keyboardScene(engine::MaterialRef sky) {
+  return [sky](engine::Scene& scene) {
+    engine::SceneObject& camera = scene.create("Main Camera");
+    camera.setPosition({0, 5, 0});
+    camera.add<engine::Camera>().fieldOfView = 60;
+    camera.add<engine::Sky>().material = sky;
+    torreta::buildGround(scene);
+    engine::SceneObject& controller = scene.create("comunJuego");
+    controller.setActive(false);  // only the keyboard's holder here
+    torreta::buildKeyboard(scene, controller.add<torreta::ComunJuego>());
+  };
+}
+
+// Under each of the five skies, every kind of key's caption stands out from the key around it
+// by 4.5:1 at least.
+TEST_F(RendererTest, KeyboardLettersStayLegibleUnderEverySky) {
+  if (!inChild()) return runInChild();
+  const std::vector<engine::MaterialRef> skies = torreta::makeSkies();
+  for (std::size_t i = 0; i < skies.size(); ++i) {
+    SCOPED_TRACE(skies[i]->name);
+    fixture_.build(keyboardScene(skies[i]), "teclado" + std::to_string(i));
+    fixture_.frames(2);
+    draw();
+    for (const torreta::KeySpot& key : torreta::keyboardLayout()) {
+      const std::string name = key.name;
+      if (name != "G" && name != "7" && name != "atras" && name != "empezar") continue;
+      SCOPED_TRACE(name);
+      const float face = key.centre.z - 0.2f;
+      const auto corner = project({key.centre.x - key.width / 2 + 0.08f, key.centre.y + 0.42f, face});
+      const Rgb keyColour = at(corner[0], corner[1]);
+      const auto from = project({key.centre.x - 0.3f, key.centre.y + 0.3f, face});
+      const auto to = project({key.centre.x + 0.3f, key.centre.y - 0.3f, face});
+      double best = 1;
+      for (int y = from[1]; y <= to[1]; ++y)
+        for (int x = from[0]; x <= to[0]; ++x) best = std::max(best, contrast(keyColour, at(x, y)));
+      EXPECT_GE(best, 4.5) << "key colour " << keyColour.r << " " << keyColour.g << " " << keyColour.b;
+    }
+  }
 }
 
 }  // namespace
