@@ -69,10 +69,15 @@ MenuPlane buildMenuPlane(SceneObject& pivot, float radius) {
   piece(body, "deriva", {0, 0.7f, -2.2f}, {0.15f, 1.0f, 0.8f}, plane.material);
   piece(body, "cabina", {0, 0.75f, 0.6f}, {0.8f, 0.4f, 1.2f}, plane.material);
 
-  SceneObject& hub = parts::child(avion, "elice", {0, 0, 2.6f});
+  // The propeller is a piece of the body, so that it falls with the rest when the plane breaks up.
+  SceneObject& hub = parts::child(body, "elice", {0, 0, 2.6f});
   const Color dark{0.15f, 0.15f, 0.15f, 1};
   parts::boxPart(hub, "pala", {0, 0, 0}, {2.4f, 0.2f, 0.05f}, dark);
   parts::boxPart(hub, "pala1", {0, 0, 0}, {0.2f, 2.4f, 0.05f}, dark);
+  hub.add<engine::BoxCollider>().size = {2.4f, 2.4f, 0.05f};
+  auto& hubBody = hub.add<engine::RigidBody>();
+  hubBody.mass = 1;
+  hubBody.setKinematic(true);
 
   SceneObject& bang = parts::child(avion, menuPlaneParts::kExplosion);
   auto& burst = bang.add<engine::ParticleEffect>();

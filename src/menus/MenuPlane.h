@@ -1,8 +1,8 @@
 #pragma once
 // The plane that circles behind the main menu: its right wing, left wing and body made of
-// pieces with kinematic rigid bodies (they fall apart when the menu blows the plane up), the
-// propeller, the engine's sound and an inactive explosion. Every piece wears one material,
-// whose texture is one of the two liveries.
+// pieces with kinematic rigid bodies (they fall apart when the menu blows the plane up; the
+// propeller is one of the body's), the engine's sound and an inactive explosion. Every piece wears one
+// material, whose texture is one of the two liveries.
 
 #include <vector>
 

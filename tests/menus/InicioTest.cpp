@@ -123,6 +123,7 @@ TEST(Inicio, AFirstPressAsksForAnAdvertisementAndAnyButtonActsOnceShown) {
     for (std::size_t i = 0; i < g.childCount(); ++i)
       EXPECT_FALSE(g.child(i)->get<engine::RigidBody>()->isKinematic()) << group << " " << i;
   }
+  const float propellerHeight = m.menu().elice->position().y;
   m.store().setInt(keys::kPublicidad, 2);
   m.click(names::kBtnNuevoJuego);  // the menu is hidden: no second action, whatever the key
   EXPECT_EQ(m.key(), 2);
@@ -132,6 +133,7 @@ TEST(Inicio, AFirstPressAsksForAnAdvertisementAndAnyButtonActsOnceShown) {
   EXPECT_EQ(m.key(), 0);
   m.fixture.seconds(4.9f);
   EXPECT_EQ(m.scene(), torreta::kSceneMenu);
+  EXPECT_LT(m.menu().elice->position().y, propellerHeight - 50) << "the propeller falls with the pieces";
   m.fixture.seconds(0.2f);
   EXPECT_EQ(m.scene(), torreta::kScenePractice);
   EXPECT_EQ(m.store().getInt(keys::kSaveContinua), 0);
