@@ -17,6 +17,7 @@
 #include "app/headless/HeadlessApp.h"
 #include "app/sdl/Window.h"
 #include "app/view/CameraKick.h"
+#include "app/view/GroundRest.h"
 #include "platform/core/Log.h"
 #include "scenes/Scenes.h"
 
@@ -160,6 +161,7 @@ class DesktopGame {
 
   void draw(int width, int height, float dt) {
     view_.gather(engine_.scene());
+    rest_.apply(view_);
     kick_.apply(view_, dt);
     placeSounds();
     stats_ = frame_.draw(view_, width, height, dt);
@@ -210,6 +212,7 @@ class DesktopGame {
   frontend::InputMapper input_;
   frontend::SceneView view_;
   frontend::CameraKick kick_;
+  frontend::GroundRest rest_;
   frontend::FrameStats stats_;
   bool capture_ = false;
   int framesToDraw_ = 0;

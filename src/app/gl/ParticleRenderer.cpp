@@ -35,6 +35,7 @@ void ParticleRenderer::append(const SpriteInstance& s) {
 }
 
 int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& effects,
+                           const std::vector<engine::Mat4>& models,
                            const std::vector<const engine::MeshRenderer*>& glowing,
                            const engine::Mat4& viewProj, engine::Vec3 cameraPosition,
                            engine::Vec3 cameraRight, engine::Vec3 cameraUp) {
@@ -42,8 +43,9 @@ int ParticleRenderer::draw(const std::vector<const engine::ParticleEffect*>& eff
   light_.clear();
   instances_.clear();
   int particles = 0;
-  for (const engine::ParticleEffect* effect : effects) {
-    const engine::Mat4 toWorld = effect->worldSpace ? engine::Mat4(1) : effect->object().localToWorld();
+  for (std::size_t e = 0; e < effects.size(); ++e) {
+    const engine::ParticleEffect* effect = effects[e];
+    const engine::Mat4& toWorld = models[e];
     int index = 0;
     for (const engine::Particle& p : effect->particles())
       particleSprites(*effect, p, index++, toWorld, smoke_, light_);

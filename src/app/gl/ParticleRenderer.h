@@ -21,8 +21,9 @@ class ParticleRenderer {
   ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
   // Draws with blending on and depth writes off, and leaves the blend function at
-  // `blendAlphaOver`; returns the number of particles drawn.
-  int draw(const std::vector<const engine::ParticleEffect*>& effects,
+  // `blendAlphaOver`; returns the number of particles drawn. `models` says, for each effect,
+  // where its particles are drawn from.
+  int draw(const std::vector<const engine::ParticleEffect*>& effects, const std::vector<engine::Mat4>& models,
            const std::vector<const engine::MeshRenderer*>& glowing, const engine::Mat4& viewProj,
            engine::Vec3 cameraPosition, engine::Vec3 cameraRight, engine::Vec3 cameraUp);
 

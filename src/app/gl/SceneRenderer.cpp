@@ -112,7 +112,7 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   current_ = nullptr;
   sightMarks(view, height);
   sortRenderers(view);
-  for (const Sorted& s : opaque_) drawRenderer(*s.renderer, s.mark, stats);
+  for (const Sorted& s : opaque_) drawRenderer(s, stats);
   drawOutlines(stats);
   drawWorld(view, aspect, stats);
 
@@ -132,11 +132,11 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   current_ = nullptr;
-  for (const Sorted& s : transparent_) drawRenderer(*s.renderer, s.mark, stats);
+  for (const Sorted& s : transparent_) drawRenderer(s, stats);
 
   const glm::mat3 camera = glm::mat3_cast(view.camera.rotation);
-  stats.particles =
-      particles_.draw(view.particles, glowing_, viewProjection_, view.camera.position, camera[0], camera[1]);
+  stats.particles = particles_.draw(view.particles, view.particleModels, glowing_, viewProjection_,
+                                    view.camera.position, camera[0], camera[1]);
   if (stats.particles > 0) ++stats.drawCalls;
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -161,8 +161,9 @@ void SceneRenderer::sortRenderers(const SceneView& view) {
     const engine::Material* material = r->sharedMaterial.get();
     const bool blended = material && (material->transparent || material->color.a < 0.999f);
     if (material && material->glow > 0) glowing_.push_back(r);
+    const engine::Mat4& model = view.rendererModels[i];
     (blended ? transparent_ : opaque_)
-        .push_back({r, glm::length(r->object().position() - view.camera.position), mark});
+        .push_back({r, &model, glm::length(engine::Vec3(model[3]) - view.camera.position), mark});
   }
   // Opaque near to far, so that the depth test spares the shading of what is hidden;
   // transparent far to near, so that blending layers them right.
@@ -213,7 +214,7 @@ void SceneRenderer::drawOutlines(FrameStats& stats) {
     const engine::Vec3 centre = markCentres_[static_cast<std::size_t>(s.mark)];
     const engine::Mat4 model = glm::translate(engine::Mat4(1), centre) *
                                glm::scale(engine::Mat4(1), engine::Vec3(sight.scale)) *
-                               glm::translate(engine::Mat4(1), -centre) * s.renderer->object().localToWorld();
+                               glm::translate(engine::Mat4(1), -centre) * *s.model;
     glUniform1f(silhouettes_.inflate, sight.outline);
     glUniformMatrix4fv(silhouettes_.model, 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -316,14 +317,16 @@ void SceneRenderer::setFrameUniforms(MeshProgram& p, const SceneView& view) {
   glUniform1f(p.inflate, 0);
 }
 
-void SceneRenderer::drawRenderer(const engine::MeshRenderer& renderer, int mark, FrameStats& stats) {
+void SceneRenderer::drawRenderer(const Sorted& sorted, FrameStats& stats) {
+  const engine::MeshRenderer& renderer = *sorted.renderer;
+  const int mark = sorted.mark;
   const GpuMesh* gpu = cache_.mesh(renderer.mesh);
   if (!gpu) return;
   static const engine::Material kDefaultMaterial{};
   const engine::Material& material = renderer.sharedMaterial ? *renderer.sharedMaterial : kDefaultMaterial;
   const GLuint texture = cache_.texture(material.mainTexture);
   const MeshProgram& p = texture ? texturedMeshes_ : plainMeshes_;
-  engine::Mat4 model = renderer.object().localToWorld();
+  engine::Mat4 model = *sorted.model;
   if (mark >= 0 && sightings_[static_cast<std::size_t>(mark)].scale > 1) {
     const engine::Vec3 centre = markCentres_[static_cast<std::size_t>(mark)];
     model = glm::translate(engine::Mat4(1), centre) *

@@ -57,6 +57,7 @@ class SceneRenderer {
   };
   struct Sorted {
     const engine::MeshRenderer* renderer;
+    const engine::Mat4* model;  // in the frame's view
     float distance;
     int mark;
   };
@@ -66,7 +67,7 @@ class SceneRenderer {
   void drawWorld(const SceneView& view, float aspect, FrameStats& stats);
   void drawOutlines(FrameStats& stats);
   void setFrameUniforms(MeshProgram& program, const SceneView& view);
-  void drawRenderer(const engine::MeshRenderer& renderer, int mark, FrameStats& stats);
+  void drawRenderer(const Sorted& sorted, FrameStats& stats);
   void drawMesh(const GpuMesh& gpu, const engine::Mat4& model, const engine::Material& material,
                 const MeshProgram& p, FrameStats& stats,
                 const std::vector<WorldRenderer::Range>* ranges = nullptr);

@@ -55,10 +55,12 @@ void SceneView::gather(const engine::Scene& scene) {
   lights.clear();
   pointLights.clear();
   renderers.clear();
+  rendererModels.clear();
   rendererMarks.clear();
   marks.clear();
   markSources_.clear();
   particles.clear();
+  particleModels.clear();
   screenCanvases.clear();
   worldCanvases.clear();
   spatialSounds.clear();
@@ -74,10 +76,14 @@ void SceneView::gather(const engine::Scene& scene) {
       if (auto* r = dynamic_cast<const engine::MeshRenderer*>(c)) {
         if (r->mesh) {
           renderers.push_back(r);
+          rendererModels.push_back(object.localToWorld());
           rendererMarks.push_back(markOf(object, marks, markSources_));
         }
       } else if (auto* p = dynamic_cast<const engine::ParticleEffect*>(c)) {
-        if (!p->particles().empty()) particles.push_back(p);
+        if (!p->particles().empty()) {
+          particles.push_back(p);
+          particleModels.push_back(p->worldSpace ? engine::Mat4(1) : object.localToWorld());
+        }
       } else if (auto* light = dynamic_cast<const engine::Light*>(c);
                  light && light->kind == engine::LightKind::Directional) {
         const engine::Vec3 rgb{light->color.r, light->color.g, light->color.b};

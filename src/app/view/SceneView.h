@@ -48,10 +48,14 @@ struct SceneView {
   std::vector<ViewLight> lights;
   std::vector<ViewPointLight> pointLights;
   std::vector<const engine::MeshRenderer*> renderers;
+  // For each renderer, the world matrix it is drawn with: its object's, unless the frame moves
+  // what is drawn (falling things resting on the land, GroundRest).
+  std::vector<engine::Mat4> rendererModels;
   // For each renderer, the index in `marks` of the marked object it belongs to, or -1.
   std::vector<int> rendererMarks;
   std::vector<ViewMark> marks;
   std::vector<const engine::ParticleEffect*> particles;
+  std::vector<engine::Mat4> particleModels;           // for each effect, where its particles are drawn from
   std::vector<const engine::Canvas*> screenCanvases;  // in the UI model's draw order
   std::vector<const engine::Canvas*> worldCanvases;
   std::vector<const engine::AudioSource*> spatialSounds;  // active spatial sources, for the device
