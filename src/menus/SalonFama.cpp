@@ -109,7 +109,7 @@ SalonFama& buildSalonFama(engine::Scene& scene) {
   SceneObject& root = scene.create("CanvasSalonFama");
   auto& layer = root.add<engine::Canvas>();
   layer.referenceResolution = {1280, 720};
-  layer.sortOrder = 5;
+  layer.sortOrder = ui::kOverBannerOrder - 5;  // over the banner, under the one-time notices
   root.add<engine::UnlistedLabels>();
   auto& salon = root.add<SalonFama>();
 

@@ -53,6 +53,7 @@ TEST(BannerClearance, ModalPanelsAndTheEndOfGameGlassLieOverTheBanner) {
   const Case cases[] = {{torreta::kSceneGame, "FondoAudOpciones"},
                         {torreta::kSceneGame, "btnFinJuego"},
                         {torreta::kSceneMenu, "Privacidad"},
+                        {torreta::kSceneMenu, "PanelSalonFama"},
                         {torreta::kSceneMenu, "PanelInvitacion"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.root);
