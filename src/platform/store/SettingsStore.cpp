@@ -8,18 +8,12 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
-#include "platform/store/SetAside.h"
-#include "platform/store/SqliteSettingsStore.h"
+#include "platform/store/FileSettingsStore.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::unique_ptr<SettingsStore> memoryStore() {
-  auto opened = SqliteSettingsStore::open(":memory:");
-  return std::move(opened.store);
-}
 
 std::string homeDirectory() {
   const char* home = std::getenv("HOME");
@@ -30,28 +24,36 @@ std::string homeDirectory() {
 
 }  // namespace
 
+SettingsStore::Entry SettingsStore::Entry::ofInt(std::string key, int value) {
+  Entry e;
+  e.key = std::move(key);
+  e.kind = Kind::Int;
+  e.intValue = value;
+  return e;
+}
+
+SettingsStore::Entry SettingsStore::Entry::ofFloat(std::string key, float value) {
+  Entry e;
+  e.key = std::move(key);
+  e.kind = Kind::Float;
+  e.floatValue = value;
+  return e;
+}
+
+SettingsStore::Entry SettingsStore::Entry::ofString(std::string key, std::string value) {
+  Entry e;
+  e.key = std::move(key);
+  e.kind = Kind::String;
+  e.stringValue = std::move(value);
+  return e;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
-  if (path.empty() || path == ":memory:") return memoryStore();
+  if (path.empty() || path == ":memory:") return std::make_unique<FileSettingsStore>("");
   std::error_code ec;
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
-
-  auto opened = SqliteSettingsStore::open(path);
-  if (opened.store) return std::move(opened.store);
-  if (opened.failure == SqliteSettingsStore::Failure::Damaged) {
-    const std::string aside = setAside(path);
-    if (!aside.empty()) {
-      logWarning("settings: " + path + " could not be read (" + opened.detail + "); kept it as " + aside +
-                 " and started a fresh store");
-      auto fresh = SqliteSettingsStore::open(path);
-      if (fresh.store) return std::move(fresh.store);
-      opened = std::move(fresh);
-    }
-  }
-  logWarning("settings: cannot use " + path + " (" + opened.detail +
-             "); settings are kept in memory for this run only; the file is left as it is and tried again at "
-             "the next start");
-  return memoryStore();
+  return std::make_unique<FileSettingsStore>(path);
 }
 
 std::string SettingsStore::defaultPath() {

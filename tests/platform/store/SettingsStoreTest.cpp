@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/store/FileSettingsStore.h"
 #include "platform/store/SettingsStore.h"
 #include "support/FaultyDisk.h"
 #include "support/ScopedEnv.h"
@@ -368,7 +371,7 @@ TEST(SettingsStore, AGoodFileThatCannotBeUsedNowIsLeftAloneForTheNextStart) {
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.contains("kept in memory")) << log.lines()[0];
         EXPECT_TRUE(filesAside(dir).empty());
-        store->setInt("SaveNivel", 1);  // goes nowhere near the file
+        store->setInt("SaveNivel", 1);  // tried again at close, and still refused
       }
       if (c.block) {
         fs::remove(path);
@@ -467,6 +470,169 @@ TEST(SettingsStore, ASetThatDidNotReachTheFileIsWrittenLater) {
       EXPECT_EQ(intOnDisk(path, "SaveNivel"), 5);
       EXPECT_EQ(intOnDisk(path, "SaveRecor"), 700);
     }
+  }
+}
+
+// Runs SQL on the file through a connection of its own, as another program (or a player with
+// a database tool) would.
+void runSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+      << (error ? error : "") << sql;
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// A row the game could never have written reads as never set, with a warning naming its key,
+// instead of being cut to fit (which would pass any range check after it).
+TEST(SettingsStore, StoredValuesTheGameNeverWritesReadAsNeverSet) {
+  struct Case {
+    const char* kind;   // SQL for the kind column
+    const char* value;  // SQL for the value column
+    bool readable;
+  };
+  const Case cases[] = {
+      {"0", "7", true},
+      {"0", "-2147483648", true},
+      {"0", "4294967301", false},  // would read 5
+      {"0", "-4294967296", false},
+      {"0", "9223372036854775807", false},
+      {"0", "3.7", false},  // would read 3
+      {"0", "'5'", false},
+      {"0", "x'05000000'", false},
+      {"0", "NULL", false},
+      {"4294967296", "7", false},  // a kind that would read as 0
+      {"0.5", "7", false},
+      {"7", "7", false},
+      {"1", "0.25", true},
+      {"1", "1", true},  // a whole number in a float key
+      {"1", "1e300", false},
+      {"1", "-1e39", false},
+      {"1", "'0.5'", false},
+      {"2", "'ZETA'", true},
+      {"2", "12", false},
+      {"2", "x'5a455441'", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("kind ") + c.kind + ", value " + c.value);
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    SettingsStore::open(path)->setInt("Other", 1);
+    runSql(path, std::string("INSERT INTO settings VALUES ('Key', ") + c.kind + ", " + c.value + ")");
+    LogCapture log;
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(store->entries().size(), c.readable ? 2u : 1u);
+    EXPECT_EQ(store->getInt("Other"), 1);
+    if (c.readable) {
+      EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+      continue;
+    }
+    EXPECT_EQ(store->getInt("Key"), 0);
+    EXPECT_EQ(store->getFloat("Key"), 0.0f);
+    EXPECT_EQ(store->getString("Key"), "");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("\"Key\"") && log.contains("never set")) << log.lines()[0];
+    // The file keeps the row until the game sets the key.
+    store->setInt("Key", 2);
+    store.reset();
+    EXPECT_EQ(SettingsStore::open(path)->getInt("Key"), 2);
+  }
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  SettingsStore::open(path)->setFloat("AudioTotal", 0.5f);
+  runSql(path, "UPDATE settings SET value = 9e999");  // SQLite's infinity: a float holds it
+  EXPECT_EQ(SettingsStore::open(path)->getFloat("AudioTotal"), std::numeric_limits<float>::infinity());
+}
+
+// A child sets a group of ten keys to a rising counter as fast as it can and is killed at a
+// random moment: the file always holds the ten at one value, never a group cut in two.
+TEST(SettingsStore, AGroupSetTogetherIsNeverCutByAKill) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  std::srand(20270102);
+  int last = 0;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto store = SettingsStore::open(path);
+      for (int value = store->getInt("k0") + 1;; ++value) {
+        std::vector<SettingsStore::Entry> group;
+        for (int k = 0; k < 10; ++k)
+          group.push_back(SettingsStore::Entry::ofInt("k" + std::to_string(k), value));
+        store->setAll(group);
+      }
+    }
+    usleep(static_cast<useconds_t>(5000 + std::rand() % 45000));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    auto store = SettingsStore::open(path);
+    const int value = store->getInt("k0");
+    for (int k = 1; k < 10; ++k)
+      EXPECT_EQ(store->getInt("k" + std::to_string(k)), value) << "kill " << attempt;
+    EXPECT_GE(value, last);
+    last = value;
+  }
+  EXPECT_GT(last, 10) << "the child hardly wrote";
+}
+
+// A clock the test moves by hand, for the store's retries.
+struct ManualClock {
+  FileSettingsStore::Clock::time_point now{};
+  std::function<FileSettingsStore::Clock::time_point()> function() {
+    return [this] { return now; };
+  }
+};
+
+// A file that could not be used at start is tried again at most once a second as values are
+// set, and at close; once it opens, what the run set is written and the rest is read in. The
+// first-run values the run wrote meanwhile do not replace what the file holds.
+TEST(SettingsStore, AFileUnusableAtStartIsTriedAgainAndGetsWhatTheRunSet) {
+  for (const bool atClose : {false, true}) {
+    SCOPED_TRACE(atClose ? "freed before the store closes" : "freed while values are set");
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+      auto store = SettingsStore::open(path);
+      store->setInt("SaveNivel", 9);
+      store->setInt("AudOptionInicio", 1);
+      store->setFloat("AudioTotal", 0.8f);
+    }
+    ManualClock clock;
+    FaultyDisk disk(FaultyDisk::Fault::CannotOpen);
+    LogCapture log;
+    {
+      FileSettingsStore store(path, clock.function());
+      EXPECT_EQ(store.path(), "");
+      EXPECT_TRUE(log.contains("kept in memory"));
+      store.setFirstRun({SettingsStore::Entry::ofInt("AudOptionInicio", 1),
+                         SettingsStore::Entry::ofFloat("AudioTotal", 0.5f),
+                         SettingsStore::Entry::ofFloat("AudioCanon", 0.1f)});
+      store.setInt("SaveRecor", 300);
+      disk.set(FaultyDisk::Fault::None);
+      clock.now += std::chrono::milliseconds(900);
+      store.setInt("SaveRecor", 301);
+      EXPECT_EQ(store.path(), "") << "tried again within a second";
+      EXPECT_EQ(intOnDisk(path, "SaveRecor"), -1);
+      if (!atClose) {
+        clock.now += std::chrono::milliseconds(100);
+        store.setInt("SaveRecor", 302);
+        EXPECT_EQ(store.path(), path);
+        EXPECT_EQ(intOnDisk(path, "SaveRecor"), 302);
+        EXPECT_EQ(store.getInt("SaveNivel"), 9) << "the rest of the file is read in";
+        EXPECT_EQ(store.getFloat("AudioTotal"), 0.8f) << "a first-run value replaced the player's";
+        EXPECT_TRUE(log.contains("can be used now"));
+      }
+    }
+    EXPECT_FALSE(log.contains("lost"));
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(store->getInt("SaveRecor"), atClose ? 301 : 302);
+    EXPECT_EQ(store->getInt("SaveNivel"), 9);
+    EXPECT_EQ(store->getFloat("AudioTotal"), 0.8f);
+    EXPECT_EQ(store->getFloat("AudioCanon"), 0.1f);
   }
 }
 
