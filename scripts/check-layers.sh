@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-components='game|turret|enemies|menus|practice'
+components='game|turret|enemies|menus|practice|bot'
 status=0
 check() {  # check FOLDERS FORBIDDEN_PATTERN WHY
   local found
@@ -19,7 +19,7 @@ check() {  # check FOLDERS FORBIDDEN_PATTERN WHY
 }
 check src/platform "content|$components|scenes|app" "the engine layer includes nothing of the game"
 check src/content "$components|scenes|app" "content includes nothing of the components"
-check "$(for d in game turret enemies menus practice; do [ -d src/$d ] && echo src/$d; done)" "scenes|app" \
+check "$(for d in game turret enemies menus practice bot; do [ -d src/$d ] && echo src/$d; done)" "scenes|app" \
   "components include nothing of the scenes or the front ends"
 check src/scenes "app" "scenes include nothing of the front ends"
 check src/app "$components" "the front ends include no component header: use the scenes' entry points"

@@ -42,6 +42,7 @@ inline constexpr ObjectName kScrolPanel{"Scrol", "buildJoystick (turret/TurretHu
 inline constexpr ObjectName kBtnFuegoIzq{"BtnFuegoIzq", "buildFireAndPauseButtons (turret/TurretHud.cpp)"};
 inline constexpr ObjectName kAvion{"Avion", "buildElevationIndicator (turret/TurretHud.cpp)"};
 inline constexpr ObjectName kCanones{"cañones", "buildCannon (turret/Cabin.cpp)"};
+inline constexpr ObjectName kCabina{"cabina", "buildCabinFrame (turret/Cabin.cpp)"};
 inline constexpr ObjectName kBtnDisparo{"BtnDisparo", "buildFireAndPauseButtons (turret/TurretHud.cpp)"};
 inline constexpr ObjectName kBtnPausa{"BtnPausa", "buildFireAndPauseButtons (turret/TurretHud.cpp)"};
 inline constexpr ObjectName kMarca{"Marca", "buildRadar (turret/TurretHud.cpp)"};

@@ -1,5 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include <memory>
+
+#include "bot/AttractMode.h"
 #include "content/sounds/Sounds.h"
 #include "menus/HouseCards.h"
 #include "scenes/InicioScene.h"
@@ -13,9 +16,12 @@ void registerScenes(engine::Engine& engine) {
   // asks for them.
   sounds::prepareAll();
   installHouseCards(engine);
-  engine.registerScene(kSceneGame, buildJuego);
-  engine.registerScene(kSceneMenu, buildInicio);
-  engine.registerScene(kScenePractice, buildPracticas);
+  // The menu's demo plays the game on a copy of the store; the attract mode wraps the builders
+  // so that every scene built after a demo has the player's store again.
+  auto attract = std::make_shared<bot::AttractMode>(engine, kSceneGame);
+  engine.registerScene(kSceneGame, attract->aroundGame(buildJuego));
+  engine.registerScene(kSceneMenu, attract->aroundMenu(buildInicio));
+  engine.registerScene(kScenePractice, attract->aroundOther(buildPracticas));
 }
 
 const char* startScene() {

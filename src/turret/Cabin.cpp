@@ -213,7 +213,7 @@ void addCabinVolume(SceneObject& comunJuego) {
 // The frame holding the glass: floor, posts and the roof's frame, without colliders so that the
 // player's shells pass.
 void buildCabinFrame(engine::Scene& scene) {
-  SceneObject& frame = scene.create("cabina");
+  SceneObject& frame = scene.create(names::kCabina.name);
   const float h = kGlassBox.y;
   const float half = kGlassBox.x / 2;
   const float bottom = cabin::kCentre.y - h / 2;

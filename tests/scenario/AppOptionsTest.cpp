@@ -51,6 +51,21 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.frames, 3);
 }
 
+TEST(AppOptions, AutoplayRunsHeadlessWithItsGamesAndSkill) {
+  const auto result = parse({"--autoplay", "--games", "200", "--seed", "7", "--skill", "0.25"});
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(result.options.headless);
+  EXPECT_TRUE(result.options.autoplay);
+  EXPECT_EQ(result.options.games, 200);
+  EXPECT_EQ(result.options.skill, 0.25);
+  const std::vector<std::pair<std::string, double>> named = {
+      {"casual", 0.25}, {"good", 0.6}, {"perfect", 1.0}};
+  for (const auto& [name, level] : named)
+    EXPECT_EQ(parse({"--autoplay", "--skill", name}).options.skill, level);
+  EXPECT_EQ(parse({"--autoplay"}).options.games, 1);
+  EXPECT_FALSE(parse({"--autoplay"}).options.skill.has_value());
+}
+
 TEST(AppOptions, AScriptRunsHeadlessUnlessItsEndIsDrawn) {
   const auto result = parse({"--script", "s.txt"});
   ASSERT_TRUE(result.ok());
@@ -82,6 +97,19 @@ TEST(AppOptions, RefusesWhatItCannotRead) {
       {"--lang="},
       {"--headless=1"},
       {"--fullscreen", "--windowed"},
+      {"--autoplay", "--games", "0"},
+      {"--autoplay", "--games", "-3"},
+      {"--autoplay", "--games", "100001"},
+      {"--autoplay", "--skill", "-0.1"},
+      {"--autoplay", "--skill", "1.5"},
+      {"--autoplay", "--skill", "1e9"},
+      {"--autoplay", "--skill", "nan"},
+      {"--autoplay", "--skill", "expert"},
+      {"--autoplay", "--script", "s.txt"},
+      {"--autoplay", "--screenshot", "a.png"},
+      {"--autoplay", "--scene", "inicio"},
+      {"--games", "3"},
+      {"--skill", "0.5"},
   };
   for (const auto& args : bad) {
     const auto result = parse(args);
@@ -94,9 +122,9 @@ TEST(AppOptions, RefusesWhatItCannotRead) {
 
 TEST(AppOptions, HelpListsEveryOption) {
   const std::string help = torreta::usageText();
-  for (const char* option :
-       {"--headless", "--script", "--data-dir", "--seed", "--lang", "--seconds", "--fullscreen", "--windowed",
-        "--size", "--scene", "--noaudio", "--version", "--help", "--screenshot", "--frames"})
+  for (const char* option : {"--headless", "--script", "--data-dir", "--seed", "--lang", "--seconds",
+                             "--fullscreen", "--windowed", "--size", "--scene", "--noaudio", "--version",
+                             "--help", "--screenshot", "--frames", "--autoplay", "--games", "--skill"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -50,7 +50,28 @@ void InputMapper::queue(engine::PointerEvent::Kind kind, int id, engine::Vec2 wi
   engine_.queuePointer({kind, id, mapping_.toCanvas(pixels)});
 }
 
+namespace {
+
+// A press of any kind tells the game a player is there (the main menu's demo waits for none);
+// a pointer press counts as it is queued.
+bool isPlayerPress(const SDL_Event& event) {
+  constexpr Sint16 kStickPushed = 16000;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      return event.caxis.value > kStickPushed || event.caxis.value < -kStickPushed;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void InputMapper::handle(const SDL_Event& event) {
+  if (isPlayerPress(event)) engine_.noteInput();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -8,6 +8,7 @@
 #include "app/headless/ScriptRunner.h"
 #include "platform/core/NumberText.h"
 #include "platform/store/SettingsStore.h"
+#include "scenes/Autoplay.h"
 
 namespace torreta {
 namespace {
@@ -59,6 +60,24 @@ std::string readSize(AppOptions& o, std::string_view v) {
   return "";
 }
 
+// As many games as a night's run would play: a typo of a few more digits is refused.
+constexpr int kMaxGames = 100000;
+
+std::string readGames(AppOptions& o, std::string_view v) {
+  int games = 0;
+  if (!parseNumber(v, games) || games < 1 || games > kMaxGames)
+    return "expects a whole number of games from 1 to 100000";
+  o.games = games;
+  return "";
+}
+
+std::string readSkill(AppOptions& o, std::string_view v) {
+  const std::optional<double> skill = bot::parseSkill(v);
+  if (!skill) return "expects a number from 0 (casual) to 1 (perfect aim), or casual, good or perfect";
+  o.skill = *skill;
+  return "";
+}
+
 ValueReader readText(std::string AppOptions::*field) {
   return [field](AppOptions& o, std::string_view v) -> std::string {
     if (v.empty()) return "expects a value that is not empty";
@@ -102,6 +121,18 @@ const std::vector<OptionSpec>& optionTable() {
        {},
        readText(&AppOptions::screenshot)},
       {"--frames", "N", "draw N frames, then quit (0 = until the window is closed)", {}, readFrames},
+      {"--autoplay",
+       "",
+       "the bot plays whole games headless, one JSON line each and a summary (implies --headless)",
+       [](AppOptions& o) { o.autoplay = true; },
+       {}},
+      {"--games", "N", "how many games --autoplay plays (default 1), seeds S, S+1, ...", {}, readGames},
+      {"--skill",
+       "K",
+       "the bot's skill for --autoplay: 0 (casual) to 1 (perfect aim), or casual, good, perfect (default "
+       "0.6)",
+       {},
+       readSkill},
       {"--version", "", "print the version and exit", [](AppOptions& o) { o.version = true; }, {}},
       {"--help", "", "print this help and exit", [](AppOptions& o) { o.help = true; }, {}},
   };
@@ -114,6 +145,23 @@ const OptionSpec* findOption(std::string_view name) {
   return nullptr;
 }
 
+// The bot plays its own games: a script, a picture or a window have no part in them, and the
+// game count and skill mean nothing without it.
+std::string autoplayConflict(const AppOptions& o, bool explicitGames) {
+  if (!o.autoplay) {
+    if (explicitGames) return "--games needs --autoplay";
+    if (o.skill) return "--skill needs --autoplay";
+    return "";
+  }
+  if (!o.script.empty()) return "--autoplay and --script exclude each other: the bot plays without a script";
+  if (!o.screenshot.empty() || o.frames > 0)
+    return "--autoplay runs headless: it takes no --screenshot or --frames";
+  if (o.fullscreen || o.windowed) return "--autoplay runs headless: it opens no window";
+  if (!o.scene.empty() && o.scene != "juego" && o.scene != "practicas")
+    return "--autoplay plays 'juego' or 'practicas', not '" + o.scene + "'";
+  return "";
+}
+
 ParseResult failure(ParseResult result, std::string message) {
   result.error = "torreta: " + message + " (see --help)";
   result.exitCode = 2;
@@ -124,6 +172,7 @@ ParseResult failure(ParseResult result, std::string message) {
 
 ParseResult parseArguments(int argc, char** argv) {
   ParseResult result;
+  bool explicitGames = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     std::optional<std::string_view> inlineValue;
@@ -136,6 +185,7 @@ ParseResult parseArguments(int argc, char** argv) {
       return failure(result, "unexpected argument '" + std::string(arg) + "'");
     if (!spec) return failure(result, "unknown option '" + std::string(argv[i]) + "'");
     const std::string name(arg);
+    if (name == "--games") explicitGames = true;
     if (spec->valueName.empty()) {
       if (inlineValue) return failure(result, name + " takes no value");
       spec->setSwitch(result.options);
@@ -150,9 +200,12 @@ ParseResult parseArguments(int argc, char** argv) {
   }
   if (result.options.fullscreen && result.options.windowed)
     return failure(result, "--fullscreen and --windowed exclude each other");
+  if (const std::string problem = autoplayConflict(result.options, explicitGames); !problem.empty())
+    return failure(result, problem);
   // A script drives the game itself, at a fixed frame time, headless; with --screenshot the
   // window draws the picture where it ends.
   if (!result.options.script.empty() && result.options.screenshot.empty()) result.options.headless = true;
+  if (result.options.autoplay) result.options.headless = true;
   return result;
 }
 

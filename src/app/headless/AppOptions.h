@@ -23,6 +23,9 @@ struct AppOptions {
   bool noAudio = false;               // --noaudio: no audio device
   std::string screenshot;             // --screenshot FILE: save the last drawn frame (desktop)
   int frames = 0;                     // --frames N: draw N frames, then quit (0 = run until closed)
+  bool autoplay = false;              // --autoplay: the bot plays whole games (headless only)
+  int games = 1;                      // --games N: how many
+  std::optional<double> skill;        // --skill K: the bot's skill, 0..1 (absent: its default)
   bool help = false, version = false;
 };
 

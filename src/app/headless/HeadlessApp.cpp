@@ -26,9 +26,16 @@ bool prepareDataDir(const AppOptions& options, std::ostream& err) {
 }
 
 std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options) {
+  return makeEngine(options, settingsPath(options), options.seed.value_or(1));
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options, const std::string& store,
+                                           std::uint64_t seed) {
   auto engine = std::make_unique<engine::Engine>(engine::EngineConfig{
-      .settingsPath = settingsPath(options),
-      .seed = options.seed.value_or(1),
+      .settingsPath = store,
+      .seed = seed,
       .language = options.lang,
   });
   // No desktop to hand a web address to: say what would have been opened, and open nothing.
@@ -38,8 +45,6 @@ std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options) {
   registerScenes(*engine);
   return engine;
 }
-
-}  // namespace
 
 int runScript(const AppOptions& options, engine::Engine& engine, std::ostream& out, std::ostream& err) {
   std::error_code error;
@@ -86,6 +91,7 @@ int runSmoke(const AppOptions& options, engine::Engine& engine, std::ostream& ou
 }  // namespace
 
 int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.autoplay) return runAutoplay(options, out, err);
   if (!prepareDataDir(options, err)) return 1;
   const auto engine = makeEngine(options);
   if (!options.script.empty()) return runScript(options, *engine, out, err);

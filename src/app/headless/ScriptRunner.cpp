@@ -242,6 +242,7 @@ void ScriptRunner::warn(const std::string& message) {
 
 void ScriptRunner::pressButton(const std::string& name) {
   engine_.startPending();
+  engine_.noteInput();
   engine::Button& button = buttonNamed(engine_, name);
   if (const std::string why = whyNotTouchable(button); !why.empty()) {
     warn("button '" + name + "' " + why + "; the press does nothing");
@@ -303,6 +304,7 @@ engine::Slider* ScriptRunner::holdSlider(Command& command) {
   const float value = parseNumber<float>(command.word("a value"), "a number");
   command.noMore();
   engine_.startPending();
+  engine_.noteInput();
   auto* slider = objectNamed(engine_, name).get<engine::Slider>();
   if (!slider) fail("object '" + name + "' has no slider");
   if (const std::string why = whyNotTouchable(*slider); !why.empty() && !slider->held()) {
@@ -344,6 +346,7 @@ void ScriptRunner::doJoystick(Command& command) {
   const float x = parseNumber<float>(first, "a number");
   const float y = parseNumber<float>(command.word("X and Y"), "a number");
   command.noMore();
+  engine_.noteInput();
   if (const std::string why = whyNotTouchable(*area); !why.empty() && !area->held())
     warn(std::string("the joystick '") + kJoystickAreaName + "' " + why + "; it cannot be held");
   else

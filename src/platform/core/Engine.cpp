@@ -27,6 +27,17 @@ HallOfFameStore& Engine::hallOfFame() {
   return *hallOfFame_;
 }
 
+Engine::Stores Engine::replaceStores(Stores stores) {
+  std::swap(settings_, stores.settings);
+  std::swap(hallOfFame_, stores.hallOfFame);
+  return stores;
+}
+
+void Engine::queuePointer(const PointerEvent& event) {
+  if (event.kind == PointerEvent::Kind::Down) noteInput();
+  pointerQueue_.push_back(event);
+}
+
 void Engine::registerScene(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
 }

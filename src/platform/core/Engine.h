@@ -48,6 +48,16 @@ class Engine {
   // The hall of fame's table, in the settings store's file (in memory with it); opened on
   // first use.
   HallOfFameStore& hallOfFame();
+  // What the engine keeps of the player between runs: the settings and the hall of fame's
+  // table beside them (null: opened on first use, in the settings' file).
+  struct Stores {
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<HallOfFameStore> hallOfFame;
+  };
+  // Puts other stores in the player's and hands back those that were there: for a run that
+  // must leave the player's alone (a demo plays on a copy in memory). Between scenes only:
+  // components reach the stores through the engine each time.
+  Stores replaceStores(Stores stores);
   AudioSystem& audio() { return audio_; }
   AppServices& app() { return app_; }
   DeviceInput& device() { return device_; }
@@ -68,7 +78,12 @@ class Engine {
   const std::string& activeSceneName() const { return scene_->name(); }
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
 
-  void queuePointer(const PointerEvent& event) { pointerQueue_.push_back(event); }
+  void queuePointer(const PointerEvent& event);
+  // The player did something: a press, a key, a gamepad's button or stick. Front ends and
+  // scripts report it; the count tells those who wait for a player (the main menu's demo)
+  // that one is there. Pointer presses queued here count by themselves.
+  void noteInput() { ++inputCount_; }
+  std::uint64_t inputCount() const { return inputCount_; }
   // Runs the starts the scene still owes: components made or brought up since the last frame
   // began, a scene loaded at the end of the last frame. Whatever acts on components between
   // frames (a script's press, a key held for the fire button) calls it first, so that no
@@ -95,6 +110,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   std::vector<PointerEvent> pointerQueue_;
+  std::uint64_t inputCount_ = 0;
   float accumulator_ = 0;
   int maxCatchUpSteps_;
   bool sceneBusy_ = false;  // a frame or a scene build is running: loads must wait
