@@ -53,7 +53,9 @@ void buildCaption(engine::Scene& scene) {
   auto& canvas = canvasObject.add<engine::Canvas>();
   canvas.referenceResolution = {1280, 720};
   canvas.sortOrder = 1000;
+  // Clear: a button without an image of its own is drawn as a panel.
   SceneObject& catcher = ui::place(scene, canvasObject, demoNames::kButton, {0, 0});
+  ui::addImage(catcher, {1280, 720}, {0, 0, 0, 0});
   catcher.add<engine::Button>().size = {1280, 720};
   SceneObject& strip = ui::place(scene, canvasObject, demoNames::kCaption, {0, 250});
   ui::addImage(strip, {560, 70}, {0.05f, 0.07f, 0.1f, 0.6f}, "roundedSquare");
