@@ -68,6 +68,9 @@ void buildCaption(engine::Scene& scene) {
 void AttractMode::startDemo() {
   if (demoRunning() || demoStore_) return;
   demoStore_ = copyInMemory(engine_.settings());
+  // The demo shows the on-screen joystick at work: under the tilt scheme the front end feeds
+  // the device's own reading every frame, which the bot's lean could not outweigh.
+  demoStore_->setInt(keys::kSaveMando, 0);
   engine_.loadScene(gameScene_);
 }
 

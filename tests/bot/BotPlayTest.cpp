@@ -5,6 +5,7 @@
 #include "bot/Bot.h"
 #include "bot/GameRecorder.h"
 #include "game/SceneContract.h"
+#include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "scenes/Scenes.h"
 
@@ -12,21 +13,33 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Plays the game at its start until the bot downs a plane or three minutes have passed.
+torreta::bot::GameRecord firstKill(std::uint64_t seed, int controlScheme) {
+  engine::Engine engine(engine::EngineConfig{.settingsPath = "", .seed = seed, .language = "English"});
+  engine.settings().setInt(torreta::keys::kSaveMando, controlScheme);
+  torreta::registerScenes(engine);
+  engine.loadSceneNow(torreta::kSceneGame);
+  torreta::bot::attachBot(engine.scene(), {}, seed);
+  torreta::bot::GameRecorder recorder;
+  for (int frame = 0; frame < 180 * 60 && recorder.record().planesDowned == 0; ++frame) {
+    engine.frame(kFrame);
+    recorder.observe(engine.scene(), kFrame);
+  }
+  return recorder.record();
+}
+
 TEST(BotPlay, DownsALevelOnePlaneInEveryOneOfTenGames) {
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-    engine::Engine engine(engine::EngineConfig{.settingsPath = "", .seed = seed, .language = "English"});
-    torreta::registerScenes(engine);
-    engine.loadSceneNow(torreta::kSceneGame);
-    torreta::bot::attachBot(engine.scene(), {}, seed);
-    torreta::bot::GameRecorder recorder;
-    for (int frame = 0; frame < 180 * 60 && recorder.record().planesDowned == 0; ++frame) {
-      engine.frame(kFrame);
-      recorder.observe(engine.scene(), kFrame);
-    }
-    EXPECT_GE(recorder.record().planesDowned, 1) << "seed " << seed;
-    EXPECT_EQ(recorder.record().level, 1) << "seed " << seed;
-    EXPECT_GT(recorder.record().shotsFired, 0) << "seed " << seed;
+    const torreta::bot::GameRecord game = firstKill(seed, 0);
+    EXPECT_GE(game.planesDowned, 1) << "seed " << seed;
+    EXPECT_EQ(game.level, 1) << "seed " << seed;
+    EXPECT_GT(game.shotsFired, 0) << "seed " << seed;
   }
+}
+
+TEST(BotPlay, UnderTheTiltSchemeItAimsByLeaningTheDevice) {
+  const torreta::bot::GameRecord game = firstKill(2, 1);
+  EXPECT_GE(game.planesDowned, 1);
 }
 
 }  // namespace
