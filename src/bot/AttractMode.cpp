@@ -87,6 +87,11 @@ void AttractMode::takePlayerStoreBack() {
 engine::SceneBuilder AttractMode::aroundMenu(engine::SceneBuilder build) {
   return [self = shared_from_this(), build = std::move(build)](engine::Scene& scene) {
     self->menuScene_ = scene.name();
+    // Back from a demo, the menu draws its sky and its plane's livery as it did before it.
+    if (self->demoRunning())
+      self->engine_.random() = self->menuDraws_;
+    else
+      self->menuDraws_ = self->engine_.random();
     self->takePlayerStoreBack();
     build(scene);
     scene.create(demoNames::kWatch).add<MenuIdleWatch>().attract = self;

@@ -4,7 +4,8 @@
 // the bot at the controls behind a "DEMO - tap to play" caption. Any input ends it and the menu
 // comes back as it was. A demo writes nothing to the player's store: it plays on a copy in
 // memory (and an empty hall of fame there), put in the player's stores' place while the demo's
-// scene is built and taken away again when any other scene is.
+// scene is built and taken away again when any other scene is. The menu that comes back makes
+// the same draws (sky, livery) as before.
 //
 // The attract mode wraps the scenes' builders (registerScenes does it), so that it outlives
 // the scene changes it makes.
@@ -49,6 +50,7 @@ class AttractMode : public std::enable_shared_from_this<AttractMode> {
   engine::Engine::Stores playerStores_;                 // put aside while a demo plays
   std::unique_ptr<engine::SettingsStore> demoStore_;    // the copy, until the demo's build
   std::uint64_t demoSeed_ = 1;
+  engine::Random menuDraws_;  // the draws as the menu's last build found them
 };
 
 // On the menu: counts the seconds it is left alone and starts the demo at kIdleSeconds.

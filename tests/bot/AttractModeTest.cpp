@@ -10,6 +10,7 @@
 
 #include "bot/AttractMode.h"
 #include "game/SceneContract.h"
+#include "menus/Inicio.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -47,6 +48,10 @@ class Attract : public ::testing::Test {
   }
   const std::string& scene() const { return engine_->activeSceneName(); }
   bool demoShowing() const { return engine_->scene().find(demoNames::kCaption) != nullptr; }
+  static std::string skyName() {
+    const torreta::Inicio* menu = torreta::Inicio::instancia.get();
+    return menu && menu->imgEntorno && menu->imgEntorno->material ? menu->imgEntorno->material->name : "";
+  }
   void tap() {
     engine_->queuePointer({engine::PointerEvent::Kind::Down, 1, {100, -50}});
     engine_->queuePointer({engine::PointerEvent::Kind::Up, 1, {100, -50}});
@@ -77,6 +82,7 @@ TEST_F(Attract, WaitsWhileTheMenuAsksSomething) {
 
 TEST_F(Attract, AnyInputEndsTheDemoAndTheStoreIsUntouched) {
   run(2);
+  const std::string sky = skyName();
   const std::string before = storeBytes();
   const auto entriesBefore = engine_->settings().entries();
   run(AttractMode::kIdleSeconds + 1);
@@ -90,6 +96,7 @@ TEST_F(Attract, AnyInputEndsTheDemoAndTheStoreIsUntouched) {
   EXPECT_EQ(scene(), torreta::kSceneMenu);
   EXPECT_EQ(engine_->settings().path(), store());
   run(3);
+  EXPECT_EQ(skyName(), sky) << "the menu as it was, under the same sky";
   EXPECT_EQ(storeBytes(), before);
   const auto entriesAfter = engine_->settings().entries();
   ASSERT_EQ(entriesAfter.size(), entriesBefore.size());
