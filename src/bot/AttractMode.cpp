@@ -65,6 +65,11 @@ void buildCaption(engine::Scene& scene) {
 
 }  // namespace
 
+AttractMode::AttractMode(engine::Engine& engine, std::string gameScene)
+    : engine_(engine), gameScene_(std::move(gameScene)) {}
+
+AttractMode::~AttractMode() = default;
+
 void AttractMode::startDemo() {
   if (demoRunning() || demoStore_) return;
   demoStore_ = copyInMemory(engine_.settings());
@@ -106,7 +111,8 @@ engine::SceneBuilder AttractMode::aroundGame(engine::SceneBuilder build) {
       return;
     }
     // The player's store goes aside before anything of the demo's game reads or writes one.
-    if (!self->demoRunning()) self->playerStores_ = self->engine_.replaceStores({std::move(self->demoStore_), nullptr});
+    if (!self->demoRunning())
+      self->playerStores_ = self->engine_.replaceStores({std::move(self->demoStore_), nullptr});
     self->demoStore_.reset();
     build(scene);
     self->buildDemo(scene);

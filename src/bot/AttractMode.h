@@ -25,8 +25,8 @@ class AttractMode : public std::enable_shared_from_this<AttractMode> {
   // A demo whose game has ended goes back to the menu this long after.
   static constexpr float kGameOverSeconds = 8.0f;
 
-  AttractMode(engine::Engine& engine, std::string gameScene)
-      : engine_(engine), gameScene_(std::move(gameScene)) {}
+  AttractMode(engine::Engine& engine, std::string gameScene);
+  ~AttractMode();
 
   // The builders to register: the menu's with its idle watch, the game's with the demo when one
   // is starting, and any other scene's. Each but the demo's takes the player's store back.
@@ -47,8 +47,8 @@ class AttractMode : public std::enable_shared_from_this<AttractMode> {
   engine::Engine& engine_;
   std::string gameScene_;
   std::string menuScene_;
-  engine::Engine::Stores playerStores_;                 // put aside while a demo plays
-  std::unique_ptr<engine::SettingsStore> demoStore_;    // the copy, until the demo's build
+  engine::Engine::Stores playerStores_;               // put aside while a demo plays
+  std::unique_ptr<engine::SettingsStore> demoStore_;  // the copy, until the demo's build
   std::uint64_t demoSeed_ = 1;
   engine::Random menuDraws_;  // the draws as the menu's last build found them
 };

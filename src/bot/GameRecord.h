@@ -17,7 +17,7 @@ struct GameRecord {
   int livesLostToBullets = 0;
   int livesLostToBombs = 0;  // planes', the boss's and the side bombers' together
   int shotsFired = 0;
-  int shotsHit = 0;  // shells that met something before the play area's walls
+  int shotsHit = 0;  // shells that scored
   double gameSeconds = 0;
   // What took the last life: "bullets", "bombs", "boss bombs", "side bombers"; "time limit" for
   // a game stopped at the autoplay's cap, "" for a practice range cleared.

@@ -1,7 +1,8 @@
 #pragma once
 // Watches a game of "juego" or "practicas" frame by frame and keeps its figures (GameRecord):
-// the level, points, planes downed, bombs shot, shells fired and hitting, and which threat took
-// each life. It is the autoplay's referee, not a player: it reads the game's own state.
+// the level and points, the game's own tally (planes downed, bombs shot, shells fired and
+// scoring), and which threat took each life. It is the autoplay's referee, not a player: it
+// reads the game's own state.
 
 #include <cstdint>
 #include <map>
@@ -27,16 +28,13 @@ class GameRecorder {
   struct Tracked {
     engine::Ref<engine::SceneObject> object;
     engine::Vec3 lastSeen{0, 0, 0};
-    std::string kind;  // the threat's name, for bombs
-    bool alive = true;
+    std::string kind;  // the threat's name
   };
-  void followShells(engine::Scene& scene);
   // The threat whose bomb reached the cabin this frame, or "".
   std::string followBombs(engine::Scene& scene);
-  void followPlanes(engine::Scene& scene);
 
   GameRecord record_;
-  std::map<std::uint64_t, Tracked> shells_, bombs_, planes_;
+  std::map<std::uint64_t, Tracked> bombs_;
   int lives_ = -1;
   bool started_ = false;
   bool over_ = false;

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "bot/AttractMode.h"
+#include "game/HallOfFame.h"
 #include "game/SceneContract.h"
 #include "menus/Inicio.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/store/HallOfFameStore.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
@@ -83,6 +85,7 @@ TEST_F(Attract, WaitsWhileTheMenuAsksSomething) {
 TEST_F(Attract, AnyInputEndsTheDemoAndTheStoreIsUntouched) {
   run(2);
   const std::string sky = skyName();
+  const auto hallBefore = engine_->hallOfFame().rows();  // the player's hall, open on the file
   const std::string before = storeBytes();
   const auto entriesBefore = engine_->settings().entries();
   run(AttractMode::kIdleSeconds + 1);
@@ -97,6 +100,8 @@ TEST_F(Attract, AnyInputEndsTheDemoAndTheStoreIsUntouched) {
   EXPECT_EQ(engine_->settings().path(), store());
   run(3);
   EXPECT_EQ(skyName(), sky) << "the menu as it was, under the same sky";
+  EXPECT_EQ(engine_->hallOfFame().rows(), hallBefore);
+  EXPECT_EQ(engine_->hallOfFame().path(), store());
   EXPECT_EQ(storeBytes(), before);
   const auto entriesAfter = engine_->settings().entries();
   ASSERT_EQ(entriesAfter.size(), entriesBefore.size());
