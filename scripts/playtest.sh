@@ -52,6 +52,18 @@ summary_row() {  # summary_row SKILL
     "$(count bullets)" "$(count bombs)" "$(count 'boss bombs')" "$(count 'side bombers')" "$(count 'time limit')"
 }
 
+# A sentence a skill: the median against the bar of level 5, the threat that ended most games,
+# and how many ended at a boss level (10, 20, ...) under the boss's bombs.
+reading() {  # reading SKILL
+  local lines="$work/$1.all" n median top top_count boss
+  n=$(wc -l <"$lines")
+  median=$(field level <"$lines" | sort -n | sed -n "$(((n + 1) / 2))p")
+  read -r top_count top < <(field endedBy <"$lines" | sort | uniq -c | sort -rn | head -n 1)
+  boss=$(awk '/"endedBy":"boss bombs"/ { if (match($0, /"level":[0-9]+/)) { l = substr($0, RSTART + 8, RLENGTH - 8); if (l % 10 == 0) c++ } } END { print c + 0 }' "$lines")
+  echo "- $1: median level $median ($([ "$median" -ge 5 ] && echo "at or above" || echo "below") level 5);" \
+    "$top_count of $n games ended by $top; $boss ended at a boss level under the boss's bombs."
+}
+
 for skill in "${skills[@]}"; do cat "$work/$skill"-*.jsonl | sort -t: -k2 -n >"$work/$skill.all"; done
 max_level=$(cat "$work"/*.all | field level | sort -n | tail -n 1)
 
@@ -88,5 +100,9 @@ TABLE
     for skill in "${skills[@]}"; do row="$row | $(field level <"$work/$skill.all" | grep -cx "$level" || true)"; done
     echo "$row |"
   done
+  echo
+  echo "## Reading the table"
+  echo
+  for skill in "${skills[@]}"; do reading "$skill"; done
 } >"$out"
 echo "wrote $out ($seconds s)"

@@ -7,6 +7,7 @@
 #include "game/GameTally.h"
 #include "game/SceneContract.h"
 #include "platform/core/SceneObject.h"
+#include "practice/AvionPruebasN.h"
 #include "turret/Cabin.h"
 
 namespace torreta::bot {
@@ -41,11 +42,25 @@ std::string GameRecorder::followBombs(engine::Scene& scene) {
   return reached;
 }
 
+// The practice range's targets are not in the game's tally: each is downed by one hit.
+void GameRecorder::followTargets(engine::Scene& scene) {
+  for (SceneObject* o : scene.findAllWithTag(tags::kAvionPrueba)) {
+    const auto* target = o->get<AvionPruebasN>();
+    if (!target) continue;
+    const bool alive = target->morirOn == 1;
+    auto [it, fresh] = targets_.try_emplace(o->id(), Tracked{o, o->position(), "", alive});
+    if (it->second.alive && !alive) ++targetsDowned_;
+    it->second.alive = alive;
+  }
+  std::erase_if(targets_, [](const auto& entry) { return !entry.second.object; });
+}
+
 void GameRecorder::observe(engine::Scene& scene, float dt) {
   SceneObject* comunObject = scene.find(names::kComunJuego.name);
   const ComunJuego* comun = comunObject ? comunObject->get<ComunJuego>() : nullptr;
   if (!comun) return;
   const std::string bombAtCabin = followBombs(scene);
+  followTargets(scene);
   if (lives_ < 0) lives_ = comun->vida;
   for (; lives_ > comun->vida; --lives_) {
     if (bombAtCabin.empty())
@@ -59,10 +74,10 @@ void GameRecorder::observe(engine::Scene& scene, float dt) {
   record_.points = comun->puntos;
   // What the game counts itself.
   const GameTally& tally = comun->tally;
-  record_.planesDowned = tally.planes + tally.sideBombers + tally.bosses;
+  record_.planesDowned = tally.planes + tally.sideBombers + tally.bosses + targetsDowned_;
   record_.bombsShot = tally.bombs;
   record_.shotsFired = tally.shots;
-  record_.shotsHit = std::min(tally.hits, tally.shots);
+  record_.shotsHit = std::min(tally.hits + targetsDowned_, tally.shots);
   if (comun->terminaJuego == 1) {
     started_ = true;
     record_.gameSeconds += dt;

@@ -28,13 +28,16 @@ class GameRecorder {
   struct Tracked {
     engine::Ref<engine::SceneObject> object;
     engine::Vec3 lastSeen{0, 0, 0};
-    std::string kind;  // the threat's name
+    std::string kind;  // the threat's name, for bombs
+    bool alive = true;
   };
   // The threat whose bomb reached the cabin this frame, or "".
   std::string followBombs(engine::Scene& scene);
+  void followTargets(engine::Scene& scene);
 
   GameRecord record_;
-  std::map<std::uint64_t, Tracked> bombs_;
+  std::map<std::uint64_t, Tracked> bombs_, targets_;
+  int targetsDowned_ = 0;
   int lives_ = -1;
   bool started_ = false;
   bool over_ = false;

@@ -13,12 +13,13 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Plays the game at its start until the bot downs a plane or three minutes have passed.
-torreta::bot::GameRecord firstKill(std::uint64_t seed, int controlScheme) {
+// Plays the scene from its start until the bot downs a plane or three minutes have passed.
+torreta::bot::GameRecord firstKill(std::uint64_t seed, int controlScheme,
+                                   const char* scene = torreta::kSceneGame) {
   engine::Engine engine(engine::EngineConfig{.settingsPath = "", .seed = seed, .language = "English"});
   engine.settings().setInt(torreta::keys::kSaveMando, controlScheme);
   torreta::registerScenes(engine);
-  engine.loadSceneNow(torreta::kSceneGame);
+  engine.loadSceneNow(scene);
   torreta::bot::attachBot(engine.scene(), {}, seed);
   torreta::bot::GameRecorder recorder;
   for (int frame = 0; frame < 180 * 60 && recorder.record().planesDowned == 0; ++frame) {
@@ -35,6 +36,11 @@ TEST(BotPlay, DownsALevelOnePlaneInEveryOneOfTenGames) {
     EXPECT_EQ(game.level, 1) << "seed " << seed;
     EXPECT_GT(game.shotsFired, 0) << "seed " << seed;
   }
+}
+
+TEST(BotPlay, DownsATargetOfThePracticeRange) {
+  const torreta::bot::GameRecord range = firstKill(1, 0, torreta::kScenePractice);
+  EXPECT_GE(range.planesDowned, 1);
 }
 
 TEST(BotPlay, UnderTheTiltSchemeItAimsByLeaningTheDevice) {
