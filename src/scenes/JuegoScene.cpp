@@ -17,9 +17,11 @@
 #include "game/Skies.h"
 #include "menus/AdParts.h"
 #include "menus/AudioPanel.h"
+#include "menus/HandAndEyePage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Widgets.h"
 #include "turret/Cabin.h"
+#include "turret/HandAndEye.h"
 #include "turret/TurretHud.h"
 #include "turret/torretaN.h"
 
@@ -86,6 +88,8 @@ void buildJuego(engine::Scene& scene) {
     sonidos.torreImpacto = panel->get<engine::AudioSource>();
   buildAudioPanel(scene, audioPanelClips(), sonidos);
   buildGameSummary(scene, comun, torre);
+  buildHandAndEyePage(scene);
+  buildHandAndEye(scene);
   scene.onFocusLost = pauseRunningGame;
 }
 

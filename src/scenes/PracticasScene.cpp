@@ -8,11 +8,13 @@
 #include "game/SceneContract.h"
 #include "game/Skies.h"
 #include "menus/AudioPanel.h"
+#include "menus/HandAndEyePage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Widgets.h"
 #include "practice/PracticeRange.h"
 #include "practice/disparar.h"
 #include "turret/Cabin.h"
+#include "turret/HandAndEye.h"
 #include "turret/TurretHud.h"
 #include "turret/torretaN.h"
 
@@ -57,6 +59,8 @@ void buildPracticas(engine::Scene& scene) {
   buildBoundary(scene);  // where the shells that miss end
   buildPracticeRange(scene, comun);
   buildAudioPanel(scene, audioPanelClips(), turretSounds(torre));
+  buildHandAndEyePage(scene);
+  buildHandAndEye(scene);
   scene.onFocusLost = pauseRunningGame;
 }
 

@@ -9,6 +9,7 @@
 #include "game/ComunJuego.h"
 #include "game/GameRules.h"
 #include "game/SceneContract.h"
+#include "menus/HandAndEye.h"
 #include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
@@ -204,7 +205,8 @@ Sequence torretaN::ExplosionTorreta() {
     sonido->play();
   }
   startSequence(scrComun->RestaVidas());
-  if (camaraAnima) camaraAnima->setBool("cabinaExplota", true);
+  // The calm screen keeps the cabin still.
+  if (camaraAnima && !handAndEye::read(settings()).calm) camaraAnima->setBool("cabinaExplota", true);
   co_await engine::wait(0.75f);
   if (camaraAnima) camaraAnima->setBool("cabinaExplota", false);
   co_await engine::wait(4.0f);
