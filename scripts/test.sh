@@ -32,6 +32,9 @@ cmake -S . -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORRETA_TSAN=ON -DTORR
 cmake --build "$tsan" -j "$jobs" --target ads_tests
 TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan/tests/ads_tests" --gtest_brief=1
 
+# The Debian package, made from a Release build of the game alone, checked as an installed game.
+bash scripts/test-package.sh
+
 # The browser build, played in headless Chromium as a phone and as a desktop.
 bash scripts/test-web.sh
 

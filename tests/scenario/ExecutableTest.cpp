@@ -127,12 +127,22 @@ TEST_F(Executable, TheDataDirectoryIsMadeAndKeepsTheSettings) {
   EXPECT_EQ(dumps[0].at("settings").at("SaveNombreSave").text, "ANA");
 }
 
-TEST_F(Executable, ADataDirectoryThatCannotBeMadeExitsWithOne) {
+TEST_F(Executable, ASettingsFolderThatCannotBeMadeOrWrittenExitsWithOne) {
   const std::string blocker = (process_.dir() / "file").string();
   std::ofstream(blocker) << "x";
-  const ProcessResult result = process_.run({"--headless", "--seconds", "0", "--data-dir", blocker + "/sub"});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find("cannot make the data directory"), std::string::npos) << result.err;
+  const ProcessResult cannotMake =
+      process_.run({"--headless", "--seconds", "0", "--data-dir", blocker + "/sub"});
+  EXPECT_EQ(cannotMake.exitCode, 1);
+  EXPECT_NE(cannotMake.err.find("cannot make the settings folder '" + blocker + "/sub'"), std::string::npos)
+      << cannotMake.err;
+  EXPECT_EQ(cannotMake.out, "");
+
+  // Even root cannot make files in a folder of the kernel's.
+  const ProcessResult cannotWrite =
+      process_.run({"--headless", "--seconds", "0", "--data-dir", "/proc/self"});
+  EXPECT_EQ(cannotWrite.exitCode, 1);
+  EXPECT_NE(cannotWrite.err.find("cannot write in the settings folder '/proc/self'"), std::string::npos)
+      << cannotWrite.err;
 }
 
 TEST_F(Executable, HeadlessWithoutAScriptRunsTheStartSceneAndDumpsOnce) {

@@ -5,6 +5,7 @@
 #include "app/gl/DrawListRenderer.h"
 #include "app/gl/SceneRenderer.h"
 #include "app/gl/WorldCanvasRenderer.h"
+#include "app/headless/InstallFolders.h"
 #include "app/imgui/ImGuiLayer.h"
 #include "app/imgui/TargetPointerPainter.h"
 #include "app/imgui/UiPainter.h"
@@ -14,7 +15,8 @@ namespace torreta::frontend {
 
 class FrameDrawer {
  public:
-  FrameDrawer() : painter_(imgui_), worldCanvases_(lists_) {}
+  FrameDrawer()
+      : imgui_(dataFile("fonts/DejaVuSans-Bold.ttf").string()), painter_(imgui_), worldCanvases_(lists_) {}
   // Draws `view` into the current framebuffer of `width` x `height` pixels.
   FrameStats draw(const SceneView& view, int width, int height, float dt) {
     const FrameStats stats = scene_.draw(view, width, height);

@@ -13,18 +13,6 @@
 namespace torreta {
 namespace {
 
-// A missing data directory is made, so that a fresh --data-dir starts a fresh store.
-bool prepareDataDir(const AppOptions& options, std::ostream& err) {
-  if (options.dataDir.empty()) return true;
-  std::error_code error;
-  std::filesystem::create_directories(options.dataDir, error);
-  if (error) {
-    err << "torreta: cannot make the data directory '" << options.dataDir << "': " << error.message() << '\n';
-    return false;
-  }
-  return true;
-}
-
 std::unique_ptr<engine::Engine> makeEngine(const AppOptions& options) {
   return makeEngine(options, settingsPath(options), options.seed.value_or(1));
 }
@@ -92,7 +80,6 @@ int runSmoke(const AppOptions& options, engine::Engine& engine, std::ostream& ou
 
 int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
   if (options.autoplay) return runAutoplay(options, out, err);
-  if (!prepareDataDir(options, err)) return 1;
   const auto engine = makeEngine(options);
   if (!options.script.empty()) return runScript(options, *engine, out, err);
   return runSmoke(options, *engine, out, err);

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -14,32 +15,35 @@ namespace {
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0152, 0x0153, 0x2013, 0x2026, 0x20AC, 0x20AC,
                                 0x2190, 0x2193, 0x25A0, 0x25CF, 0x2605, 0x2606, 0};
 
+// Where the system keeps DejaVu Sans (the browser build preloads it at the first place).
 const char* const kFontPaths[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/local/share/fonts/DejaVuSans-Bold.ttf",
 };
 
-const char* findFont() {
+// The font the caller prefers (the game's data folder's) first, then the system's.
+std::string findFont(const std::string& preferred) {
+  if (!preferred.empty() && std::filesystem::exists(preferred)) return preferred;
   for (const char* path : kFontPaths)
     if (std::filesystem::exists(path)) return path;
-  return nullptr;
+  return "";
 }
 
 }  // namespace
 
-ImGuiLayer::ImGuiLayer() {
+ImGuiLayer::ImGuiLayer(const std::string& preferredFont) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of ImGui's own is saved
   io.LogFilename = nullptr;
-  if (const char* path = findFont()) {
+  if (const std::string path = findFont(preferredFont); !path.empty()) {
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
       ImFontConfig config;
       config.OversampleH = 2;
       config.OversampleV = 1;
-      fonts_[i] = io.Fonts->AddFontFromFileTTF(path, kSizes[i], &config, kGlyphRanges);
+      fonts_[i] = io.Fonts->AddFontFromFileTTF(path.c_str(), kSizes[i], &config, kGlyphRanges);
     }
     trueType_ = fonts_[0] != nullptr;
   }

@@ -4,6 +4,7 @@
 // painter draws on the foreground draw list, and DrawListRenderer puts the lists on the screen.
 
 #include <array>
+#include <string>
 
 struct ImDrawData;
 struct ImDrawList;
@@ -13,7 +14,8 @@ namespace torreta::frontend {
 
 class ImGuiLayer {
  public:
-  ImGuiLayer();
+  // `preferredFont`: a DejaVu Sans file to try before the system's places ("" for none).
+  explicit ImGuiLayer(const std::string& preferredFont = "");
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;

@@ -56,21 +56,21 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
   return std::make_unique<FileSettingsStore>(path);
 }
 
-std::string SettingsStore::defaultPath() {
-  fs::path base;
+std::string SettingsStore::defaultFolder() {
   // The XDG rules ignore a relative XDG_DATA_HOME.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') {
-    base = xdg;
-  } else {
-    const std::string home = homeDirectory();
-    if (home.empty()) {
-      logWarning("settings: no home directory; settings are kept in memory for this run only");
-      return "";
-    }
-    base = fs::path(home) / ".local" / "share";
+  if (xdg && *xdg == '/') return (fs::path(xdg) / "torreta").string();
+  const std::string home = homeDirectory();
+  if (home.empty()) return "";
+  return (fs::path(home) / ".local" / "share" / "torreta").string();
+}
+
+std::string SettingsStore::defaultPath() {
+  const fs::path dir = defaultFolder();
+  if (dir.empty()) {
+    logWarning("settings: no home directory; settings are kept in memory for this run only");
+    return "";
   }
-  const fs::path dir = base / "torreta";
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) logWarning("settings: cannot create " + dir.string() + ": " + ec.message());

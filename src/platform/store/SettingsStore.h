@@ -38,6 +38,8 @@ class SettingsStore {
   // $XDG_DATA_HOME/torreta/settings.db (an absolute XDG_DATA_HOME only), or
   // ~/.local/share/torreta/settings.db; creates the folder. "" when there is no home at all.
   static std::string defaultPath();
+  // The folder of that default path, neither made nor checked; "" when there is no home.
+  static std::string defaultFolder();
 
   virtual ~SettingsStore() = default;
 
