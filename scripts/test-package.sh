@@ -31,6 +31,14 @@ root=$work/root
 dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/torreta.desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+# With the web address of docs/screenshots given, the metainfo lists its pictures and still
+# validates (a configure alone writes it).
+cmake -S . -B "$work/with-screenshots" -DTORRETA_TESTS=OFF -DTORRETA_BENCH=OFF \
+  -DTORRETA_SCREENSHOT_URL=https://example.org/torreta/screenshots >/dev/null
+appstreamcli validate --no-net "$work"/with-screenshots/install/*.metainfo.xml >/dev/null ||
+  fail "the metainfo with screenshots does not validate"
+[ "$(grep -c '<image type="source"' "$work"/with-screenshots/install/*.metainfo.xml)" -ge 4 ] ||
+  fail "the metainfo lists too few screenshots"
 for size in 48 64 128 256; do
   file "$root/usr/share/icons/hicolor/${size}x${size}/apps/torreta.png" | grep -q "PNG image data, $size x $size" ||
     fail "the ${size}x${size} icon is not a $size-pixel PNG"
