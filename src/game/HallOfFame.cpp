@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 
 #include "menus/StoredValues.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LocalTime.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
@@ -91,12 +91,7 @@ std::string enteringName(const engine::SettingsStore& settings) {
 }
 
 std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-  return text;
+  return engine::localTimeNow("%Y-%m-%d");
 }
 
 std::vector<Entry> read(engine::Engine& engine) {

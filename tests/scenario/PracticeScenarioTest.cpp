@@ -28,6 +28,9 @@
 
 namespace {
 
+using scenario::elevation;
+using scenario::heading;
+using scenario::joystick;
 using scenario::JsonValue;
 using scenario::Recorder;
 using torreta::AvionPruebasN;
@@ -42,21 +45,6 @@ std::vector<AvionPruebasN*> flyingTargets(engine::Scene& scene) {
       if (auto* plane = o->get<AvionPruebasN>(); plane && plane->started() && plane->morirOn == 1)
         out.push_back(plane);
   return out;
-}
-
-float heading(engine::Scene& scene) {
-  return testing_support::wrap180(scene.find("torreta")->localEuler().y);
-}
-
-float elevation(engine::Scene& scene) {
-  const float x = scene.find("cañones")->localEuler().x;
-  return x > 180 ? 360 - x : -x;
-}
-
-std::string joystick(const testing_support::Aim& aim) {
-  char text[64];
-  std::snprintf(text, sizeof text, "joystick %.4f %.4f", aim.x, aim.y);
-  return text;
 }
 
 // The marksman's play, recorded; `sent` counts the targets it saw.

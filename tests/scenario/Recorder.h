@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "app/headless/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "scenes/Scenes.h"
+#include "support/Marksman.h"
 
 namespace scenario {
 
@@ -43,5 +46,22 @@ class Recorder {
   std::string script_;
   int lines_ = 0;
 };
+
+// What the marksman reads of the turret, in degrees: its heading (-180..180) and the barrels'
+// elevation (raised positive); and the script line that holds the joystick where it decided.
+inline float heading(engine::Scene& scene) {
+  return testing_support::wrap180(scene.find("torreta")->localEuler().y);
+}
+
+inline float elevation(engine::Scene& scene) {
+  const float x = scene.find("cañones")->localEuler().x;
+  return x > 180 ? 360 - x : -x;
+}
+
+inline std::string joystick(const testing_support::Aim& aim) {
+  char text[64];
+  std::snprintf(text, sizeof text, "joystick %.4f %.4f", aim.x, aim.y);
+  return text;
+}
 
 }  // namespace scenario

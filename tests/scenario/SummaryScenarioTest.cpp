@@ -28,25 +28,13 @@
 
 namespace {
 
+using scenario::elevation;
+using scenario::heading;
+using scenario::joystick;
 using scenario::JsonValue;
 using scenario::Recorder;
 
 constexpr int kMostFrames = 60 * 300;
-
-float heading(engine::Scene& scene) {
-  return testing_support::wrap180(scene.find("torreta")->localEuler().y);
-}
-
-float elevation(engine::Scene& scene) {
-  const float x = scene.find("cañones")->localEuler().x;
-  return x > 180 ? 360 - x : -x;
-}
-
-std::string joystick(const testing_support::Aim& aim) {
-  char text[64];
-  std::snprintf(text, sizeof text, "joystick %.4f %.4f", aim.x, aim.y);
-  return text;
-}
 
 // What the test sees go down, frame by frame, without asking the game's tally.
 struct Observed {

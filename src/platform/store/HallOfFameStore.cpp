@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <ctime>
 
+#include "platform/core/LocalTime.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -29,15 +29,6 @@ constexpr const char* kInsert =
 
 int exec(sqlite3* db, const std::string& sql) {
   return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-}
-
-std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
-  return text;
 }
 
 bool tableExists(sqlite3* db, const std::string& name) {
@@ -107,7 +98,7 @@ std::unique_ptr<HallOfFameStore> HallOfFameStore::open(const std::string& file) 
   return open("");
 }
 
-bool HallOfFameStore::load() {
+bool HallOfFameStore::prepareFile() {
   sqlite3_extended_result_codes(db_, 1);
   // The settings store holds the same file and may be writing it for a moment.
   sqlite3_busy_timeout(db_, 200);
@@ -115,7 +106,11 @@ bool HallOfFameStore::load() {
       (exec(db_, "PRAGMA journal_mode=WAL") != SQLITE_OK ||
        exec(db_, "PRAGMA synchronous=NORMAL") != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1))
     return false;
-  if (exec(db_, kSchema) != SQLITE_OK) return false;
+  return exec(db_, kSchema) == SQLITE_OK;
+}
+
+bool HallOfFameStore::load() {
+  if (!prepareFile()) return false;
   const std::string problem = readRows(db_, rows_);
   if (problem.empty()) return true;
   return setDamagedTableAside(problem);
@@ -123,9 +118,9 @@ bool HallOfFameStore::load() {
 
 // The damaged table is kept under a new name, as a damaged file is, for whoever wants to look.
 bool HallOfFameStore::setDamagedTableAside(const std::string& why) {
-  std::string aside = std::string(kTable) + "_damaged_" + timestamp();
+  std::string aside = std::string(kTable) + "_damaged_" + localTimeNow("%Y%m%d_%H%M%S");
   for (int n = 2; tableExists(db_, aside); ++n)
-    aside = std::string(kTable) + "_damaged_" + timestamp() + "_" + std::to_string(n);
+    aside = std::string(kTable) + "_damaged_" + localTimeNow("%Y%m%d_%H%M%S") + "_" + std::to_string(n);
   if (exec(db_, "ALTER TABLE " + std::string(kTable) + " RENAME TO \"" + aside + "\"") != SQLITE_OK ||
       exec(db_, kSchema) != SQLITE_OK)
     return false;
@@ -148,8 +143,26 @@ void HallOfFameStore::replace(std::vector<Row> rows, int newPlace) {
   }
 }
 
+// The settings store sets a file it finds damaged aside and starts a fresh one under the same
+// name; this connection would go on writing the file set aside. The hall follows the name.
+void HallOfFameStore::followMovedFile() {
+  int moved = 0;
+  if (path_.empty() || sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
+      !moved)
+    return;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+          SQLITE_OK ||
+      !prepareFile())
+    logError("hall of fame: " + path_ + " was replaced and cannot be opened again: " + sqlite3_errmsg(db_));
+  else
+    logWarning("hall of fame: " + path_ + " was replaced by a fresh file; the hall is written to it");
+}
+
 // The whole list in one transaction: the old rows go and the new ones come together.
 bool HallOfFameStore::save() {
+  followMovedFile();
   bool ok = exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK && exec(db_, "DELETE FROM hall_of_fame") == SQLITE_OK;
   sqlite3_stmt* insert = nullptr;
   ok = ok && sqlite3_prepare_v2(db_, kInsert, -1, &insert, nullptr) == SQLITE_OK;

@@ -6,8 +6,10 @@
 // half of each. A table the game cannot read (another layout, values of the wrong type) is
 // renamed aside ("hall_of_fame_damaged_<date>_<time>") with a warning and the list starts
 // empty; the settings in the same file are left alone. A file that cannot be used keeps the
-// list in memory for the run. Which rows belong in the list is the game's business: the
-// store keeps what it is given, in the order given. Main-thread use only.
+// list in memory for the run; a file replaced under the same name while the game runs (the
+// settings store replaces a file it finds damaged) is followed to the new one at the next write. Which rows
+// belong in the list is the game's business: the store keeps what it is given, in the order given.
+// Main-thread use only.
 
 #include <memory>
 #include <string>
@@ -45,7 +47,9 @@ class HallOfFameStore {
 
  private:
   HallOfFameStore(sqlite3* db, std::string path);
+  bool prepareFile();
   bool load();
+  void followMovedFile();
   bool setDamagedTableAside(const std::string& why);
   bool save();
 

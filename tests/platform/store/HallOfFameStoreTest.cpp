@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/store/HallOfFameStore.h"
@@ -121,6 +122,25 @@ TEST(HallOfFameStore, AKillDuringAWriteLeavesTheOldListOrTheNewOneWhole) {
     previous = stored;
   }
   EXPECT_GT(previous, 12) << "the child hardly wrote";
+}
+
+// The settings store sets a damaged file aside and starts a fresh one under its name: the next
+// write of the hall goes to the fresh file, not to the one set aside.
+TEST(HallOfFameStore, AFileReplacedUnderItsNameIsFollowedAtTheNextWrite) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  auto hall = HallOfFameStore::open(path);
+  hall->replace(generation(1));
+  std::filesystem::rename(path, path + ".aside");
+  for (const char* companion : {"-wal", "-shm"})
+    if (std::filesystem::exists(path + companion))
+      std::filesystem::rename(path + companion, path + ".aside" + companion);
+  SettingsStore::open(path)->setInt("SaveNivel", 3);  // the fresh file
+  LogCapture log;
+  hall->replace(generation(2));
+  EXPECT_TRUE(log.contains("was replaced by a fresh file"));
+  EXPECT_EQ(HallOfFameStore::open(path)->rows(), generation(2));
+  EXPECT_EQ(SettingsStore::open(path)->getInt("SaveNivel"), 3);
 }
 
 struct Damage {
