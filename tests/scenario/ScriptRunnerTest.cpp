@@ -178,6 +178,31 @@ TEST_F(ScriptRunnerTest, ButtonsActAsAPointerWould) {
   EXPECT_NE(diagnostics_.str().find("script:8: warning: button 'BtnDisparo' is not held"), std::string::npos);
 }
 
+// Standard error is shared with the advertising workers' log: a warning must reach it in one
+// write, or a line from another thread could land inside it.
+TEST_F(ScriptRunnerTest, EachWarningReachesItsStreamInOneWrite) {
+  struct Chunks : std::streambuf {
+    std::vector<std::string> writes;
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+      writes.emplace_back(s, static_cast<std::size_t>(n));
+      return n;
+    }
+    int_type overflow(int_type c) override {
+      if (c != traits_type::eof()) writes.emplace_back(1, static_cast<char>(c));
+      return c;
+    }
+  } chunks;
+  std::ostream diagnostics(&chunks);
+  torreta::ScriptRunner runner(engine_, out_, diagnostics);
+  std::istringstream script("scene hud\nrelease BtnDisparo\nclick BtnPausa\n");
+  ASSERT_FALSE(runner.run(script));
+  ASSERT_EQ(chunks.writes.size(), 2u);
+  for (const std::string& write : chunks.writes) {
+    EXPECT_TRUE(write.starts_with("script:") && write.ends_with("\n")) << write;
+    EXPECT_EQ(write.find('\n'), write.size() - 1) << write;
+  }
+}
+
 TEST_F(ScriptRunnerTest, AButtonOutOfReachCannotBePressedButAHeldOneIsAlwaysReleased) {
   ASSERT_EQ(run("scene hud\nclick BtnPausa\n"), "");
   EXPECT_EQ(log_, std::vector<std::string>{"start"});

@@ -51,7 +51,7 @@ int runScript(const AppOptions& options, engine::Engine& engine, std::ostream& o
     return 2;
   }
   if (auto failure = runner.run(file)) {
-    err << failure->describe() << '\n';
+    err << (failure->describe() + '\n');  // whole, as the workers may still log
     return 2;
   }
   if (file.bad()) {

@@ -237,7 +237,9 @@ std::string whyNotTouchable(const engine::UiElement& element) {
 }  // namespace
 
 void ScriptRunner::warn(const std::string& message) {
-  diagnostics_ << "script:" << line_ << ": warning: " << message << '\n';
+  // One write for the whole line: standard error is unbuffered, and the advertising workers log
+  // to it too, so a line written piece by piece could be cut by theirs.
+  diagnostics_ << ("script:" + std::to_string(line_) + ": warning: " + message + '\n') << std::flush;
 }
 
 void ScriptRunner::pressButton(const std::string& name) {

@@ -167,7 +167,11 @@ TEST(SettingsStore, AKillAtARandomMomentNeverGoesBackToAnOlderValue) {
     if (pid == 0) {
       close(pipeFds[0]);
       auto store = SettingsStore::open(path);
-      for (int value = store->getInt("SaveRecor") + 1;; ++value) {
+      // The last child may have died between the two sets of a step: the name catches up first,
+      // so that two such kills in a row do not leave it two behind.
+      const int start = store->getInt("SaveRecor");
+      if (start > 0) store->setString("SaveNombreSave", "N" + std::to_string(start));
+      for (int value = start + 1;; ++value) {
         store->setInt("SaveRecor", value);
         store->setString("SaveNombreSave", "N" + std::to_string(value));
         if (write(pipeFds[1], &value, sizeof value) != sizeof value) _exit(3);
