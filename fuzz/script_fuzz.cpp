@@ -17,8 +17,10 @@
 
 namespace {
 
-// Ten seconds of game time for each input, whatever it asks for.
-constexpr long kFrameBudget = 600;
+// Ten minutes of game time for each input, whatever it asks for: enough for a game left to the
+// planes to reach its end, the name entry and the menus after it (a headless frame is a few
+// tens of microseconds, so an input that spends it all takes about a second).
+constexpr long kFrameBudget = 36000;
 
 [[noreturn]] void fault(const std::string& what) {
   std::fprintf(stderr, "script fuzz: %s\n", what.c_str());

@@ -1,7 +1,9 @@
-// Fuzz target: any bytes as the settings file. Opening must never fail or crash: a file SQLite
-// finds damaged is set aside for a fresh one, anything else runs on memory. Either way the
-// store works: a value set reads back, and after reopening the file it reads back again when
-// the store is on the file.
+// Fuzz target: any bytes as the settings file, with its WAL and shared-memory files beside it.
+// An input is the database, then optionally the marker and the "-wal" file, then the marker and
+// the "-shm" file (a plain database file is an input too). Opening must never fail or crash: a
+// file SQLite finds damaged is set aside for a fresh one, anything else runs on memory. Either
+// way the store works: values set one by one and as a group read back, and after reopening the
+// file they read back again when the store is on the file.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -13,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
@@ -36,6 +40,38 @@ const fs::path& folder() {
   return dir;
 }
 
+// Between the parts of an input.
+constexpr std::string_view kMarker = "\n--torreta-next-file--\n";
+
+void writeFile(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Writes the database and, when the input holds them, its "-wal" and "-shm" files.
+void writeFiles(const std::string& path, std::string_view input) {
+  const char* suffixes[] = {"", "-wal", "-shm"};
+  for (const char* suffix : suffixes) {
+    const std::size_t end = input.find(kMarker);
+    writeFile(path + suffix, input.substr(0, end));
+    if (end == std::string_view::npos) return;
+    input.remove_prefix(end + kMarker.size());
+  }
+}
+
+const std::vector<engine::SettingsStore::Entry>& group() {
+  using Entry = engine::SettingsStore::Entry;
+  static const std::vector<Entry> entries = {Entry::ofInt("AudOptionInicio", 1),
+                                             Entry::ofFloat("AudioTotal", 0.5f),
+                                             Entry::ofString("SaveURL", "x")};
+  return entries;
+}
+
+bool holdsWhatWasSet(const engine::SettingsStore& store) {
+  return store.getInt("SaveNivel") == 7 && store.getString("SaveNombreSave") == "ZETA" &&
+         store.getInt("AudOptionInicio") == 1 && store.getFloat("AudioTotal") == 0.5f &&
+         store.getString("SaveURL") == "x";
+}
+
 void empty(const fs::path& dir) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) fs::remove_all(entry.path(), ec);
@@ -55,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path& dir = folder();
   empty(dir);
   const std::string path = (dir / "settings.db").string();
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  writeFiles(path, std::string_view(reinterpret_cast<const char*>(data), size));
 
   engine::LogCapture quiet;
   bool onFile = false;
@@ -66,14 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : store->entries()) (void)store->getString(entry.key);
     store->setInt("SaveNivel", 7);
     store->setString("SaveNombreSave", "ZETA");
-    if (store->getInt("SaveNivel") != 7 || store->getString("SaveNombreSave") != "ZETA")
-      fault("a value set does not read back");
+    store->setAll(group());
+    if (!holdsWhatWasSet(*store)) fault("a value set does not read back");
     onFile = store->path() == path;
   }
   if (onFile) {
     auto again = engine::SettingsStore::open(path);
-    if (again->getInt("SaveNivel") != 7 || again->getString("SaveNombreSave") != "ZETA")
-      fault("a value set on the file is gone after reopening it");
+    if (!holdsWhatWasSet(*again)) fault("a value set on the file is gone after reopening it");
   }
   return 0;
 }

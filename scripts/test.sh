@@ -59,7 +59,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     echo "Fuzzing the $target target for ${fuzz_seconds}s"
     case $target in
       script) extra=(-dict=fuzz/script.dict -max_len=1024) ;;
-      store) extra=(-max_len=16384) ;;
+      store) extra=(-max_len=65536) ;;  # a database with its WAL and shared-memory files
     esac
     "$fuzz_build/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
       -artifact_prefix="$work/" "${extra[@]}" "$work/$target" 2>"$work/$target.log" ||
