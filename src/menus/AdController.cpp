@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -57,11 +58,11 @@ void AdController::HandleInitCompleteAction() {
 void AdController::onUpdate() {
   showFrameRate();
 
-  if (settings().getInt(keys::kPublicidad) == kRequested) {
+  if (stored::readOrReset(settings(), stored::kPublicidad) == kRequested) {
     settings().setInt(keys::kPublicidad, kShown);
     ShowInterstitialAd();
   }
-  if (settings().getInt(keys::kPublicidad) == kActed) {
+  if (stored::readOrReset(settings(), stored::kPublicidad) == kActed) {
     settings().setInt(keys::kPublicidad, kIdle);
     RequestAndLoadInterstitialAd();
   }

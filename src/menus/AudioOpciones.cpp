@@ -4,6 +4,7 @@
 
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -21,7 +22,7 @@ void setVolumeIfPresent(const Ref<engine::AudioSource>& source, float volume) {
 
 // The sound switch of the controls options silences everything, whatever the volume.
 float audible(engine::SettingsStore& store, float masterVolume) {
-  return store.getInt(keys::kSaveAudio) == 1 ? 0.0f : masterVolume;
+  return stored::read(store, stored::kAudio) == 1 ? 0.0f : masterVolume;
 }
 
 void setTextIfPresent(const Ref<engine::Text>& label, const char* text) {

@@ -7,6 +7,7 @@
 #include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
+#include "menus/StoredValues.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
@@ -96,14 +97,14 @@ void ControlMenu::onStart() {
   if (sliderSpeed && sliderSpeedCanon)
     engine::logInfo(std::to_string(sliderSpeed->value()) + " " + std::to_string(sliderSpeedCanon->value()));
 
-  showScheme(settings().getInt(keys::kSaveMando));
-  showSound(settings().getInt(keys::kSaveAudio));
+  showScheme(stored::readOrReset(settings(), stored::kMando));
+  showSound(stored::readOrReset(settings(), stored::kAudio));
   // A fresh install has no inversion stored: settle it at 1 on this first visit, so that the
   // panel, the turret and the tilt all read the same valid sign from now on.
   const int guardada = settings().getInt(keys::kSaveInvert);
   if (guardada != 1 && guardada != -1) settings().setInt(keys::kSaveInvert, storedInversion(settings()));
   showInversion(storedInversion(settings()));
-  setShown(sliderPadre, settings().getInt(keys::kSaveBtnJois) == 0);
+  setShown(sliderPadre, stored::readOrReset(settings(), stored::kBtnJois) == 0);
   if (panelOpciones) paginaAbierta_ = panelOpciones->localPosition();
   showPage(false);
 }
@@ -154,11 +155,11 @@ void ControlMenu::click() {
 }
 
 void ControlMenu::clickIfSoundOn() {
-  if (settings().getInt(keys::kSaveAudio) == 0) click();
+  if (stored::readOrReset(settings(), stored::kAudio) == 0) click();
 }
 
 void ControlMenu::SelecMando() {
-  const int mando = settings().getInt(keys::kSaveMando);
+  const int mando = stored::readOrReset(settings(), stored::kMando);
   if (mando == 0 || mando == 1) {
     settings().setInt(keys::kSaveMando, 1 - mando);
     showScheme(1 - mando);
@@ -167,7 +168,7 @@ void ControlMenu::SelecMando() {
 }
 
 void ControlMenu::SelecAudio() {
-  const int sonido = settings().getInt(keys::kSaveAudio);
+  const int sonido = stored::readOrReset(settings(), stored::kAudio);
   if (sonido == 1) {
     settings().setInt(keys::kSaveAudio, 0);
     showSound(0);
@@ -188,7 +189,7 @@ void ControlMenu::SelecInvertir() {
 }
 
 void ControlMenu::BtnJoistickSpeed() {
-  const int oculto = settings().getInt(keys::kSaveBtnJois);
+  const int oculto = stored::readOrReset(settings(), stored::kBtnJois);
   if (oculto == 0) {
     settings().setInt(keys::kSaveBtnJois, 1);
     setShown(sliderPadre, false);

@@ -8,6 +8,7 @@
 #include "game/Language.h"
 #include "menus/ControlMenu.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Widgets.h"
@@ -109,7 +110,7 @@ void buildInversionSwitch(engine::Scene& scene, SceneObject& page, ControlMenu& 
   const Ref<ControlMenu> m = &menu;
   addButtonComponent(flecha, {70, 70}).onClick = [base, m] {
     base();
-    if (m && Movimiento::instancia && m->settings().getInt(keys::kSaveMando) != 0)
+    if (m && Movimiento::instancia && stored::readOrReset(m->settings(), stored::kMando) != 0)
       Movimiento::instancia->MandoInicio();
   };
   menu.inver1 = &addImage(place(scene, page, "ImgInvertir1", {x - 40, kSwitchRow + 62}), {26, 26},

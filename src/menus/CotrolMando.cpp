@@ -3,6 +3,7 @@
 #include "game/SceneContract.h"
 #include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,13 +30,13 @@ void CotrolMando::onAwake() {
 }
 
 void CotrolMando::onStart() {
-  engine::logInfo("SaveAudio " + std::to_string(settings().getInt(keys::kSaveAudio)));
+  engine::logInfo("SaveAudio " + std::to_string(stored::readOrReset(settings(), stored::kAudio)));
   startSequence(Inicio());
 }
 
 engine::Sequence CotrolMando::Inicio() {
   co_await engine::wait(1.0f);
-  showScheme(settings().getInt(keys::kSaveMando));
+  showScheme(stored::readOrReset(settings(), stored::kMando));
   if (engine().activeSceneName() == kScenePractice && btnReinicio) btnReinicio->interactable = false;
 }
 
@@ -47,17 +48,17 @@ void CotrolMando::showScheme(int mando) {
 }
 
 void CotrolMando::SelecMando() {
-  const int mando = settings().getInt(keys::kSaveMando);
+  const int mando = stored::readOrReset(settings(), stored::kMando);
   if (mando == 0 || mando == 1) {
     settings().setInt(keys::kSaveMando, 1 - mando);
     showScheme(1 - mando);
   }
-  if (settings().getInt(keys::kSaveAudio) == 0 && audioSource) audioSource->play();
+  if (stored::readOrReset(settings(), stored::kAudio) == 0 && audioSource) audioSource->play();
 }
 
 void CotrolMando::SelecAudio() {
   engine::logInfo("Audio");
-  const int sonido = settings().getInt(keys::kSaveAudio);
+  const int sonido = stored::readOrReset(settings(), stored::kAudio);
   if (sonido == 1) {
     settings().setInt(keys::kSaveAudio, 0);
     setSprite(luces_2, lucesSprite_2);

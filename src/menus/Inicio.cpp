@@ -74,7 +74,7 @@ void Inicio::RegresaDePublicidad() {
 }
 
 void Inicio::Accionar(Accion accion) {
-  const int estado = settings().getInt(keys::kPublicidad);
+  const int estado = stored::readOrReset(settings(), stored::kPublicidad);
   if (estado == kShown) {
     if (accion == Accion::ContinueGame) settings().setInt(keys::kSaveContinua, 1);
     AvionDestrulle();

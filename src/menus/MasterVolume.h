@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "menus/SettingsKeys.h"
+#include "menus/StoredValues.h"
 #include "platform/store/SettingsStore.h"
 
 namespace torreta {
 
 inline float audibleMasterVolume(const engine::SettingsStore& store) {
-  if (store.getInt(keys::kSaveAudio) != 0) return 0.0f;
+  if (stored::read(store, stored::kAudio) != 0) return 0.0f;
   const float volume = store.getFloat(keys::kAudioTotal);
   if (volume == 0.0f && store.getInt(keys::kAudOptionInicio) == 0) {
     for (const auto& [key, value] : keys::kFirstRunVolumes)

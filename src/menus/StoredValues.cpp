@@ -52,6 +52,26 @@ bool isKeyboardName(std::string_view rest) {
   return rest.empty() && characters <= kMaxNameCharacters;
 }
 
+int readOrReset(engine::SettingsStore& settings, const IntSetting& setting) {
+  const int value = read(settings, setting);
+  if (value != settings.getInt(setting.key)) settings.setInt(setting.key, value);
+  return value;
+}
+
+engine::Vec3 tiltRest(const engine::SettingsStore& settings) {
+  const engine::Vec3 rest{settings.getFloat(keys::kSaveInitAxisX), settings.getFloat(keys::kSaveInitAxisY),
+                          settings.getFloat(keys::kSaveInitAxisZ)};
+  for (const float axis : {rest.x, rest.y, rest.z}) {
+    if (std::isfinite(axis) && std::fabs(axis) <= kMaxRestAxis) continue;
+    std::ostringstream text;
+    text << "settings: the tilt at rest holds " << rest.x << ", " << rest.y << ", " << rest.z
+         << ", which no device reads at rest; using no calibration";
+    engine::logWarning(text.str());
+    return {0, 0, 0};
+  }
+  return rest;
+}
+
 std::string recordName(const engine::SettingsStore& settings) {
   const std::string name = settings.getString(keys::kSaveNombreSave);
   if (isKeyboardName(name)) return name;

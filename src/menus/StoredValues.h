@@ -10,6 +10,7 @@
 
 #include "game/GameRules.h"
 #include "menus/SettingsKeys.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class SettingsStore;
@@ -44,11 +45,23 @@ inline constexpr IntSetting kRecor{keys::kSaveRecor, 0, 2147483647, 0};
 inline constexpr IntSetting kAnimNumero{keys::kSaveAnimNumero, 0, 2, 0};
 inline constexpr IntSetting kMando{keys::kSaveMando, 0, 1, 0};
 inline constexpr IntSetting kAudio{keys::kSaveAudio, 0, 1, 0};
+inline constexpr IntSetting kBtnJois{keys::kSaveBtnJois, 0, 1, 0};
+// The advertising handshake: idle, requested, shown, acted on.
+inline constexpr IntSetting kPublicidad{keys::kPublicidad, 0, 3, 0};
+// The tilt at rest, in g: a device lies still under one g, so a reading beyond two is no rest.
+inline constexpr float kMaxRestAxis = 2;
 inline constexpr FloatSetting kSpeedBtn{keys::kSaveSpeedBtn, 0, 1, 0.5f};
 inline constexpr FloatSetting kSpeedBtnCanon{keys::kSaveSpeedBtnCanon, 0, 1, 0.5f};
 
 int read(const engine::SettingsStore& settings, const IntSetting& setting);
 float read(const engine::SettingsStore& settings, const FloatSetting& setting);
+// For the switches and the handshake, which several components read and toggle: the value
+// through its range, and a value out of it is put back to the first-run value in the store,
+// with one warning, so that every component from then on reads and toggles the same value.
+int readOrReset(engine::SettingsStore& settings, const IntSetting& setting);
+// The tilt the player calibrated as rest; (0, 0, 0), as never calibrated, when any axis is not
+// finite or beyond kMaxRestAxis.
+engine::Vec3 tiltRest(const engine::SettingsStore& settings);
 // The record holder's name: at most kMaxNameCharacters keys of the name keyboard ("A".."Z",
 // "Ñ", "0".."9"), else "".
 std::string recordName(const engine::SettingsStore& settings);

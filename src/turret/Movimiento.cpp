@@ -10,6 +10,7 @@
 #include "game/SceneContract.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
+#include "menus/StoredValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/AppServices.h"
@@ -62,8 +63,7 @@ void Movimiento::onStart() {
   instancia = this;
   moviTorreta = false;
   dir = {0, 0, 0};
-  initAxis = {settings().getFloat(keys::kSaveInitAxisX), settings().getFloat(keys::kSaveInitAxisY),
-              settings().getFloat(keys::kSaveInitAxisZ)};
+  initAxis = stored::tiltRest(settings());
   joysticGo = &require(*this, names::kJostick);
   magnitudes = find(names::kMagnitudes.name);
   target = find(names::kTarget.name);
@@ -94,7 +94,7 @@ void Movimiento::useJoystick() {
 }
 
 void Movimiento::MandoInicio() {
-  if (settings().getInt(keys::kSaveMando) != 0) {
+  if (stored::readOrReset(settings(), stored::kMando) != 0) {
     useTilt(60);
     engine::logInfo("SaveInvert " + std::to_string(invertir));
   } else {
@@ -105,7 +105,7 @@ void Movimiento::MandoInicio() {
 
 void Movimiento::CambioMando() {
   engine::logInfo("CambioMando()");
-  if (settings().getInt(keys::kSaveMando) != 0) {
+  if (stored::readOrReset(settings(), stored::kMando) != 0) {
     useTilt(90);
     Calibrar();
   } else {
@@ -117,7 +117,7 @@ void Movimiento::CambioMando() {
 }
 
 void Movimiento::Calibrar() {
-  if (settings().getInt(keys::kSaveMando) != 1) return;
+  if (stored::readOrReset(settings(), stored::kMando) != 1) return;
   engine::logInfo("Calibrando");
   canon->setLocalEuler({0, 0, 0});
   initAxis = device().acceleration;

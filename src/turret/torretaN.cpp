@@ -72,7 +72,7 @@ void torretaN::onStart() {
 
   const engine::Vec3 panel = fondoPausa->localPosition();
   fondoPausa->setLocalPosition({rules::kPanelFueraX, panel.y, panel.z});
-  mandoGiro = stored::read(settings(), stored::kMando);
+  mandoGiro = stored::readOrReset(settings(), stored::kMando);
   audio().setMasterVolume(audibleMasterVolume(settings()));
   posiCanon = canon->localPosition();
 
@@ -146,7 +146,7 @@ void torretaN::joystickStep() {
   canon->rotate({-(knob.y * dt * kCannonDegreesPerSecond * speedBtn), 0, 0});
   radarUbicacion->rotate({0, 0, -giro});
   limitElevation();
-  if (settings().getInt(keys::kSaveAudio) != 0) return;
+  if (stored::readOrReset(settings(), stored::kAudio) != 0) return;
   aimingSounds(knob.x, knob.y);
 }
 

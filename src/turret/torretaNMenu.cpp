@@ -8,6 +8,7 @@
 #include "menus/MasterVolume.h"
 #include "menus/SettingsKeys.h"
 #include "menus/StoredInversion.h"
+#include "menus/StoredValues.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -68,8 +69,8 @@ void torretaN::BtnPause() {
 
 void torretaN::Atras() {
   PausaMenu();
-  mandoGiro = settings().getInt(keys::kSaveMando);
-  btnAudioOnOff = settings().getInt(keys::kSaveAudio) != 0 ? 0 : 1;
+  mandoGiro = stored::readOrReset(settings(), stored::kMando);
+  btnAudioOnOff = stored::readOrReset(settings(), stored::kAudio) != 0 ? 0 : 1;
   audio().setMasterVolume(audibleMasterVolume(settings()));
   playMenuClick();
   startSequence(RetardoAtras());
@@ -86,17 +87,17 @@ Sequence torretaN::RetardoAtras() {
 // new value by then.
 void torretaN::Audio() {
   audio().setMasterVolume(audibleMasterVolume(settings()));
-  btnAudioOnOff = settings().getInt(keys::kSaveAudio);
+  btnAudioOnOff = stored::readOrReset(settings(), stored::kAudio);
   startSequence(RetardoAtras());
 }
 
 void torretaN::SelecMando() {
-  mandoGiro = settings().getInt(keys::kSaveMando);
+  mandoGiro = stored::readOrReset(settings(), stored::kMando);
 }
 
 void torretaN::Invertir() {
   invertir = storedInversion(settings());
-  direccion = settings().getInt(keys::kSaveMando) != 0 ? invertir : -1;
+  direccion = stored::readOrReset(settings(), stored::kMando) != 0 ? invertir : -1;
 }
 
 // The tilt calibration itself belongs to the aiming component; this button has nothing to add.
@@ -118,7 +119,7 @@ void torretaN::BtnExit() {
 }
 
 void torretaN::ReinicioMenu() {
-  const int estado = settings().getInt(keys::kPublicidad);
+  const int estado = stored::readOrReset(settings(), stored::kPublicidad);
   if (estado == kShown) {
     // The level goes on in this scene, so the frames are put away here: this button's, and start
     // again's where that was the press that asked for the advertisement.
@@ -135,7 +136,7 @@ void torretaN::ReinicioMenu() {
 }
 
 void torretaN::Reinicio() {
-  const int estado = settings().getInt(keys::kPublicidad);
+  const int estado = stored::readOrReset(settings(), stored::kPublicidad);
   if (estado == kShown) {
     setFrame(marco, kMarcoReinicio, false);
     scrComun->fondoFin->setActive(true);
