@@ -34,10 +34,7 @@ void setTextIfPresent(const Ref<engine::Text>& label, const char* text) {
 void AudioOpciones::onStart() {
   Idioma();
   audMi = object().get<engine::AudioSource>();
-  if (settings().getInt(keys::kAudOptionInicio) == 0) {
-    settings().setInt(keys::kAudOptionInicio, 1);
-    for (const auto& [key, value] : keys::kFirstRunVolumes) settings().setFloat(key, value);
-  }
+  if (!stored::audioOptionsOpened(settings())) stored::writeFirstRunVolumes(settings(), true);
   loadSliders();
   // The scenes with the turret have sounds of their own to bring in line with the store.
   const std::string& escena = scene().name();

@@ -31,8 +31,7 @@ constexpr float kLoadDelay = 5;          // seconds from the plane's break-up to
 
 void Inicio::onStart() {
   // While the audio options have never been opened; the marker itself is left alone.
-  if (settings().getInt(keys::kAudOptionInicio) == 0)
-    for (const auto& [key, volume] : keys::kFirstRunVolumes) settings().setFloat(key, volume);
+  if (!stored::audioOptionsOpened(settings())) stored::writeFirstRunVolumes(settings(), false);
   audio().setMasterVolume(audibleMasterVolume(settings()));
   if (auto* motor = avion->get<engine::AudioSource>())
     motor->setVolume(settings().getFloat(keys::kAudioAvionMotor));

@@ -17,7 +17,7 @@ namespace torreta {
 inline float audibleMasterVolume(const engine::SettingsStore& store) {
   if (stored::read(store, stored::kAudio) != 0) return 0.0f;
   const float volume = store.getFloat(keys::kAudioTotal);
-  if (volume == 0.0f && store.getInt(keys::kAudOptionInicio) == 0) {
+  if (volume == 0.0f && !stored::audioOptionsOpened(store)) {
     for (const auto& [key, value] : keys::kFirstRunVolumes)
       if (std::string_view(key) == keys::kAudioTotal) return value;
   }

@@ -1,8 +1,10 @@
 #include "menus/StoredValues.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
@@ -27,7 +29,53 @@ std::size_t keyboardCharacter(std::string_view text) {
   return text.starts_with("Ñ") ? std::string_view("Ñ").size() : 0;
 }
 
+bool isStored(const engine::SettingsStore& settings, std::string_view key, engine::SettingsStore::Kind kind) {
+  for (const auto& entry : settings.entries())
+    if (entry.key == key) return entry.kind == kind;
+  return false;
+}
+
+// A marker is whole when every key of its group is stored; a marker over a part of its group
+// counts as absent.
+bool groupWhole(const engine::SettingsStore& settings, bool markerSet, const char* marker,
+                std::initializer_list<const char*> group) {
+  if (!markerSet) return false;
+  for (const char* key : group) {
+    if (isStored(settings, key, engine::SettingsStore::Kind::Float)) continue;
+    engine::logWarning(std::string("settings: \"") + marker + "\" is set but \"" + key +
+                       "\" of its group is missing; writing the group's first-run values again");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool audioOptionsOpened(const engine::SettingsStore& settings) {
+  return groupWhole(settings, settings.getInt(keys::kAudOptionInicio) != 0, keys::kAudOptionInicio,
+                    {keys::kAudioTorreta, keys::kAudioCanon, keys::kAudioBalaCanon, keys::kAudioBalaEnemigo,
+                     keys::kAudioTorreImpacto, keys::kAudioTorreExplota, keys::kAudioBombaCae,
+                     keys::kAudioAvionMotor, keys::kAudioTotal, keys::kAudioRadar});
+}
+
+bool joystickSpeedsSet(const engine::SettingsStore& settings) {
+  return groupWhole(settings, settings.getFloat(keys::kSaveSpeedJoiInicio) != 0.0f, keys::kSaveSpeedJoiInicio,
+                    {keys::kSaveSpeedBtn, keys::kSaveSpeedBtnCanon});
+}
+
+void writeFirstRunVolumes(engine::SettingsStore& settings, bool withMarker) {
+  std::vector<engine::SettingsStore::Entry> group;
+  if (withMarker) group.push_back(engine::SettingsStore::Entry::ofInt(keys::kAudOptionInicio, 1));
+  for (const auto& [key, value] : keys::kFirstRunVolumes)
+    group.push_back(engine::SettingsStore::Entry::ofFloat(key, value));
+  settings.setFirstRun(group);
+}
+
+void writeFirstRunSpeeds(engine::SettingsStore& settings) {
+  settings.setFirstRun({engine::SettingsStore::Entry::ofFloat(keys::kSaveSpeedJoiInicio, 1.0f),
+                        engine::SettingsStore::Entry::ofFloat(keys::kSaveSpeedBtn, 0.5f),
+                        engine::SettingsStore::Entry::ofFloat(keys::kSaveSpeedBtnCanon, 0.5f)});
+}
 
 int read(const engine::SettingsStore& settings, const IntSetting& setting) {
   const int value = settings.getInt(setting.key);

@@ -55,6 +55,16 @@ inline constexpr FloatSetting kSpeedBtnCanon{keys::kSaveSpeedBtnCanon, 0, 1, 0.5
 
 int read(const engine::SettingsStore& settings, const IntSetting& setting);
 float read(const engine::SettingsStore& settings, const FloatSetting& setting);
+// Whether the audio options' first-run group is whole: "AudOptionInicio" set and every volume
+// of kFirstRunVolumes stored. A marker over an incomplete group (a kill between two sets of an
+// older build) counts as absent, with a warning, so that the group is written again.
+bool audioOptionsOpened(const engine::SettingsStore& settings);
+// The same for the joystick speeds: "SaveSpeedJoiInicio" set and both speeds stored.
+bool joystickSpeedsSet(const engine::SettingsStore& settings);
+// The first-run groups, each written in one transaction with its marker.
+void writeFirstRunVolumes(engine::SettingsStore& settings, bool withMarker);
+void writeFirstRunSpeeds(engine::SettingsStore& settings);
+
 // For the switches and the handshake, which several components read and toggle: the value
 // through its range, and a value out of it is put back to the first-run value in the store,
 // with one warning, so that every component from then on reads and toggles the same value.

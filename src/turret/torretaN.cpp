@@ -44,11 +44,7 @@ Ref<torretaN> torretaN::instancia;
 void torretaN::onAwake() {
   instancia = this;
   moviTorreta = false;
-  if (settings().getFloat(keys::kSaveSpeedJoiInicio) == 0.0f) {
-    settings().setFloat(keys::kSaveSpeedJoiInicio, 1.0f);
-    settings().setFloat(keys::kSaveSpeedBtn, 0.5f);
-    settings().setFloat(keys::kSaveSpeedBtnCanon, 0.5f);
-  }
+  if (!stored::joystickSpeedsSet(settings())) stored::writeFirstRunSpeeds(settings());
   if (!audioSource) audioSource = object().get<engine::AudioSource>();
   if (!animator) animator = object().get<engine::Animator>();
   if (!canonAudio && canon) canonAudio = canon->get<engine::AudioSource>();
@@ -56,8 +52,8 @@ void torretaN::onAwake() {
 
 void torretaN::onStart() {
   if (settings().getInt(keys::kAudOptionInicio) == 0) {
-    settings().setFloat(keys::kAudioTorreta, 0.2f);
-    settings().setFloat(keys::kAudioCanon, 0.15f);
+    settings().setFirstRun({engine::SettingsStore::Entry::ofFloat(keys::kAudioTorreta, 0.2f),
+                            engine::SettingsStore::Entry::ofFloat(keys::kAudioCanon, 0.15f)});
   }
   AudCargarVolumen();
 

@@ -118,4 +118,37 @@ TEST(BadStoredValues, ATiltRestNoDeviceReadsAimsAsNeverCalibrated) {
   }
 }
 
+// A store an older build left with a first-run marker but only part of its group (killed
+// between two sets): the marker counts as absent, the group is written again, with a warning.
+TEST(BadStoredValues, AFirstRunMarkerOverAnIncompleteGroupIsRepairedAtTheNextStart) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    const char* scene;
+    const char* key;  // a key of the group that was missing
+    double value;     // its first-run value
+  };
+  std::vector<std::string> nineVolumes = {row("AudOptionInicio", "0", "1")};
+  for (const char* key :
+       {"AudioTorreta", "AudioCanon", "AudioBalaCanon", "AudioBalaEnemigo", "AudioTorreImpacto",
+        "AudioTorreExplota", "AudioBombaCae", "AudioAvionMotor", "AudioRadar"})
+    nineVolumes.push_back(row(key, "1", "0.3"));
+  const Case cases[] = {
+      {"the audio marker without the master volume", nineVolumes, "inicio", "AudioTotal", 0.5},
+      {"the speed marker without the cannon's speed",
+       {row("SaveSpeedJoiInicio", "1", "1.0"), row("SaveSpeedBtn", "1", "0.7")},
+       "juego",
+       "SaveSpeedBtnCanon",
+       0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto dumps = play(c.rows, std::string("scene ") + c.scene + "\nframes 2\ndump\n", true);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<float>(dumps[0].at("settings").at(c.key).number),
+                    static_cast<float>(c.value));
+    EXPECT_FLOAT_EQ(static_cast<float>(dumps[0].at("master").number), 0.5f) << "the game plays silent";
+  }
+}
+
 }  // namespace
