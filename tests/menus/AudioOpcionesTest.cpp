@@ -106,9 +106,12 @@ TEST(AudioOpciones, FirstOpeningWritesTheMarkerAndTheTenVolumesAndShowsThem) {
 TEST(AudioOpciones, LaterOpeningsShowTheStoredVolumesAndWriteNoDefaults) {
   Panel p;
   auto& store = p.engine().settings();
+  // A whole group, as the first opening writes it (a marker over part of it is repaired).
   store.setInt(keys::kAudOptionInicio, 1);
+  for (const auto& [key, value] : keys::kFirstRunVolumes) store.setFloat(key, value);
   store.setFloat(keys::kAudioCanon, 0.7f);
   store.setFloat(keys::kAudioTotal, 0.9f);
+  store.setFloat(keys::kAudioTorreta, 0.0f);
   p.build("inicio");
   p.open();
   EXPECT_FLOAT_EQ(p.slider("SliAudCanon").value(), 0.7f);
