@@ -81,7 +81,12 @@ void buildRows(engine::Scene& scene, SceneObject& card, SalonFama& salon) {
 
 }  // namespace
 
+void SalonFama::onStart() {
+  if (marco) marco->setEnabled(engine().hallOfFame().newPlace() >= 0);
+}
+
 void SalonFama::Abrir() {
+  if (marco) marco->setEnabled(false);
   const std::vector<hall::Entry> rows = hall::read(engine());
   for (std::size_t i = 0; i < filas.size(); ++i) {
     const bool filled = i < rows.size();
@@ -129,8 +134,12 @@ SalonFama& buildSalonFama(engine::Scene& scene) {
   // The button goes on the menu's own canvas, so it is switched off with the others once an
   // action has started.
   if (SceneObject* menu = scene.find(menuNames::kCanvasMenu)) {
-    auto& open =
-        ui::addButton(scene, *menu, salonNames::kBtnSalonFama, {-330, -262}, {400, 70}, kTitulo.in(scene));
+    constexpr Vec2 kAt{-330, -262};
+    auto& frame =
+        ui::addImage(ui::place(scene, *menu, salonNames::kMarco, kAt), {424, 94}, kGold, "roundedSquare");
+    frame.setEnabled(false);
+    salon.marco = &frame;
+    auto& open = ui::addButton(scene, *menu, salonNames::kBtnSalonFama, kAt, {400, 70}, kTitulo.in(scene));
     open.onClick = [&salon] { salon.Abrir(); };
     open.object().add<engine::UnlistedLabels>();
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's hall of fame: the HALL OF FAME button under the action buttons (it opens at
 // once, with no advertisement) and the panel of the ten best games it opens, each row with
-// its place, name, points, level and date, the game that entered last highlighted. The
+// its place, name, points, level and date, the game that entered last highlighted. After a game
+// that entered, the button wears a gold frame until the hall is opened. The
 // panel's labels are left out of a scenario dump's texts (the `hall` script command reads the
 // hall itself).
 
@@ -21,6 +22,7 @@ inline constexpr const char* kPanelSalonFama = "PanelSalonFama";
 inline constexpr const char* kBtnCerrarSalonFama = "BtnCerrarSalonFama";
 inline constexpr const char* kResalte = "SalonResalte";
 inline constexpr const char* kVacio = "SalonVacio";
+inline constexpr const char* kMarco = "MarcoSalonFama";
 }  // namespace salonNames
 
 class SalonFama : public engine::Component {
@@ -32,7 +34,10 @@ class SalonFama : public engine::Component {
   std::vector<Fila> filas;
   engine::Ref<engine::Image> resalte;
   engine::Ref<engine::SceneObject> vacio;
+  engine::Ref<engine::Image>
+      marco;  // the button's gold frame: a game has entered since the hall was last opened
 
+  void onStart() override;
   // Fills the rows from the hall as stored now and shows the panel.
   void Abrir();
   void Cerrar();

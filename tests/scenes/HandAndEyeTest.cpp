@@ -133,6 +133,16 @@ TEST(HandAndEye, EachOptionAppliesAtOnceFromThePageInBothScenes) {
     EXPECT_TRUE(game.flashesLight());
     game.click("BtnAtrasManoVista");
     EXPECT_FALSE(game.find("FondoManoVista").activeInHierarchy());
+
+    // Closing the controls page closes its second page with it.
+    game.click("BtnManoVista");
+    game.click("BtnOptions");
+    game.frames(1);
+    EXPECT_FALSE(game.find("FondoManoVista").activeInHierarchy());
+    game.click("BtnOptions");
+    game.frames(1);
+    EXPECT_FALSE(game.find("FondoManoVista").activeInHierarchy())
+        << "it stays closed when the page opens again";
   }
 }
 
