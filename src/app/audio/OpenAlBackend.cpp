@@ -1,13 +1,12 @@
 #include "app/audio/OpenAlBackend.h"
 
-#ifdef __EMSCRIPTEN__
-// The browser's OpenAL (on Web Audio) has no extension header; ALC_EXT_disconnect's constant.
 #include <AL/alc.h>
-#ifndef ALC_CONNECTED
-#define ALC_CONNECTED 0x313
-#endif
-#else
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
+#ifndef ALC_CONNECTED
+// The browser's OpenAL (on Web Audio) has no extension header; ALC_EXT_disconnect's constant.
+#define ALC_CONNECTED 0x313
 #endif
 
 #include <algorithm>

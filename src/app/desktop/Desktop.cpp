@@ -21,8 +21,17 @@
 #include "platform/core/Log.h"
 #include "scenes/Scenes.h"
 
+// The browser calls each frame itself, at its own pace (app/web/BrowserLoop.h); the desktop's
+// own loop holds the frame rate.
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserLoop.h"
+namespace torreta {
+constexpr bool kPacedByBrowser = true;
+}
+#else
+namespace torreta {
+constexpr bool kPacedByBrowser = false;
+}
 #endif
 
 namespace torreta {
@@ -32,11 +41,6 @@ using frontend::Window;
 
 constexpr float kMaxFrameTime = 0.1f;  // a longer hitch is played as 0.1 s, not skipped over
 constexpr float kCaptureFrameTime = 1.0f / 60.0f;
-#ifdef __EMSCRIPTEN__
-constexpr bool kPacedByBrowser = true;
-#else
-constexpr bool kPacedByBrowser = false;
-#endif
 // Reading GL's errors waits for the GPU, so a release build reads them once, after the first
 // frame; a debug build once a second besides.
 #ifdef NDEBUG

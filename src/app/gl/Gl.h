@@ -3,26 +3,26 @@
 // them directly; only features that OpenGL ES 3 also has are used, so the browser build runs
 // the same renderer on WebGL 2 (OpenGL ES 3.0) with its shaders' first line swapped.
 
+#include <vector>
+
+// Shaders are written as "#version 330 core"; GLSL ES 3.00 takes them with the ES header.
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
+namespace torreta::frontend {
+inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp float;\nprecision highp int;";
+inline constexpr bool kGlEs = true;
+}  // namespace torreta::frontend
 #else
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
-#endif
-
-#include <vector>
-
 namespace torreta::frontend {
-
-#ifdef __EMSCRIPTEN__
-// Shaders are written as "#version 330 core"; GLSL ES 3.00 takes them with this header.
-inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp float;\nprecision highp int;";
-inline constexpr bool kGlEs = true;
-#else
 inline constexpr const char* kGlslHeader = "#version 330 core";
 inline constexpr bool kGlEs = false;
+}  // namespace torreta::frontend
 #endif
+
+namespace torreta::frontend {
 
 // The blend between the frame's layers: colour over what is drawn by its alpha, alpha adding
 // up toward opaque. A renderer that blends otherwise sets this back when it is done (it never

@@ -28,9 +28,6 @@ void runFrame(void*) {
   live.frame();
 }
 
-// The page opens the address in a new tab (or, where the browser blocks a tab that no tap
-// opened, offers it as a link to tap); the page's script never runs the address.
-EM_JS(void, pageOpenUrl, (const char* url), { Module.torretaOpenUrl(UTF8ToString(url)); });
 EM_JS(void, pageStarted, (), { Module.torretaStarted(); });
 
 std::vector<std::string> splitNames(const char* names) {
@@ -46,7 +43,6 @@ std::vector<std::string> splitNames(const char* names) {
 
 void runInBrowser(std::function<void()> frame, engine::Engine& engine, const frontend::Window& window) {
   live = {std::move(frame), &engine, &window};
-  engine.app().setUrlOpener([](const std::string& url) { pageOpenUrl(url.c_str()); });
   pageStarted();
   emscripten_set_main_loop_arg(runFrame, nullptr, 0, false);
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "content/sounds/SoundRecipes.h"
+#include "platform/services/Platform.h"
 
 namespace torreta::sounds {
 namespace {
@@ -79,11 +80,9 @@ std::array<Slot, kRecipes.size()>& slots() {
 }
 
 void start(Sound sound, std::launch how) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // The browser build has no threads (and cannot catch the error a thread would raise): each
-  // clip is made when first asked for.
-  how = std::launch::deferred;
-#endif
+  // Without threads (the browser build, which cannot even catch the error a thread would
+  // raise) each clip is made when first asked for.
+  if (!engine::platform::hasWorkerThreads()) how = std::launch::deferred;
   Slot& slot = slots()[static_cast<std::size_t>(sound)];
   std::call_once(slot.started, [&] {
     try {

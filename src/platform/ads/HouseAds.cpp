@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/services/Platform.h"
 
 namespace engine::ads {
 
@@ -29,33 +30,8 @@ bool HouseAdNetwork::spanish() const {
   return engine_.app().systemLanguage() == "Spanish";
 }
 
-#ifndef __EMSCRIPTEN__
-namespace {
-
-// Work that has already been done, when no worker thread can be had.
-std::shared_future<void> doneNow(const std::function<void()>& work) {
-  work();
-  std::promise<void> done;
-  done.set_value();
-  return done.get_future().share();
-}
-
-}  // namespace
-#endif
-
 std::shared_future<void> HouseAdNetwork::background(std::function<void()> work) {
-#ifdef __EMSCRIPTEN__
-  // The browser build has no threads: the work runs on the main thread when the main loop
-  // waits for it at its next frame boundary, the moment a worker's would be waited for.
-  std::shared_future<void> done = std::async(std::launch::deferred, std::move(work)).share();
-#else
-  std::shared_future<void> done;
-  try {
-    done = std::async(std::launch::async, work).share();
-  } catch (const std::system_error&) {
-    done = doneNow(work);  // out of threads: do it here rather than lose the load
-  }
-#endif
+  std::shared_future<void> done = platform::startWork(std::move(work));
   engine_.mainLoop().expect(done);
   return done;
 }

@@ -1,29 +1,14 @@
 #include "platform/services/AppServices.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <map>
 
 #include "platform/core/Log.h"
-#include "platform/services/Spawn.h"
+#include "platform/services/Platform.h"
 
 namespace engine {
 
-namespace {
-void openWithXdgOpen(const std::string& url) {
-  if (spawnDetached({"xdg-open", url}) < 0) logWarning("openUrl: could not start xdg-open for " + url);
-}
-}  // namespace
-
-AppServices::AppServices() : opener_(openWithXdgOpen) {}
-
-std::string AppServices::localeFromEnvironment() {
-  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* v = std::getenv(var);
-    if (v && *v) return v;
-  }
-  return "";
-}
+AppServices::AppServices() : opener_([](const std::string& url) { platform::openInBrowser(url); }) {}
 
 std::string AppServices::languageFromLocale(std::string_view locale) {
   // ISO 639-1 codes as POSIX locales begin with them.
@@ -49,7 +34,7 @@ std::string AppServices::languageFromLocale(std::string_view locale) {
 
 std::string AppServices::systemLanguage() const {
   if (!override_.empty()) return override_;
-  return languageFromLocale(localeFromEnvironment());
+  return languageFromLocale(platform::systemLocale());
 }
 
 namespace {

@@ -13,18 +13,17 @@ class AppServices {
  public:
   AppServices();
 
-  // "Spanish", "English", "Portuguese", "French", ... from the override or the locale.
+  // "Spanish", "English", "Portuguese", "French", ... from the override or the system's locale
+  // (platform::systemLocale).
   std::string systemLanguage() const;
   void setLanguageOverride(std::string language) { override_ = std::move(language); }
   // The English name of a POSIX locale's language: "es_ES.UTF-8" -> "Spanish", "pt_BR" ->
   // "Portuguese"; "C", "POSIX", "" and codes it does not know -> "English".
   static std::string languageFromLocale(std::string_view locale);
-  // The locale from LC_ALL, LC_MESSAGES or LANG, the first that is set and not empty.
-  static std::string localeFromEnvironment();
 
-  // Opens an http(s) address in the desktop's browser (xdg-open, spawned without a shell and
-  // reaped in the background; see Spawn.h). Anything else is refused with a log line and
-  // false. Tests replace the opener.
+  // Opens an http(s) address in the system's browser (platform::openInBrowser: on a desktop
+  // xdg-open, spawned without a shell and reaped in the background, see Spawn.h; in a page a
+  // new tab). Anything else is refused with a log line and false. Tests replace the opener.
   bool openUrl(const std::string& url);
   void setUrlOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 // Runs argv[0] (looked up in PATH) with argv; returns the child's pid, or -1 when it could not
-// be started. The caller need not and must not wait for it.
+// be started (always, in a page). The caller need not and must not wait for it.
 pid_t spawnDetached(const std::vector<std::string>& argv);
 
 }  // namespace engine

@@ -1,22 +1,20 @@
-#include "platform/services/Spawn.h"
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/services/Platform.h"
+#include "platform/services/Spawn.h"
 
 extern char** environ;
 
 namespace engine {
 
 pid_t spawnDetached(const std::vector<std::string>& argv) {
-#ifdef __EMSCRIPTEN__
-  // A page starts no processes; the browser build opens web addresses through the page.
-  (void)argv;
-  return -1;
-#else
   if (argv.empty()) return -1;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -42,7 +40,28 @@ pid_t spawnDetached(const std::vector<std::string>& argv) {
     }
   }).detach();
   return pid;
-#endif
 }
+
+namespace platform {
+
+std::string systemLocale() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return v;
+  }
+  return "";
+}
+
+bool openInBrowser(const std::string& url) {
+  if (spawnDetached({"xdg-open", url}) >= 0) return true;
+  logWarning("openUrl: could not start xdg-open for " + url);
+  return false;
+}
+
+bool hasWorkerThreads() {
+  return true;
+}
+
+}  // namespace platform
 
 }  // namespace engine
