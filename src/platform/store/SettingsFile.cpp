@@ -82,8 +82,8 @@ std::string describe(sqlite3_stmt* stmt, int column) {
   }
 }
 
-// A row as the game writes it: kind 0 with a 32-bit integer, kind 1 with a number a float holds,
-// kind 2 with text. Anything else (a 64-bit integer, a decimal or a text in an integer key, an
+// A row as the game writes it: kind 0 with a 32-bit integer, kind 1 with a finite number a float
+// holds, kind 2 with text. Anything else (a 64-bit integer, a decimal or a text in an integer key, an
 // unknown kind) would read cut to fit or as something else, so it reads as never set.
 std::optional<Entry> entryOf(sqlite3_stmt* stmt, std::string key) {
   if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER) return std::nullopt;
@@ -102,7 +102,7 @@ std::optional<Entry> entryOf(sqlite3_stmt* stmt, std::string key) {
     case 1: {
       if (valueType != SQLITE_INTEGER && valueType != SQLITE_FLOAT) return std::nullopt;
       const double value = sqlite3_column_double(stmt, 2);
-      if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return std::nullopt;
+      if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
       e.kind = Kind::Float;
       e.floatValue = static_cast<float>(value);
       return e;

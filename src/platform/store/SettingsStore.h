@@ -2,9 +2,9 @@
 // The settings store: integers, floats and strings by key, kept in SQLite (WAL mode, one table
 // of key, kind and value). An absent key reads 0, 0.0 or "", and so does a stored value the
 // game could never have written (a 64-bit integer or a decimal in an integer key, a number
-// beyond a float), with a warning. A set is visible at once and survives the process being
-// killed right after it returns; a group set together reaches the file whole or not at all. A
-// file SQLite finds damaged, at open or at a later write, is moved aside (as
+// beyond a float or not finite), with a warning. A set is visible at once and survives the
+// process being killed right after it returns; a group set together reaches the file whole or
+// not at all. A file SQLite finds damaged, at open or at a later write, is moved aside (as
 // "<file>.corrupt-<date>-<time>") and a fresh file takes its place, holding what the store had,
 // with a log line saying so. A file that cannot be used for any other reason (locked, disk
 // full, no permission, read-only) is left as it is: the store lives in memory, says so once,

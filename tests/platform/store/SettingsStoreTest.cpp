@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/store/FileSettingsStore.h"
@@ -513,6 +512,8 @@ TEST(SettingsStore, StoredValuesTheGameNeverWritesReadAsNeverSet) {
       {"1", "0.25", true},
       {"1", "1", true},  // a whole number in a float key
       {"1", "1e300", false},
+      {"1", "9e999", false},  // SQLite's infinity
+      {"1", "-9e999", false},
       {"1", "-1e39", false},
       {"1", "'0.5'", false},
       {"2", "'ZETA'", true},
@@ -543,11 +544,6 @@ TEST(SettingsStore, StoredValuesTheGameNeverWritesReadAsNeverSet) {
     store.reset();
     EXPECT_EQ(SettingsStore::open(path)->getInt("Key"), 2);
   }
-  TempDir dir;
-  const std::string path = dir.file("settings.db");
-  SettingsStore::open(path)->setFloat("AudioTotal", 0.5f);
-  runSql(path, "UPDATE settings SET value = 9e999");  // SQLite's infinity: a float holds it
-  EXPECT_EQ(SettingsStore::open(path)->getFloat("AudioTotal"), std::numeric_limits<float>::infinity());
 }
 
 // A child sets a group of ten keys to a rising counter as fast as it can and is killed at a
