@@ -61,10 +61,16 @@ function launch() {
   return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
 }
 
+// Chromium's notice that a touch came while it could not wait for the page (it had already
+// sent the touch on as one that cannot be cancelled, as it does when software rendering keeps
+// the machine busy) and so ignored the page's cancel: the touch itself reached the game.
+const browserNotice = (text) => text.startsWith('Ignored attempt to cancel a touch');
+
 async function openGame(browser, device) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => pageErrors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && pageErrors.push(message.text()));
+  page.on('console', (message) => message.type() === 'error' && !browserNotice(message.text()) &&
+                                  pageErrors.push(message.text()));
   await page.emulate(device);
   await page.goto(address);
   await page.waitForFunction(() => window.torreta && window.torreta.ready, { timeout: 90_000 });
