@@ -6,7 +6,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "app/gl/SceneRenderer.h"
+#include "app/view/MarkSighting.h"
 #include "app/view/TargetPointer.h"
 #include "app/view/Terrain.h"
 #include "app/view/WorldLook.h"
@@ -104,13 +104,13 @@ TEST(Terrain, SceneryStandsOnTheLandClearOfTheTurret) {
 }
 
 TEST(Sighting, FarMarksAreHeldAtTheLeastSizeAndOutlinedNearOnesLeftAlone) {
-  using torreta::frontend::SceneRenderer;
-  const auto far = SceneRenderer::sighting(4, 800, 60, 720);
+  using torreta::frontend::markSighting;
+  const auto far = markSighting(4, 800, 60, 720);
   const float perPixel = 2 * 800 * std::tan(glm::radians(30.0f)) / 720;
   EXPECT_GT(far.scale, 1);
   EXPECT_NEAR(4 * far.scale / perPixel, 6, 0.01f) << "radius on screen, pixels";
   EXPECT_GT(far.outline, 0);
-  const auto near = SceneRenderer::sighting(4, 20, 60, 720);
+  const auto near = markSighting(4, 20, 60, 720);
   EXPECT_EQ(near.scale, 1);
   EXPECT_EQ(near.outline, 0);
 }

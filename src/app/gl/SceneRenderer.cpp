@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kMaxLights = 4;
 const engine::Vec3 kDefaultSun = glm::normalize(engine::Vec3(-0.4f, -0.8f, 0.45f));
-// A marked object spans at least this many pixels from its centre, and far ones are outlined
-// this many pixels wide until they are this big on screen.
-constexpr float kSmallestRadius = 6;
-constexpr float kOutlinePixels = 1.3f;
-constexpr float kOutlinedBelow = 45;
 constexpr float kCloudDrift = 0.0025f;  // texture widths per second
 
 engine::Vec3 rgb(const engine::Color& c) {
@@ -36,11 +31,6 @@ GlProgram build(const char* name, const char* vertex, const char* fragment, cons
                      shaders::variant(fragment, define).c_str());
   return GlProgram(name, shaders::variant(vertex, define, another).c_str(),
                    shaders::variant(fragment, define, another).c_str());
-}
-
-float smoothstep(float edge0, float edge1, float x) {
-  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
 }
 
 }  // namespace
@@ -78,17 +68,6 @@ SceneRenderer::SceneRenderer()
       texturedSky_(build("textured sky", shaders::kSkyVertex, shaders::kSkyFragment, "TEXTURED")),
       world_(std::make_unique<WorldRenderer>(cache_)) {
   landMaterial_.shine = 0;
-}
-
-SceneRenderer::Sighting SceneRenderer::sighting(float radius, float distance, float fieldOfView, int height) {
-  Sighting s;
-  if (distance <= 1e-3f || height <= 0 || radius <= 0) return s;
-  const float perPixel = 2 * distance * std::tan(glm::radians(fieldOfView) / 2) / static_cast<float>(height);
-  const float pixels = radius / perPixel;
-  s.scale = std::max(1.0f, kSmallestRadius / pixels);
-  s.outline =
-      kOutlinePixels * perPixel * (1 - smoothstep(kOutlinedBelow * 0.6f, kOutlinedBelow, pixels * s.scale));
-  return s;
 }
 
 FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
@@ -147,8 +126,8 @@ FrameStats SceneRenderer::draw(const SceneView& view, int width, int height) {
 void SceneRenderer::sightMarks(const SceneView& view, int height) {
   sightings_.clear();
   for (const ViewMark& mark : view.marks)
-    sightings_.push_back(sighting(mark.radius, glm::length(mark.position - view.camera.position),
-                                  view.camera.fieldOfView, height));
+    sightings_.push_back(markSighting(mark.radius, glm::length(mark.position - view.camera.position),
+                                      view.camera.fieldOfView, height));
 }
 
 void SceneRenderer::sortRenderers(const SceneView& view) {
@@ -210,7 +189,7 @@ void SceneRenderer::drawOutlines(FrameStats& stats) {
       glCullFace(GL_FRONT);
       any = true;
     }
-    const Sighting& sight = sightings_[static_cast<std::size_t>(s.mark)];
+    const MarkSighting& sight = sightings_[static_cast<std::size_t>(s.mark)];
     const engine::Vec3 centre = markCentres_[static_cast<std::size_t>(s.mark)];
     const engine::Mat4 model = glm::translate(engine::Mat4(1), centre) *
                                glm::scale(engine::Mat4(1), engine::Vec3(sight.scale)) *

@@ -11,6 +11,7 @@
 #include "app/gl/GpuCache.h"
 #include "app/gl/ParticleRenderer.h"
 #include "app/gl/WorldRenderer.h"
+#include "app/view/MarkSighting.h"
 #include "app/view/SceneView.h"
 #include "app/view/WorldLook.h"
 
@@ -31,14 +32,6 @@ class SceneRenderer {
   // The look of the world in the last frame drawn.
   const WorldLook& look() const { return look_; }
   GpuCache& cache() { return cache_; }
-
-  // How far a marked object's meshes are scaled up about its centre so that it spans at least
-  // the smallest size on screen, and how wide (scene units) its outline is; 0 when near.
-  struct Sighting {
-    float scale = 1;
-    float outline = 0;
-  };
-  static Sighting sighting(float radius, float distance, float fieldOfView, int height);
 
  private:
   struct MeshProgram {
@@ -87,7 +80,7 @@ class SceneRenderer {
   std::vector<Sorted> opaque_;
   std::vector<Sorted> transparent_;
   std::vector<const engine::MeshRenderer*> glowing_;
-  std::vector<Sighting> sightings_;  // parallel to the view's marks
+  std::vector<MarkSighting> sightings_;  // parallel to the view's marks
   std::vector<engine::Vec3> markCentres_;
   engine::Mat4 viewProjection_{1};
   engine::Vec3 horizon_{0.8f, 0.85f, 0.9f};
