@@ -44,7 +44,7 @@ libraries() {  # libraries FOLDERS FORBIDDEN_LIBRARIES WHY
     status=1
   fi
 }
-libraries "src/platform src/content src/scenes src/app/headless $(for d in game turret enemies menus practice base bot; do [ -d src/$d ] && echo src/$d; done)" \
+libraries "src/app/headless $(for d in src/*/; do [ "$d" != src/app/ ] && echo "${d%/}"; done)" \
   "sdl gl audio imgui" "only the front end talks to SDL, OpenGL, OpenAL and ImGui"
 libraries src/app/view "sdl gl audio imgui" "app/view is the look of a frame only: no SDL, OpenGL, OpenAL or ImGui"
 libraries src/app/imgui "sdl gl audio" "app/imgui paints on ImGui's lists: no SDL, OpenGL or OpenAL"
