@@ -9,6 +9,7 @@
 #include "game/SceneContract.h"
 #include "menus/Inicio.h"
 #include "menus/MainMenu.h"
+#include "menus/SalonFama.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -146,6 +147,7 @@ bool MenuIdleWatch::menuAtRest() const {
   if (!menu || menu->selecJuego != 0 || !menu->canvasMenu || !menu->canvasMenu->isActiveAndEnabled())
     return false;
   if (showing(s, menuNames::kPanelPrivacidad) || showing(s, menuNames::kInvitacion)) return false;
+  if (showing(s, salonNames::kPanelSalonFama)) return false;
   if (showing(s, "AnuncioCasa")) return false;
   for (const auto& frame : menu->marco)
     if (frame && frame->isActiveAndEnabled()) return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's attract mode: after 30 s on a menu left alone (no press, key or pad; no
-// one-time panel, advertisement or started action showing) a demo game of "juego" plays with
+// one-time panel, hall of fame, advertisement or started action showing) a demo game of "juego" plays with
 // the bot at the controls behind a "DEMO - tap to play" caption. Any input ends it and the menu
 // comes back as it was. A demo writes nothing to the player's store: it plays on a copy in
 // memory (and an empty hall of fame there), put in the player's stores' place while the demo's

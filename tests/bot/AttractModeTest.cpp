@@ -12,10 +12,12 @@
 #include "game/HallOfFame.h"
 #include "game/SceneContract.h"
 #include "menus/Inicio.h"
+#include "menus/SalonFama.h"
 #include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/HallOfFameStore.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
@@ -75,9 +77,18 @@ TEST_F(Attract, StartsAfterThirtySecondsLeftAlone) {
   EXPECT_EQ(engine_->settings().path(), "") << "the demo plays on a copy in memory";
 }
 
-TEST_F(Attract, WaitsWhileTheMenuAsksSomething) {
+TEST_F(Attract, WaitsWhileTheMenuShowsSomething) {
+  // The privacy notice asks.
   engine_->settings().setInt(torreta::keys::kPrivacidad, 0);
   engine_->loadSceneNow(torreta::kSceneMenu);
+  run(AttractMode::kIdleSeconds * 2);
+  EXPECT_EQ(scene(), torreta::kSceneMenu);
+
+  // The hall of fame is being read.
+  engine_->settings().setInt(torreta::keys::kPrivacidad, 1);
+  engine_->loadSceneNow(torreta::kSceneMenu);
+  engine_->frame(kFrame);
+  engine_->scene().find(torreta::salonNames::kBtnSalonFama)->get<engine::Button>()->click();
   run(AttractMode::kIdleSeconds * 2);
   EXPECT_EQ(scene(), torreta::kSceneMenu);
 }
