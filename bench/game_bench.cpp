@@ -22,8 +22,8 @@
 #include <random>
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "game/ComunJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,13 +1,62 @@
 #!/usr/bin/env bash
-# Checks that includes point down the layers only (docs/ARCHITECTURE.md): the engine layer
-# includes nothing of the game, content nothing of the components, the components nothing of
-# the scenes or the front ends, the scenes nothing of the front ends, and the front ends no
-# component header (they reach the game through the scenes' entry points).
+# Checks that includes point down the layers only (docs/ARCHITECTURE.md). Each line of `layers`
+# below is one layer, lowest first; a folder may include its own headers and those of the layers
+# below its own, never those of a layer above nor of another folder on its own line (the menus
+# and the practice range know nothing of each other). The front ends include no header of the
+# game's folders: they reach the game through the scenes' entry points and the scene's hooks.
+# CMake holds the same order at link time (the torreta_*_link_check targets). Below that, the
+# front end's own folders are held to the library each talks to.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-components='game|turret|enemies|menus|practice|bot'
+layers=(
+  "platform"
+  "content"
+  "base"
+  "turret"
+  "enemies"
+  "game"
+  "menus practice"
+  "bot"
+  "scenes"
+  "app"
+)
+game_folders="base turret enemies game menus practice bot"
+
 status=0
+report() {  # report FOLDER FORBIDDEN_FOLDERS WHY
+  local pattern found
+  pattern=$(echo "$2" | tr ' ' '|')
+  [ -n "$pattern" ] && [ -d "src/$1" ] || return 0
+  found=$(grep -rnE "^#include \"($pattern)/" "src/$1" 2>/dev/null || true)
+  if [ -n "$found" ]; then
+    echo "$found"
+    echo "  ^ src/$1 $3" >&2
+    status=1
+  fi
+}
+
+for ((i = 0; i < ${#layers[@]}; i++)); do
+  above=""
+  for ((j = i + 1; j < ${#layers[@]}; j++)); do above="$above ${layers[j]}"; done
+  for folder in ${layers[i]}; do
+    peers=""
+    for other in ${layers[i]}; do [ "$other" != "$folder" ] && peers="$peers $other"; done
+    report "$folder" "$(echo $above)" "includes a layer above its own:$above"
+    report "$folder" "$(echo $peers)" "includes a folder beside it on its layer:$peers"
+  done
+done
+report app "$game_folders" "includes a header of the game's folders: use the scenes' entry points and hooks"
+
+# Every folder under src/ has its place in the order.
+for dir in src/*/; do
+  folder=$(basename "$dir")
+  case " ${layers[*]} " in
+    *" $folder "*) ;;
+    *) echo "src/$folder has no layer: add it to scripts/check-layers.sh and docs/ARCHITECTURE.md" >&2; status=1 ;;
+  esac
+done
+
 check() {  # check FOLDERS FORBIDDEN_PATTERN WHY
   local found
   found=$(grep -rnE "^#include \"($2)/" $1 2>/dev/null || true)
@@ -17,12 +66,6 @@ check() {  # check FOLDERS FORBIDDEN_PATTERN WHY
     status=1
   fi
 }
-check src/platform "content|$components|scenes|app" "the engine layer includes nothing of the game"
-check src/content "$components|scenes|app" "content includes nothing of the components"
-check "$(for d in game turret enemies menus practice bot; do [ -d src/$d ] && echo src/$d; done)" "scenes|app" \
-  "components include nothing of the scenes or the front ends"
-check src/scenes "app" "scenes include nothing of the front ends"
-check src/app "$components" "the front ends include no component header: use the scenes' entry points"
 
 # The front end's folders, by what each talks to: SDL, OpenGL, OpenAL and Dear ImGui are each
 # included by their own folder only (and by the run that joins them), the look of a frame by

@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "base/Language.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "bot/Bot.h"
 #include "content/UiParts.h"
 #include "game/ComunJuego.h"
-#include "game/Language.h"
-#include "game/SceneContract.h"
 #include "menus/Inicio.h"
 #include "menus/MainMenu.h"
 #include "menus/SalonFama.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/store/HallOfFameStore.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/SceneContract.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"

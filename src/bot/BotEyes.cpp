@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/SceneContract.h"
 #include "enemies/AvionEnemigosDerIzqN.h"
 #include "enemies/Bomba.h"
 #include "enemies/Bomba10.h"
@@ -9,7 +10,6 @@
 #include "enemies/Enemigo.h"
 #include "enemies/Enemigo10.h"
 #include "game/Energia.h"
-#include "game/SceneContract.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "practice/AvionPruebasN.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/SceneContract.h"
-#include "menus/StoredInversion.h"
+#include "base/SceneContract.h"
+#include "base/StoredInversion.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/GameTally.h"
+#include "base/SceneContract.h"
 #include "game/ComunJuego.h"
-#include "game/GameTally.h"
-#include "game/SceneContract.h"
 #include "platform/core/SceneObject.h"
 #include "practice/AvionPruebasN.h"
 #include "turret/Cabin.h"

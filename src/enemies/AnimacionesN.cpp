@@ -1,6 +1,6 @@
 #include "enemies/AnimacionesN.h"
 
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 #include "platform/core/Time.h"
 
 namespace torreta {

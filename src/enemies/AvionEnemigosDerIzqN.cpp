@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "enemies/BarraAvion.h"
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -47,7 +47,7 @@ void AvionEnemigosDerIzqN::onStart() {
 }
 
 void AvionEnemigosDerIzqN::lookUpReferences() {
-  if (SceneObject* comun = find(names::kComunJuego.name)) scrComunJuego = comun->get<ComunJuego>();
+  if (SceneObject* comun = find(names::kComunJuego.name)) scrComunJuego = comun->get<Match>();
   explosion = object().findChild(bomberParts::kExplosion);
   triger = object().findChild(bomberParts::kTriger);
   lineaPadre = find(names::kLineaAvionPrueba.name);

@@ -21,7 +21,7 @@ using engine::SceneObject;
 using engine::Sequence;
 
 class BarraAvion;
-class ComunJuego;
+class Match;
 
 class AvionEnemigosDerIzqN : public engine::Component {
  public:
@@ -51,7 +51,7 @@ class AvionEnemigosDerIzqN : public engine::Component {
   float aleTime = 0;           // delay to the next bomb, 10..19 s
   Ref<SceneObject> puntoRojo;
   Ref<SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
-  Ref<ComunJuego> scrComunJuego;
+  Ref<Match> scrComunJuego;
 
   // The bomber's own rigid body, hit collider and engine sound (on its root).
   Ref<engine::RigidBody> cuerpo;

@@ -1,6 +1,6 @@
 #include "enemies/BalaEnemiga.h"
 
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"

@@ -1,7 +1,7 @@
 #include "enemies/BarraAvion.h"
 
+#include "base/SceneContract.h"
 #include "content/Parts.h"
-#include "game/SceneContract.h"
 
 namespace torreta {
 

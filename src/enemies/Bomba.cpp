@@ -1,11 +1,11 @@
 #include "enemies/Bomba.h"
 
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/BombHoming.h"
 #include "enemies/Enemigo.h"
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SettingsStore.h"
@@ -16,7 +16,7 @@ namespace torreta {
 void Bomba::onStart() {
   if (!audioSource) audioSource = object().get<engine::AudioSource>();
   torreta = find(names::kComunJuego.name);
-  if (torreta) scrComun = torreta->get<ComunJuego>();
+  if (torreta) scrComun = torreta->get<Match>();
   if (SceneObject* turret = find(names::kTorreta.name)) scrTorreta = turret->get<torretaN>();
   if (SceneObject* plane = object().parent()) scrEnemigo = plane->get<Enemigo>();
   puntoRojoPadre = find(names::kPuntosRadarPadre.name);

@@ -10,17 +10,18 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "turret/CabinBomb.h"
 
 namespace torreta {
 
 using engine::Ref;
 using engine::SceneObject;
 
-class ComunJuego;
+class Match;
 class Enemigo;
 class torretaN;
 
-class Bomba : public engine::Component {
+class Bomba : public engine::Component, public CabinBomb {
  public:
   static constexpr float kSpeed = 15.0f;  // units per second while falling
   static constexpr float kSpin = 100.0f;  // degrees per second of the spinning part
@@ -31,7 +32,7 @@ class Bomba : public engine::Component {
   Ref<SceneObject> insExplosion;
   Ref<Enemigo> scrEnemigo;  // the plane carrying it: the Enemigo on the bomb's parent
   Ref<torretaN> scrTorreta;
-  Ref<ComunJuego> scrComun;
+  Ref<Match> scrComun;
   int solTarBomba = 0;  // 0 while carried, 1 once dropped
   int numDisparos = 0;  // shell hits so far
   Ref<SceneObject> puntoBomba;
@@ -48,7 +49,7 @@ class Bomba : public engine::Component {
   // One frame of the fall.
   void BombaCae();
   // Removes the radar point, if it exists, and the bomb.
-  void DestruyeBombas();
+  void DestruyeBombas() override;
 
  private:
   void shellHit();

@@ -1,8 +1,8 @@
 #include "enemies/Bomba10.h"
 
+#include "base/Match.h"
+#include "base/SceneContract.h"
 #include "enemies/BombHoming.h"
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "turret/torretaN.h"
@@ -11,7 +11,7 @@ namespace torreta {
 
 void Bomba10::onStart() {
   torreta = find(names::kComunJuego.name);
-  if (torreta) scrComun = torreta->get<ComunJuego>();
+  if (torreta) scrComun = torreta->get<Match>();
   if (SceneObject* turret = find(names::kTorreta.name)) scrTorreta = turret->get<torretaN>();
 }
 

@@ -7,16 +7,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "turret/CabinBomb.h"
 
 namespace torreta {
 
 using engine::Ref;
 using engine::SceneObject;
 
-class ComunJuego;
+class Match;
 class torretaN;
 
-class Bomba10 : public engine::Component {
+class Bomba10 : public engine::Component, public CabinBomb {
  public:
   static constexpr float kSpeed = 10.0f;  // units per second
   static constexpr float kSpin = 150.0f;  // degrees per second about its own up axis
@@ -24,14 +25,14 @@ class Bomba10 : public engine::Component {
   Ref<SceneObject> torreta;  // "comunJuego"
   Ref<SceneObject> insExplosion;
   Ref<torretaN> scrTorreta;
-  Ref<ComunJuego> scrComun;
+  Ref<Match> scrComun;
 
   void onStart() override;
   void onUpdate() override;
   void onTriggerEnter(engine::Collider& other) override;
 
   // Removes the bomb.
-  void DestruyeBombas();
+  void DestruyeBombas() override;
 };
 
 }  // namespace torreta

@@ -1,9 +1,9 @@
 #include "enemies/BombaIzqDer.h"
 
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "enemies/BombHoming.h"
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SettingsStore.h"
@@ -14,7 +14,7 @@ namespace torreta {
 void BombaIzqDer::onStart() {
   if (!audioSource) audioSource = object().get<engine::AudioSource>();
   torreta = find(names::kComunJuego.name);
-  if (torreta) scrComun = torreta->get<ComunJuego>();
+  if (torreta) scrComun = torreta->get<Match>();
   if (SceneObject* turret = find(names::kTorreta.name)) scrTorreta = turret->get<torretaN>();
   puntoRojoPadre = find(names::kPuntosRadarPadre.name);
   SoltarInstancia();

@@ -8,16 +8,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "turret/CabinBomb.h"
 
 namespace torreta {
 
 using engine::Ref;
 using engine::SceneObject;
 
-class ComunJuego;
+class Match;
 class torretaN;
 
-class BombaIzqDer : public engine::Component {
+class BombaIzqDer : public engine::Component, public CabinBomb {
  public:
   static constexpr float kSpeed = 10.0f;  // units per second
   static constexpr float kSpin = 100.0f;  // degrees per second of the spinning part
@@ -26,7 +27,7 @@ class BombaIzqDer : public engine::Component {
   Ref<SceneObject> bombaRotar;
   Ref<SceneObject> insExplosion;
   Ref<torretaN> scrTorreta;
-  Ref<ComunJuego> scrComun;
+  Ref<Match> scrComun;
   Ref<SceneObject> puntoBomba;
   Ref<SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
   // The falling sound on the bomb.
@@ -41,7 +42,7 @@ class BombaIzqDer : public engine::Component {
   // One frame of the fall.
   void BombaCae();
   // Removes the radar point, if it exists, and the bomb.
-  void DestruyeBombas();
+  void DestruyeBombas() override;
 };
 
 }  // namespace torreta

@@ -1,11 +1,11 @@
 #include "enemies/Boss.h"
 
+#include "base/SceneContract.h"
 #include "content/Parts.h"
 #include "content/PlaneModels.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/Enemigo10.h"
-#include "game/SceneContract.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

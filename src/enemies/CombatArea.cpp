@@ -1,6 +1,6 @@
 #include "enemies/CombatArea.h"
 
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 #include "platform/physics/Collider.h"
 
 namespace torreta {

@@ -2,11 +2,11 @@
 
 #include "enemies/Enemigo.h"
 
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/Rayo.h"
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -63,7 +63,7 @@ void Enemigo::lookUpReferences() {
   comun = find(names::kComunJuego.name);
   torretaPausa = find(names::kTorreta.name);
   if (torretaPausa) scrTorreta = torretaPausa->get<torretaN>();
-  if (comun) scrComunJuego = comun->get<ComunJuego>();
+  if (comun) scrComunJuego = comun->get<Match>();
   objetivo2 = find(names::kObjetivo2.name);
   puntoRojoPadre = find(names::kPuntosRadarPadre.name);
 }

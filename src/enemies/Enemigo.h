@@ -22,7 +22,7 @@ using engine::SceneObject;
 using engine::Sequence;
 
 class BarraAvion;
-class ComunJuego;
+class Match;
 class Rayo;
 class torretaN;
 
@@ -98,7 +98,7 @@ class Enemigo : public engine::Component {
   Ref<BarraAvion> scrBarraEner;
   Ref<Rayo> scrRayo;
   Ref<SceneObject> sigueObjetivo;  // no behaviour reads it
-  Ref<ComunJuego> scrComunJuego;
+  Ref<Match> scrComunJuego;
   Ref<torretaN> scrTorreta;
   Ref<SceneObject> objetivo2;
   Ref<SceneObject> puntoRojo;

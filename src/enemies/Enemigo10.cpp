@@ -1,10 +1,10 @@
 #include "enemies/Enemigo10.h"
 
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/Bomba.h"
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -25,7 +25,7 @@ void Enemigo10::onStart() {
   if (audioSource) audioSource->setVolume(settings().getFloat(keys::kAudioAvionMotor));
   if (testPuntos) testPuntos->setActive(false);
   objetivo1 = find(names::kComunJuego.name);
-  if (objetivo1) scrComun = objetivo1->get<ComunJuego>();
+  if (objetivo1) scrComun = objetivo1->get<Match>();
   bombas.clear();
   for (SceneObject* b : scene().findAllWithTag(tags::kBalaEnemigo)) bombas.emplace_back(b);
   energiaBarra = 1.0f;
@@ -147,7 +147,7 @@ void Enemigo10::clearEnemyBullets() {
 Sequence Enemigo10::Retardo1() {
   co_await engine::wait(audCae ? audCae->length() : 0.0f);
   if (objetivo1)
-    if (auto* comun = objetivo1->get<ComunJuego>()) comun->Niveles();
+    if (auto* comun = objetivo1->get<Match>()) comun->Niveles();
   object().remove();
 }
 

@@ -24,7 +24,7 @@ using engine::SceneObject;
 using engine::Sequence;
 
 class BarraAvion;
-class ComunJuego;
+class Match;
 
 class Enemigo10 : public engine::Component {
  public:
@@ -45,7 +45,7 @@ class Enemigo10 : public engine::Component {
   engine::Template instaFuego;
   Ref<BarraAvion> scrBarraEner;
   Ref<SceneObject> elice;
-  Ref<ComunJuego> scrComun;
+  Ref<Match> scrComun;
   float energiaBarra = 1.0f;
   int energiaCoun = kEnergy;
   int numeroDispa = 0;         // shell hits toward the next energy point, 0..4

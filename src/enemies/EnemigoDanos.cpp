@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/Bomba.h"
 #include "enemies/Enemigo.h"
 #include "enemies/Rayo.h"
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Widgets.h"

@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "base/DestruirExplosion.h"
+#include "base/SceneContract.h"
 #include "content/Parts.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/BalaEnemiga.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/Bomba.h"
 #include "enemies/Bombs.h"
-#include "enemies/DestruirExplosion.h"
 #include "enemies/Enemigo.h"
 #include "enemies/EnemyPlaneClips.h"
 #include "enemies/Rayo.h"
-#include "game/SceneContract.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"

@@ -1,6 +1,6 @@
 #include "enemies/ParticulaAutoDestruir.h"
 
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"

@@ -1,10 +1,10 @@
 #include "enemies/Rayo.h"
 
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "enemies/AnimacionesN.h"
 #include "enemies/Bomba.h"
 #include "enemies/Enemigo.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"

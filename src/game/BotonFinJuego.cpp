@@ -1,7 +1,7 @@
 #include "game/BotonFinJuego.h"
 
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "game/GameRules.h"
-#include "game/Language.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
+#include "base/GameRules.h"
+#include "base/Language.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,6 +29,11 @@ void hideIfPresent(const Ref<SceneObject>& object) {
 }
 
 }  // namespace
+
+void ComunJuego::takeTurret(torretaN& torre) {
+  scrComun = &torre;
+  scrDisparo = torre.scrDisparo;
+}
 
 void ComunJuego::onStart() {
   audio().setMasterVolume(settings().getFloat(keys::kAudioTotal));

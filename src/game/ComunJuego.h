@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRules.h"
-#include "game/GameTally.h"
+#include "base/GameRules.h"
+#include "base/Match.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -28,21 +28,18 @@ using engine::Template;
 class Disparo;
 class torretaN;
 
-class ComunJuego : public engine::Component {
+class ComunJuego : public Match {
  public:
+  // Lives, score, record, the wave's count and the sweeps the pieces of play touch are the
+  // Match's (base/Match.h).
   // Lives and glass.
-  int vida = rules::kVidas;
   Ref<engine::Image> vidaImg;
   // Score and record.
   Ref<engine::Text> nombre;
   Ref<engine::Text> textPuntos;
-  int puntos = 0;
   Ref<engine::Text> textRecord;
-  int record = 0;
   // Waves.
-  Ref<engine::Text> textEnemigo;
   int numeroEnemigo = 0;
-  int nuEnemigoRefe = 0;
   Ref<SceneObject> fondoNivel;  // not used
   Ref<engine::Text> textNivel;
   Template instanAvion;
@@ -56,8 +53,6 @@ class ComunJuego : public engine::Component {
   Template instaVida;
   Template agujero;  // "prefAgujero"
   Ref<SceneObject> destructor;
-  Ref<SceneObject> destructorNivel;
-  Ref<SceneObject> btnFinJuego;
   Ref<SceneObject> btnSiguiente;  // not used
   Ref<SceneObject> cristalBalas;
   int numeroAgujeros = 0;
@@ -67,7 +62,6 @@ class ComunJuego : public engine::Component {
   engine::AudioClipRef audBalaToca;  // not used
   engine::AudioClipRef audFinJuego;
   int randonVidaOn = 0;
-  int terminaJuego = 1;
   Ref<Disparo> scrDisparo;
   Ref<torretaN> scrComun;
   Ref<engine::Slider> enerjiaEnemigo;
@@ -75,9 +69,11 @@ class ComunJuego : public engine::Component {
   Ref<engine::Sky> matCielo;
   std::vector<engine::MaterialRef> cielos;
   Ref<SceneObject> textPractica;
-  Ref<SceneObject> fondoFin;
   // The audio source on this object (bullets passing, the end sound).
   Ref<engine::AudioSource> audioSource;
+
+  // The turret and its cannon, which the controller pauses, arms and stops.
+  void takeTurret(torretaN& torre);
 
   // Engine hooks.
   void onStart() override;
@@ -86,20 +82,18 @@ class ComunJuego : public engine::Component {
   void onTriggerExit(engine::Collider& other) override;
 
   // Levels and waves.
-  void Niveles();
-  void NumeroEnemigos();
-  void ReiniciarJuego();
+  void Niveles() override;
+  void NumeroEnemigos() override;
+  void ReiniciarJuego() override;
   Sequence Practicas();
   // Score and name entry. A shell that scores calls SumaPuntos; points that come without a hit
   // (the boss's bonus) come through addPoints.
-  void SumaPuntos();
-  void addPoints();
-  // This game's counts, for its summary and its hall of fame entry.
-  GameTally tally;
-  Sequence Teclado(std::string caracter, Ref<SceneObject> otro, engine::Vec3 posicion);
-  void TecladoOn();
+  void SumaPuntos() override;
+  void addPoints() override;
+  Sequence Teclado(std::string caracter, Ref<SceneObject> otro, engine::Vec3 posicion) override;
+  void TecladoOn() override;
   // Lives, glass and supplies.
-  Sequence RestaVidas();
+  Sequence RestaVidas() override;
   void Sumavida();
   void SumaBalas();
   void Cristal();

@@ -3,14 +3,14 @@
 #include <cstddef>
 #include <string>
 
+#include "base/GameRules.h"
+#include "base/Language.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "game/ComunJuego.h"
-#include "game/GameRules.h"
 #include "game/HallOfFame.h"
 #include "game/Keyboard.h"
-#include "game/Language.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"

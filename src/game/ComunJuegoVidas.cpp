@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "base/GameRules.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "game/ComunJuego.h"
-#include "game/GameRules.h"
 #include "game/HallOfFame.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "base/Language.h"
+#include "base/SceneContract.h"
 #include "content/UiParts.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/CombatArea.h"
@@ -11,8 +13,6 @@
 #include "game/ComunJuego.h"
 #include "game/Destructor.h"
 #include "game/DestructorNivel.h"
-#include "game/Language.h"
-#include "game/SceneContract.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"

@@ -2,8 +2,8 @@
 
 #include "game/Energia.h"
 
+#include "base/SceneContract.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"

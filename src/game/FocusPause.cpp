@@ -1,7 +1,7 @@
 #include "game/FocusPause.h"
 
+#include "base/SceneContract.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Widgets.h"
 #include "turret/torretaN.h"

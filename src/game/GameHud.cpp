@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "base/GameRules.h"
+#include "base/Language.h"
+#include "base/SceneContract.h"
 #include "content/UiParts.h"
 #include "content/sounds/Sounds.h"
 #include "game/ComunJuego.h"
-#include "game/GameRules.h"
-#include "game/Language.h"
-#include "game/SceneContract.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Widgets.h"

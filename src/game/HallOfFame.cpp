@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "menus/StoredValues.h"
+#include "base/StoredValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LocalTime.h"
 #include "platform/core/Log.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "base/SceneContract.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderables.h"
 #include "platform/ui/Widgets.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "base/DestruirExplosion.h"
+#include "base/SceneContract.h"
 #include "content/Parts.h"
 #include "content/sounds/Sounds.h"
-#include "enemies/DestruirExplosion.h"
 #include "game/Energia.h"
-#include "game/SceneContract.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"

@@ -1,8 +1,8 @@
 #include "game/Skies.h"
 
+#include "base/SceneContract.h"
 #include "content/World.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/render/Renderables.h"
 
 namespace torreta {

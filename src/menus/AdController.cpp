@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

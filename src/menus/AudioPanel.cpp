@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "base/SceneContract.h"
 #include "content/UiParts.h"
 #include "content/sounds/Sounds.h"
-#include "game/SceneContract.h"
 #include "menus/AudioOpciones.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "base/HandAndEye.h"
 #include "content/UiParts.h"
 #include "game/Phrase.h"
-#include "menus/HandAndEye.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UnlistedLabels.h"
 #include "turret/HandAndEye.h"

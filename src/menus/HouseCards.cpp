@@ -1,6 +1,6 @@
 #include "menus/HouseCards.h"
 
-#include "game/Language.h"
+#include "base/Language.h"
 #include "menus/StorePage.h"
 #include "platform/core/Engine.h"
 

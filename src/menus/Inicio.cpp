@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "game/SceneContract.h"
-#include "menus/MasterVolume.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
+#include "base/MasterVolume.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/Language.h"
 #include "content/UiParts.h"
 #include "content/World.h"
-#include "game/Language.h"
 #include "game/Medallas.h"
 #include "menus/Inicio.h"
 #include "menus/MenuPlane.h"

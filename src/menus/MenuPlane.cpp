@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "base/SceneContract.h"
 #include "content/Parts.h"
 #include "content/sounds/Sounds.h"
-#include "game/SceneContract.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

@@ -1,6 +1,6 @@
 #include "menus/Privacidad.h"
 
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 namespace torreta {

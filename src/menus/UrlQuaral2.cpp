@@ -1,6 +1,6 @@
 #include "menus/UrlQuaral2.h"
 
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AppServices.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collision.h"

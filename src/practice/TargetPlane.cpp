@@ -1,8 +1,8 @@
 #include "practice/TargetPlane.h"
 
+#include "base/SceneContract.h"
 #include "content/Parts.h"
 #include "content/PlaneModels.h"
-#include "game/SceneContract.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"

@@ -1,9 +1,9 @@
 #include "scenes/Autoplay.h"
 
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "bot/Bot.h"
 #include "bot/GameRecorder.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Ref.h"
 #include "platform/store/SettingsStore.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/GameReport.h"
 
+#include "base/SceneContract.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 
 namespace torreta {
 

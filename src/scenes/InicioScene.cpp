@@ -1,7 +1,7 @@
 #include "scenes/InicioScene.h"
 
+#include "base/SceneContract.h"
 #include "content/World.h"
-#include "game/SceneContract.h"
 #include "menus/AdParts.h"
 #include "menus/MainMenu.h"
 #include "menus/SalonFama.h"

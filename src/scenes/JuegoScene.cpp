@@ -1,5 +1,6 @@
 #include "scenes/JuegoScene.h"
 
+#include "base/SceneContract.h"
 #include "content/World.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/Boss.h"
@@ -13,7 +14,6 @@
 #include "game/GameSummary.h"
 #include "game/Keyboard.h"
 #include "game/Parachute.h"
-#include "game/SceneContract.h"
 #include "game/Skies.h"
 #include "menus/AdParts.h"
 #include "menus/AudioPanel.h"
@@ -75,7 +75,8 @@ void buildJuego(engine::Scene& scene) {
   comun.instaVida = makeParachuteTemplate();
   addCabinVolume(comunObject);
   buildCabinFrame(scene);
-  torretaN& torre = buildTurret(scene, comun);
+  torretaN& torre = buildTurret(scene);
+  comun.takeTurret(torre);
   buildHud(scene, comun, torre);
   buildKeyboard(scene, comun);
   buildSkies(scene, comun);

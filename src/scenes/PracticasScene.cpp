@@ -1,11 +1,11 @@
 #include "scenes/PracticasScene.h"
 
+#include "base/SceneContract.h"
 #include "content/World.h"
 #include "enemies/CombatArea.h"
 #include "game/ComunJuego.h"
 #include "game/FocusPause.h"
 #include "game/GameHud.h"
-#include "game/SceneContract.h"
 #include "game/Skies.h"
 #include "menus/AudioPanel.h"
 #include "menus/HandAndEyePage.h"
@@ -51,7 +51,8 @@ void buildPracticas(engine::Scene& scene) {
   auto& comun = comunObject.add<ComunJuego>();
   comun.audioSource = &comunObject.add<engine::AudioSource>();
   buildCabinFrame(scene);
-  torretaN& torre = buildTurret(scene, comun);
+  torretaN& torre = buildTurret(scene);
+  comun.takeTurret(torre);
   torre.object().add<disparar>();
   buildHud(scene, comun, torre);
   buildSkies(scene, comun);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's three scenes, built in code and registered with the engine by name.
 
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 #include "platform/core/Engine.h"
 
 namespace torreta {

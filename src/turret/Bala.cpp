@@ -2,9 +2,9 @@
 
 #include "turret/Bala.h"
 
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -14,7 +14,7 @@
 namespace torreta {
 
 void Bala::onStart() {
-  scrComun = &requireComponent<ComunJuego>(*this, names::kComunJuego);
+  scrComun = &requireComponent<Match>(*this, names::kComunJuego);
   if (!explosion) return;
   if (auto* sonido = explosion->get<engine::AudioSource>())
     sonido->setVolume(settings().getFloat(keys::kAudioTorreExplota));

@@ -12,14 +12,14 @@ namespace torreta {
 using engine::Ref;
 using engine::SceneObject;
 
-class ComunJuego;
+class Match;
 
 class Bala : public engine::Component {
  public:
   static constexpr float kSpeed = 100.0f;
 
   Ref<SceneObject> explosion;
-  Ref<ComunJuego> scrComun;
+  Ref<Match> scrComun;
   engine::AudioClipRef audCae;  // not used
 
   void onStart() override;

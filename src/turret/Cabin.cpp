@@ -3,11 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "base/DestruirExplosion.h"
+#include "base/SceneContract.h"
 #include "content/Parts.h"
 #include "content/sounds/Sounds.h"
-#include "enemies/DestruirExplosion.h"
-#include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -237,7 +236,7 @@ void buildCabinFrame(engine::Scene& scene) {
   addMesh(frame, engine::meshes::merge("cabina", parts));
 }
 
-torretaN& buildTurret(engine::Scene& scene, ComunJuego& comun) {
+torretaN& buildTurret(engine::Scene& scene) {
   SceneObject& turret = scene.create(names::kTorreta.name);
   turret.setTag(tags::kTorreta);
   auto& volume = turret.add<engine::SphereCollider>();
@@ -258,8 +257,6 @@ torretaN& buildTurret(engine::Scene& scene, ComunJuego& comun) {
   movimiento.audioSource = torre.audioSource;
   movimiento.audRota = torre.audRota;
   torre.scrDisparo = &disparo;
-  comun.scrComun = &torre;
-  comun.scrDisparo = &disparo;
   return torre;
 }
 

@@ -9,7 +9,6 @@
 
 namespace torreta {
 
-class ComunJuego;
 class torretaN;
 
 namespace cabin {
@@ -25,8 +24,8 @@ inline constexpr float kFiringLoop = 0.2f;
 // The two trigger volumes that count enemy bullets: an outer sphere and the glass box.
 void addCabinVolume(engine::SceneObject& comunJuego);
 void buildCabinFrame(engine::Scene& scene);
-// Builds "torreta" and everything on it; fills the controller's `scrComun` and `scrDisparo`.
-torretaN& buildTurret(engine::Scene& scene, ComunJuego& comun);
+// Builds "torreta" and everything on it.
+torretaN& buildTurret(engine::Scene& scene);
 // The shell: tag "bala", a small solid sphere on a kinematic body with a swept test, `Bala`,
 // and its inactive "explosion".
 engine::Template shellTemplate();

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "game/ComunJuego.h"
-#include "game/GameRules.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
+#include "base/GameRules.h"
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Widgets.h"

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "menus/HandAndEye.h"
+#include "base/HandAndEye.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

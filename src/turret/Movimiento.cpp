@@ -7,10 +7,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredInversion.h"
-#include "menus/StoredValues.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredInversion.h"
+#include "base/StoredValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/AppServices.h"

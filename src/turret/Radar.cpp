@@ -1,8 +1,8 @@
 #include "turret/Radar.h"
 
-#include "enemies/BarraEnergiaN.h"
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 #include "platform/core/SceneObject.h"
+#include "turret/BarraEnergiaN.h"
 
 namespace torreta {
 

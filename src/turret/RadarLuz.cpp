@@ -1,7 +1,7 @@
 #include "turret/RadarLuz.h"
 
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SettingsStore.h"
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "base/Language.h"
+#include "base/SceneContract.h"
 #include "content/UiParts.h"
 #include "content/sounds/Sounds.h"
-#include "game/Language.h"
-#include "game/SceneContract.h"
-#include "menus/ControlPanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Widgets.h"
+#include "turret/ControlPanel.h"
 #include "turret/Radar.h"
 #include "turret/RadarLuz.h"
 #include "turret/torretaN.h"

@@ -3,23 +3,21 @@
 
 #include "turret/torretaN.h"
 
-#include "enemies/Bomba.h"
-#include "enemies/Bomba10.h"
-#include "enemies/BombaIzqDer.h"
-#include "game/ComunJuego.h"
-#include "game/GameRules.h"
-#include "game/SceneContract.h"
-#include "menus/HandAndEye.h"
-#include "menus/MasterVolume.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredInversion.h"
-#include "menus/StoredValues.h"
+#include "base/GameRules.h"
+#include "base/HandAndEye.h"
+#include "base/MasterVolume.h"
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredInversion.h"
+#include "base/StoredValues.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SettingsStore.h"
+#include "turret/CabinBomb.h"
 
 namespace torreta {
 namespace {
@@ -57,7 +55,7 @@ void torretaN::onStart() {
   }
   AudCargarVolumen();
 
-  scrComun = &requireComponent<ComunJuego>(*this, names::kComunJuego);
+  scrComun = &requireComponent<Match>(*this, names::kComunJuego);
   canvasJoysticGo = find(names::kScrol.name);
   joysticGo = &require(*this, names::kJostick);
   magnitudes = &require(*this, names::kMagnitudes);
@@ -175,17 +173,15 @@ void torretaN::aimingSounds(float x, float y) {
 void torretaN::onTriggerEnter(engine::Collider& other) {
   SceneObject& llega = other.object();
   if (llega.hasTag(tags::kTrozoAvion)) llega.remove();
-  if (llega.hasTag(tags::kBomba)) bombaEnCabina<Bomba>(llega);
-  if (llega.hasTag(tags::kBomba10)) bombaEnCabina<Bomba10>(llega);
-  if (llega.hasTag(tags::kBombaIzqDer)) bombaEnCabina<BombaIzqDer>(llega);
+  if (llega.hasTag(tags::kBomba) || llega.hasTag(tags::kBomba10) || llega.hasTag(tags::kBombaIzqDer))
+    bombaEnCabina(llega);
 }
 
 // A bomb that reaches the cabin is removed and blows the cabin up, which costs a life. Once the
 // game is over (the name entry may be open) it is only removed: a life lost then would end the
 // game a second time.
-template <class B>
 void torretaN::bombaEnCabina(SceneObject& bomba) {
-  if (B* b = bomba.get<B>()) {
+  if (CabinBomb* b = bomba.get<CabinBomb>()) {
     b->DestruyeBombas();
   } else {
     engine::logWarning("torreta: \"" + bomba.name() + "\" is tagged \"" + bomba.tag() + "\" but is no bomb");

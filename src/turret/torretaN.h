@@ -23,7 +23,7 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Sequence;
 
-class ComunJuego;
+class Match;
 class Disparo;
 
 class torretaN : public engine::Component {
@@ -52,7 +52,7 @@ class torretaN : public engine::Component {
   engine::Vec3 rotacionTorre{0, 0, 0};  // not used
   engine::Vec3 posiCanon{0, 0, 0};
   int btnCalibreOn = 0;  // not used
-  Ref<ComunJuego> scrComun;
+  Ref<Match> scrComun;
   Ref<Disparo> scrDisparo;
   int btnPausaOnOff = 0;
   int btnFinOnOff = 0;
@@ -122,7 +122,6 @@ class torretaN : public engine::Component {
   void playMenuClick();
   Sequence ReinicioRetardo();
   Sequence PracticasRetardo();
-  template <class B>
   void bombaEnCabina(SceneObject& bomba);
 };
 

@@ -1,7 +1,7 @@
 // The fire button and the barrels' animation hooks: the button only switches the firing
 // animation; its events fire one barrel each.
 
-#include "game/ComunJuego.h"
+#include "base/Match.h"
 #include "turret/Disparo.h"
 #include "turret/torretaN.h"
 

@@ -1,19 +1,19 @@
 // The pause menu and the buttons that restart or leave a game. The two restart buttons take part
 // in the advertising handshake on "Publicidad": 0 asks for an advertisement (1), 2 acts (3).
 
-#include "game/ComunJuego.h"
-#include "game/GameRules.h"
-#include "game/SceneContract.h"
-#include "menus/ControlMenu.h"
-#include "menus/MasterVolume.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredInversion.h"
-#include "menus/StoredValues.h"
+#include "base/GameRules.h"
+#include "base/MasterVolume.h"
+#include "base/Match.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredInversion.h"
+#include "base/StoredValues.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "turret/ControlMenu.h"
 #include "turret/torretaN.h"
 
 namespace torreta {

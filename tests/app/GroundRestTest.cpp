@@ -9,7 +9,7 @@
 #include "app/view/GroundRest.h"
 #include "app/view/SceneView.h"
 #include "app/view/Terrain.h"
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"

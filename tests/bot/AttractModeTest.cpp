@@ -8,12 +8,12 @@
 #include <iterator>
 #include <string>
 
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "bot/AttractMode.h"
 #include "game/HallOfFame.h"
-#include "game/SceneContract.h"
 #include "menus/Inicio.h"
 #include "menus/SalonFama.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/HallOfFameStore.h"

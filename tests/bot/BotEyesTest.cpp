@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "base/SceneContract.h"
 #include "bot/Bot.h"
 #include "bot/BotEyes.h"
 #include "enemies/CombatFixture.h"
-#include "game/SceneContract.h"
 #include "platform/core/SceneObject.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
 #include "bot/Bot.h"
 #include "bot/GameRecorder.h"
-#include "game/SceneContract.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "scenes/Scenes.h"
 

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "base/SettingsKeys.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/Bomba.h"
 #include "enemies/Bomba10.h"
 #include "enemies/BombaIzqDer.h"
 #include "enemies/Bombs.h"
 #include "enemies/PlaneFixture.h"
-#include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"

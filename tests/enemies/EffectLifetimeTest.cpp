@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "enemies/DestruirExplosion.h"
+#include "base/DestruirExplosion.h"
+#include "base/SettingsKeys.h"
 #include "enemies/ParticulaAutoDestruir.h"
-#include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"

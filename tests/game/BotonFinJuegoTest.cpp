@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "base/SettingsKeys.h"
 #include "game/BotonFinJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"
 #include "support/SceneFixture.h"

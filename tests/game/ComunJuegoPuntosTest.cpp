@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/SettingsKeys.h"
 #include "game/Medallas.h"
 #include "game/MiniJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/render/Renderables.h"
 
 namespace {

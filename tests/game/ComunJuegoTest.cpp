@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/SettingsKeys.h"
 #include "game/MiniJuego.h"
-#include "menus/SettingsKeys.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/CombatFixture.h"
-#include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"

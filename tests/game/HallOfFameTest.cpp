@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/SettingsKeys.h"
 #include "game/HallOfFame.h"
 #include "game/MiniJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "base/SceneContract.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"

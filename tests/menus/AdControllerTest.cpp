@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "menus/AdController.h"
 #include "menus/HouseCards.h"
-#include "menus/SettingsKeys.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"

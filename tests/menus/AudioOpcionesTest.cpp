@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "menus/AudioOpciones.h"
 #include "menus/AudioPanel.h"
-#include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/SettingsKeys.h"
 #include "menus/AdController.h"
 #include "menus/Inicio.h"
 #include "menus/MainMenu.h"
-#include "menus/SettingsKeys.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "menus/MainMenu.h"
-#include "menus/SettingsKeys.h"
 #include "menus/StorePage.h"
 #include "menus/UrlQuaral2.h"
 #include "platform/core/Engine.h"

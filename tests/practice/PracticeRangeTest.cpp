@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "enemies/CombatArea.h"
 #include "game/MiniJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 #include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/headless/ScriptRunner.h"
+#include "base/SceneContract.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "practice/AvionPruebasN.h"

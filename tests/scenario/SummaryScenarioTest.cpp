@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "base/SceneContract.h"
 #include "enemies/Bomba.h"
 #include "enemies/Enemigo.h"
 #include "game/ComunJuego.h"
-#include "game/SceneContract.h"
 #include "platform/core/SceneObject.h"
 #include "scenario/GameScenes.h"
 #include "scenario/Recorder.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/HandAndEye.h"
+#include "base/HandAndEye.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

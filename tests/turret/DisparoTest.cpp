@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/GameRules.h"
+#include "base/SettingsKeys.h"
 #include "content/sounds/Sounds.h"
-#include "game/GameRules.h"
 #include "game/MiniJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/physics/Collision.h"
 #include "turret/Bala.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SettingsKeys.h"
 #include "game/MiniJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Log.h"
 #include "platform/services/AppServices.h"
 #include "turret/Movimiento.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "enemies/BombaIzqDer.h"
 #include "enemies/Bombs.h"
 #include "enemies/Enemigo.h"
 #include "game/Energia.h"
-#include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "scenes/juego/JuegoPlay.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/GameRules.h"
+#include "base/SettingsKeys.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/Bomba.h"
 #include "enemies/Bomba10.h"
 #include "enemies/BombaIzqDer.h"
-#include "game/GameRules.h"
 #include "game/MiniJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Log.h"
 
 namespace {

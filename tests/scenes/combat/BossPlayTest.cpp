@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/SettingsKeys.h"
 #include "enemies/Enemigo10.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/combat/CombatPlayFixture.h"

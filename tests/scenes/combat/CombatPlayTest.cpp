@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "game/BotonFinJuego.h"
-#include "menus/SettingsKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/combat/CombatPlayFixture.h"

@@ -10,14 +10,14 @@
 #include <set>
 #include <string>
 
+#include "base/DestruirExplosion.h"
+#include "base/SettingsKeys.h"
 #include "enemies/AvionEnemigosDerIzqN.h"
 #include "enemies/Bomba.h"
 #include "enemies/BombaIzqDer.h"
-#include "enemies/DestruirExplosion.h"
 #include "enemies/Enemigo.h"
 #include "enemies/ParticulaAutoDestruir.h"
 #include "game/Energia.h"
-#include "menus/SettingsKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Widgets.h"

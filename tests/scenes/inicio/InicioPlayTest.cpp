@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "scenes/juego/JuegoPlay.h"
 

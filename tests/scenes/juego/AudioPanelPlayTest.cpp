@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "base/SettingsKeys.h"
 #include "menus/AudioOpciones.h"
-#include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/UiSystem.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/SettingsKeys.h"
 #include "game/Keyboard.h"
-#include "menus/SettingsKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/UiSystem.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "practice/AvionPruebasN.h"
 #include "scenes/juego/JuegoPlay.h"
 #include "support/Marksman.h"

@@ -1,4 +1,4 @@
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // written it and reads 0, which would freeze the tilt's elevation; every reader therefore takes
 // anything but -1 as 1, and the controls panel writes the settled value on its first visit.
 
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 namespace torreta {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameRules.h"
-#include "menus/SettingsKeys.h"
+#include "base/GameRules.h"
+#include "base/SettingsKeys.h"
 #include "platform/core/Math.h"
 
 namespace engine {

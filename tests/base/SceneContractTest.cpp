@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/SceneContract.h"
+#include "base/SceneContract.h"
 #include "platform/ui/Widgets.h"
 #include "support/SceneFixture.h"
 

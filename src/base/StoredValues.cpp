@@ -1,4 +1,4 @@
-#include "menus/StoredValues.h"
+#include "base/StoredValues.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "enemies/DestruirExplosion.h"
+#include "base/DestruirExplosion.h"
 
-#include "menus/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"

@@ -1,4 +1,4 @@
-#include "menus/HandAndEye.h"
+#include "base/HandAndEye.h"
 
 #include <algorithm>
 #include <string>

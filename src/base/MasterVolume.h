@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "platform/store/SettingsStore.h"
 
 namespace torreta {

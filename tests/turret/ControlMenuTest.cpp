@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/SettingsKeys.h"
 #include "game/MiniJuego.h"
-#include "menus/ControlMenu.h"
-#include "menus/CotrolMando.h"
-#include "menus/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "turret/ControlMenu.h"
+#include "turret/CotrolMando.h"
 #include "turret/Movimiento.h"
 
 namespace {

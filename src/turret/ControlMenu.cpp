@@ -1,13 +1,13 @@
 // The controls options panel: start-up display, the switches, the speed sliders and the looks of
 // the options and calibration buttons.
 
-#include "menus/ControlMenu.h"
+#include "turret/ControlMenu.h"
 
-#include "game/SceneContract.h"
-#include "menus/MasterVolume.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredInversion.h"
-#include "menus/StoredValues.h"
+#include "base/MasterVolume.h"
+#include "base/SceneContract.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredInversion.h"
+#include "base/StoredValues.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"

@@ -1,17 +1,17 @@
-#include "menus/ControlPanel.h"
+#include "turret/ControlPanel.h"
 
 #include <functional>
 #include <string>
 
+#include "base/Language.h"
+#include "base/SettingsKeys.h"
+#include "base/StoredValues.h"
 #include "content/UiParts.h"
 #include "content/sounds/Sounds.h"
-#include "game/Language.h"
-#include "menus/ControlMenu.h"
-#include "menus/SettingsKeys.h"
-#include "menus/StoredValues.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Widgets.h"
+#include "turret/ControlMenu.h"
 #include "turret/Movimiento.h"
 #include "turret/torretaN.h"
 
