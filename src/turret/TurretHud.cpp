@@ -107,6 +107,7 @@ void buildJoystick(engine::Scene& scene, SceneObject& canvas, torretaN& torre) {
   drag.range = 1;
   drag.onPress = call(torre, &torretaN::BtnJoistickPulsar, "scrol");
   drag.onRelease = call(torre, &torretaN::BtnJoistickSoltar, "scrol");
+  scene.controls.joystick = &drag;
 }
 
 // Two fire buttons: the right one always, the left one, where the joystick sits, only under the
@@ -120,11 +121,15 @@ void buildFireAndPauseButtons(engine::Scene& scene, SceneObject& canvas, torreta
     fireButton.size = {180, 180};
     fireButton.onPress = call(torre, &torretaN::BtnDisparo, name);
     fireButton.onRelease = call(torre, &torretaN::BtnDisparoOff, name);
-    if (name == names::kBtnFuegoIzq.name) fire.setActive(false);
+    if (name == names::kBtnFuegoIzq.name)
+      fire.setActive(false);
+    else
+      scene.controls.fire = &fireButton;
   }
 
   auto& pause = addButton(scene, canvas, names::kBtnPausa.name, {595, 315}, {70, 70}, "II");
   pause.onClick = call(torre, &torretaN::BtnPause, "BtnPausa");
+  scene.controls.pause = &pause;
 }
 
 void buildRadar(engine::Scene& scene, SceneObject& canvas) {

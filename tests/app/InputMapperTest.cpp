@@ -69,6 +69,7 @@ class InputMapperTest : public ::testing::Test {
       area_->size = {220, 220};
       area_->range = 60;
       area_->knob = &scene.create("jostick", &area);
+      scene.controls = {area_, fire_, pause_};
       scene.onFocusLost = torreta::pauseRunningGame;
     });
     input_.setGeometry({1280, 720}, {1280, 720}, {1280, 720});
@@ -182,6 +183,7 @@ TEST_F(InputMapperTest, KeysRightAfterASceneLoadFindItStarted) {
     pauseObject.setLocalPosition({600, 320, 0});
     auto& pause = pauseObject.add<engine::Button>();
     pause.onClick = [&] { log.push_back("pause"); };
+    scene.controls = {nullptr, &fire, &pause};
   });
   for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE}) {
     log.clear();

@@ -181,7 +181,7 @@ GameRun runGame(bool fire) {
   };
   auto now = [&] { return std::chrono::duration<double>(Clock::now() - opened).count(); };
   frames(60);
-  engine::Button* button = engine.scene().find("BtnDisparo")->get<engine::Button>();
+  engine::Button* button = engine.scene().controls.fire.get();
   const std::uint64_t playsBefore = engine.audio().plays();
   run.from = now();
   if (fire) button->press();
@@ -195,11 +195,6 @@ GameRun runGame(bool fire) {
 }
 
 TEST_F(OpenAlBackendTest, FiringTheCannonInTheGameIsHeard) {
-  {
-    engine::Engine probe;
-    torreta::registerScenes(probe);
-    if (!probe.hasScene(torreta::kSceneGame)) GTEST_SKIP() << "the game scene is not registered yet";
-  }
   // The same second of the game with and without the fire button held: what firing adds is
   // the cannon, whatever else the scene plays meanwhile.
   const GameRun quiet = runGame(false);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/SceneContract.h"
-#include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
 
 namespace {
@@ -22,18 +21,11 @@ constexpr const char* kOpenAudioOptions =
     "click BtnAudioOptions\n"
     "wait 0.5\n";
 
-bool audioOptionsReachable() {
-  return scenario::sceneHasObject(torreta::kSceneGame, "BtnOptions") &&
-         scenario::sceneHasObject(torreta::kSceneGame, "BtnAudioOptions") &&
-         scenario::sceneHasObject(torreta::kSceneGame, "FondoAudOpciones");
-}
-
 const JsonValue& sound(const JsonValue& dump, const char* object) {
   return dump.at("objects").at(object).at("sound");
 }
 
 TEST(AudioScenario, AHeldSliderPreviewsItsSoundAndLiftingItStoresAndRetunesTheGame) {
-  if (!audioOptionsReachable()) GTEST_SKIP() << "the controls options do not open the audio panel yet";
   scenario::TorretaProcess process;
   const scenario::ProcessResult result =
       process.runScript(std::string("lang French\n"
@@ -93,7 +85,6 @@ TEST(AudioScenario, AHeldSliderPreviewsItsSoundAndLiftingItStoresAndRetunesTheGa
 // Sliders still held when the panel is closed with X store nothing when the finger lifts, and
 // the next menu plays at the stored master volume.
 TEST(AudioScenario, SlidersLetGoAfterThePanelClosedStoreNothing) {
-  if (!audioOptionsReachable()) GTEST_SKIP() << "the controls options do not open the audio panel yet";
   scenario::TorretaProcess process;
   const scenario::ProcessResult result = process.runScript(std::string("lang English\n"
                                                                        "scene juego\n"
@@ -121,7 +112,6 @@ TEST(AudioScenario, SlidersLetGoAfterThePanelClosedStoreNothing) {
 // sound switch silences it and gives it back, and neither resuming nor a new game puts the game
 // back to full volume.
 TEST(AudioScenario, TheMasterVolumeSetInTheGameHoldsThroughResumeSoundSwitchAndANewGame) {
-  if (!audioOptionsReachable()) GTEST_SKIP() << "the controls options do not open the audio panel yet";
   scenario::TorretaProcess process;
   const scenario::ProcessResult result = process.runScript(std::string("lang English\n"
                                                                        "scene juego\n"
@@ -158,7 +148,6 @@ TEST(AudioScenario, TheMasterVolumeSetInTheGameHoldsThroughResumeSoundSwitchAndA
 // The sound switched off in the game's controls options is off in the main menu as well, and
 // switched back on there the menu plays at the master volume again.
 TEST(AudioScenario, TheSoundSwitchedOffInTheGameStaysOffInTheMenu) {
-  if (!audioOptionsReachable()) GTEST_SKIP() << "the controls options do not open the audio panel yet";
   scenario::TorretaProcess process;
   const scenario::ProcessResult result = process.runScript(
       "lang English\n"

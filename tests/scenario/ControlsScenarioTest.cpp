@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
 
 namespace {
@@ -16,17 +15,7 @@ using scenario::JsonValue;
 using scenario::ProcessResult;
 using scenario::TorretaProcess;
 
-#define REQUIRE_GAME()                                                                     \
-  do {                                                                                     \
-    if (!scenario::sceneRegistered(torreta::kSceneGame)) GTEST_SKIP() << "no scene juego"; \
-  } while (false)
-
-std::vector<JsonValue> play(const std::string& script) {
-  TorretaProcess process;
-  const ProcessResult result = process.runScript(script);
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  return result.dumps();
-}
+using scenario::play;
 
 const JsonValue& object(const JsonValue& dump, const char* name) {
   return dump.at("objects").at(name);
@@ -56,7 +45,6 @@ double setting(const JsonValue& dump, const char* key) {
 constexpr const char* kRest = "tilt 0 -0.7071 -0.7071\n";
 
 TEST(ControlsScenario, PauseHoldsThePlanesAndTheRadarAndALevelStartResumes) {
-  REQUIRE_GAME();
   const auto dumps = play(
       "scene juego\n"
       "watch FondoPausa Marca avionEnemigo(Clone)\n"
@@ -92,7 +80,6 @@ TEST(ControlsScenario, PauseHoldsThePlanesAndTheRadarAndALevelStartResumes) {
 }
 
 TEST(ControlsScenario, TiltSchemeHidesTheJoystickAndAimsFromTheCalibratedRest) {
-  REQUIRE_GAME();
   const auto dumps = play(std::string("scene juego\n") + "watch Scrol BtnFuegoIzq torreta\n" + kRest +
                           "wait 6\n"
                           "click BtnPausa\n"
@@ -127,7 +114,6 @@ TEST(ControlsScenario, TiltSchemeHidesTheJoystickAndAimsFromTheCalibratedRest) {
 }
 
 TEST(ControlsScenario, SpeedSlidersTakeEffectInTheRunningGame) {
-  REQUIRE_GAME();
   const auto dumps = play(
       "scene juego\n"
       "watch torreta cañones\n"
@@ -151,7 +137,6 @@ TEST(ControlsScenario, SpeedSlidersTakeEffectInTheRunningGame) {
 }
 
 TEST(ControlsScenario, FreshInstallAimsWithTheInversionStoredByTheFirstVisit) {
-  REQUIRE_GAME();
   const auto dumps = play(std::string("scene juego\n") + "watch cañones\n" + kRest +
                           "wait 6\n"
                           "click BtnPausa\n"

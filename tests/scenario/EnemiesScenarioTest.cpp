@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
 
 namespace {
@@ -15,12 +14,7 @@ namespace {
 using scenario::JsonValue;
 using scenario::TorretaProcess;
 
-std::vector<JsonValue> play(const std::string& script) {
-  TorretaProcess process;
-  const scenario::ProcessResult result = process.runScript(script);
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  return result.dumps();
-}
+using scenario::play;
 
 int tagCount(const JsonValue& dump, const char* tag) {
   const JsonValue* n = dump.at("tags").find(tag);
@@ -41,7 +35,6 @@ std::vector<double> position(const JsonValue& object) {
 // 10; the boss drops its first bomb 3 to 5 s after it comes; with the turret idle, a bomb
 // reaches the cabin: one life goes at once, the cabin explodes and the camera shakes.
 TEST(EnemiesScenario, TheBossOfLevelTenBombsTheCabin) {
-  if (!scenario::sceneRegistered("juego")) GTEST_SKIP() << "no game scene in this build";
   std::string script =
       "lang English\nset int SaveNivel 9\nset int SaveContinua 1\nscene juego\n"
       "watch avionJefe(Clone) explosionCabina VidaImg \"Main Camera\"\ndump\n";
@@ -80,7 +73,6 @@ TEST(EnemiesScenario, TheBossOfLevelTenBombsTheCabin) {
 // its bearing and distance, circles at 18 degrees a second toward positive angles (a right-hand
 // bomber) at twice the line's height, and releases its first bomb 12 s after it starts.
 TEST(EnemiesScenario, ASideBomberCirclesAtItsDrawnSpeedAndBombsAfterItsDrawnDelay) {
-  if (!scenario::sceneRegistered("juego")) GTEST_SKIP() << "no game scene in this build";
   const std::vector<JsonValue> dumps = play(
       "lang English\nscene juego\nwait 4.9\nrandom 0 13 90 70 18 12\nwait 0.2\n"
       "watch AvionEnemigoDer(Clone)\ndump\nwait 1\ndump\nwait 10.8\ndump\nwait 0.3\ndump\n");

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -148,11 +148,6 @@ TEST_F(Executable, ASettingsFolderThatCannotBeMadeOrWrittenExitsWithOne) {
 TEST_F(Executable, HeadlessWithoutAScriptRunsTheStartSceneAndDumpsOnce) {
   const ProcessResult result =
       process_.run({"--headless", "--seconds", "0.5", "--data-dir", process_.dataDir()});
-  if (!scenario::sceneRegistered(torreta::startScene())) {
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("no scene named"), std::string::npos) << result.err;
-    return;
-  }
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto dumps = result.dumps();
   ASSERT_EQ(dumps.size(), 1u);

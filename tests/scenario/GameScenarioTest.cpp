@@ -11,33 +11,14 @@
 #include "app/headless/ScriptRunner.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
-#include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
 using scenario::JsonValue;
 using scenario::ProcessResult;
 using scenario::TorretaProcess;
-
-#define REQUIRE_SCENE(name)                                               \
-  do {                                                                    \
-    if (!scenario::sceneRegistered(name))                                 \
-      GTEST_SKIP() << "scene \"" << (name) << "\" is not registered yet"; \
-  } while (false)
-
-// The main menu proper (not a stand-in) has the menu plane, whose right wing is "alaDer".
-#define REQUIRE_MAIN_MENU()                                                                      \
-  do {                                                                                           \
-    if (!scenario::sceneHasObject(torreta::kSceneMenu, "alaDer"))                                \
-      GTEST_SKIP() << "the main menu of \"inicio\" is not built yet (no menu plane \"alaDer\")"; \
-  } while (false)
-
-std::vector<JsonValue> runOrFail(const TorretaProcess& process, const std::string& script) {
-  const ProcessResult result = process.runScript(script);
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  return result.dumps();
-}
 
 void expectFloats(const JsonValue& settings, const std::vector<std::pair<const char*, double>>& expected) {
   for (const auto& [key, value] : expected) {
@@ -57,22 +38,19 @@ int numberIn(const std::string& text) {
 }
 
 TEST(GameScenario, TheGameHasTheFireButtonAndTheJoystickScriptsUse) {
-  REQUIRE_SCENE(torreta::kSceneGame);
   engine::Engine engine;
   torreta::registerScenes(engine);
   engine.loadSceneNow(torreta::kSceneGame);
-  const engine::SceneObject* fire = engine.scene().find(torreta::kFireButtonName);
-  ASSERT_NE(fire, nullptr);
-  EXPECT_NE(fire->get<engine::Button>(), nullptr);
-  const engine::SceneObject* joystick = engine.scene().find(torreta::kJoystickAreaName);
-  ASSERT_NE(joystick, nullptr);
-  EXPECT_NE(joystick->get<engine::DragArea>(), nullptr);
+  const engine::PlayerControls& controls = engine.scene().controls;
+  ASSERT_TRUE(controls.fire && controls.pause && controls.joystick);
+  EXPECT_EQ(controls.fire->object().name(), torreta::names::kBtnDisparo.name);
+  EXPECT_EQ(controls.pause->object().name(), torreta::names::kBtnPausa.name);
+  EXPECT_EQ(controls.joystick->object().name(), torreta::names::kScrol.name);
 }
 
 // An "X" in a panel's corner reads as closing that panel, so in the game it closes one and does
 // nothing else; the pause panel's way straight back to the menu says where it leads.
 TEST(GameScenario, OnlyPanelClosersReadXAndTheExitSaysWhereItLeads) {
-  REQUIRE_SCENE(torreta::kSceneGame);
   for (const auto& [language, exitCaption] : {std::pair{"English", "EXIT"}, std::pair{"Spanish", "SALIR"}}) {
     engine::Engine engine(engine::EngineConfig{.settingsPath = "", .language = language});
     torreta::registerScenes(engine);
@@ -93,9 +71,8 @@ TEST(GameScenario, OnlyPanelClosersReadXAndTheExitSaysWhereItLeads) {
 }
 
 TEST(GameScenario, AFreshStoreGetsTheGamesFirstRunValues) {
-  REQUIRE_SCENE(torreta::kSceneGame);
   TorretaProcess process;
-  const auto dumps = runOrFail(process, "scene juego\nwait 1\ndump\n");
+  const auto dumps = scenario::play(process, "scene juego\nwait 1\ndump\n");
   ASSERT_EQ(dumps.size(), 1u);
   const JsonValue& settings = dumps[0].at("settings");
   // The turret writes its joystick speeds and its own two volumes; the controller the boss level.
@@ -112,9 +89,8 @@ TEST(GameScenario, AFreshStoreGetsTheGamesFirstRunValues) {
 }
 
 TEST(GameScenario, AFreshStoreGetsTheMenusFirstRunValues) {
-  REQUIRE_MAIN_MENU();
   TorretaProcess process;
-  const auto dumps = runOrFail(process, "scene inicio\nwait 1\ndump\n");
+  const auto dumps = scenario::play(process, "scene inicio\nwait 1\ndump\n");
   ASSERT_EQ(dumps.size(), 1u);
   const JsonValue& settings = dumps[0].at("settings");
   expectFloats(settings, {{"AudioTorreta", 0.1},
@@ -133,27 +109,24 @@ TEST(GameScenario, AFreshStoreGetsTheMenusFirstRunValues) {
 }
 
 TEST(GameScenario, TheTurretsVolumesLastUntilTheNextMenuStart) {
-  REQUIRE_SCENE(torreta::kSceneGame);
-  REQUIRE_MAIN_MENU();
   TorretaProcess process;
-  const auto dumps = runOrFail(process, "scene juego\nwait 1\ndump\nscene inicio\nwait 1\ndump\n");
+  const auto dumps = scenario::play(process, "scene juego\nwait 1\ndump\nscene inicio\nwait 1\ndump\n");
   ASSERT_EQ(dumps.size(), 2u);
   expectFloats(dumps[0].at("settings"), {{"AudioTorreta", 0.2}, {"AudioCanon", 0.15}});
   expectFloats(dumps[1].at("settings"), {{"AudioTorreta", 0.1}, {"AudioCanon", 0.1}});
 }
 
 TEST(GameScenario, FiringFromTheTurretCountsTheAmmunitionLabelDown) {
-  REQUIRE_SCENE(torreta::kSceneGame);
   TorretaProcess process;
-  const auto dumps = runOrFail(process,
-                               "scene juego\n"
-                               "watch TexMunicion\n"
-                               "dump\n"
-                               "wait 6\n"
-                               "fire on\n"
-                               "wait 1\n"
-                               "dump\n"
-                               "fire off\n");
+  const auto dumps = scenario::play(process,
+                                    "scene juego\n"
+                                    "watch TexMunicion\n"
+                                    "dump\n"
+                                    "wait 6\n"
+                                    "fire on\n"
+                                    "wait 1\n"
+                                    "dump\n"
+                                    "fire off\n");
   ASSERT_EQ(dumps.size(), 2u);
   ASSERT_NE(dumps[0].at("texts").find("TexMunicion"), nullptr) << "the ammunition label is shown";
   EXPECT_EQ(numberIn(dumps[0].at("texts").at("TexMunicion").text), 100);
@@ -164,7 +137,6 @@ TEST(GameScenario, FiringFromTheTurretCountsTheAmmunitionLabelDown) {
 }
 
 TEST(GameScenario, TheSameSeedPlaysTheSameGame) {
-  REQUIRE_SCENE(torreta::kSceneGame);
   const std::string script =
       "scene juego\nwait 3\njoystick 1 0.5\nwait 2\njoystick off\nfire on\nwait 5\ndump\n";
   TorretaProcess first, second;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
 
 namespace {
@@ -14,12 +13,7 @@ namespace {
 using scenario::JsonValue;
 using scenario::TorretaProcess;
 
-std::vector<JsonValue> play(const std::string& script) {
-  TorretaProcess process;
-  const scenario::ProcessResult result = process.runScript(script);
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  return result.dumps();
-}
+using scenario::play;
 
 int publicidad(const JsonValue& dump) {
   const JsonValue* key = dump.at("settings").find("Publicidad");

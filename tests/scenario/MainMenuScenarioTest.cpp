@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "scenario/GameScenes.h"
 #include "scenario/TorretaProcess.h"
 
 namespace {
@@ -15,13 +14,7 @@ namespace {
 using scenario::JsonValue;
 using scenario::TorretaProcess;
 
-std::vector<JsonValue> play(const TorretaProcess& process, const std::string& script,
-                            std::string* err = nullptr) {
-  const scenario::ProcessResult result = process.runScript(script);
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  if (err) *err = result.err;
-  return result.dumps();
-}
+using scenario::play;
 
 int intSetting(const JsonValue& dump, const char* key) {
   const JsonValue* value = dump.at("settings").find(key);
@@ -157,7 +150,6 @@ dump
 }
 
 TEST(MainMenuScenario, PracticeLoadsThePracticeRange) {
-  if (!scenario::sceneRegistered("practicas")) GTEST_SKIP() << "the practice range is not in this build yet";
   TorretaProcess process;
   const auto dumps = play(process, std::string(kAnswered) + R"(scene inicio
 wait 0.5

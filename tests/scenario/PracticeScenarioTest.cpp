@@ -20,9 +20,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "practice/AvionPruebasN.h"
-#include "scenario/GameScenes.h"
 #include "scenario/Recorder.h"
 #include "scenario/TorretaProcess.h"
+#include "scenes/Scenes.h"
 #include "support/Marksman.h"
 #include "turret/Disparo.h"
 
@@ -94,7 +94,6 @@ int tagCount(const JsonValue& dump, const char* tag) {
 }
 
 TEST(PracticeScenario, FourInTheAirTwentyInAllAndTheMenuThreeSecondsAfterTheLast) {
-  if (!scenario::sceneRegistered(torreta::kScenePractice)) GTEST_SKIP() << "no practice range in this build";
   Recorder recorder;
   std::set<std::uint64_t> sent;
   recordPractice(recorder, sent);

@@ -41,17 +41,19 @@ class ScriptRunnerTest : public ::testing::Test {
     engine::SceneObject& canvas = scene.create("Canvas");
     canvas.add<engine::Canvas>();
     canvas.add<StartProbe>(log_);
-    addButton(scene, canvas, torreta::kFireButtonName);
-    addButton(scene, canvas, "BtnPausa").object().setActive(false);
+    scene.controls.fire = &addButton(scene, canvas, "BtnDisparo");
+    scene.controls.pause = &addButton(scene, canvas, "BtnPausa");
+    scene.controls.pause->object().setActive(false);
     addButton(scene, canvas, "BtnAtras").object().setLocalPosition({7022, 0, 0});
     addButton(scene, canvas, "BtnBloqueado").interactable = false;
 
-    engine::SceneObject& area = scene.create(torreta::kJoystickAreaName, &canvas);
+    engine::SceneObject& area = scene.create("scrol", &canvas);
     engine::SceneObject& knob = scene.create("jostick", &area);
     auto& drag = area.add<engine::DragArea>();
     drag.knob = engine::Ref<engine::SceneObject>(&knob);
     drag.onPress = [this] { log_.push_back("joystick press"); };
     drag.onRelease = [this] { log_.push_back("joystick release"); };
+    scene.controls.joystick = &drag;
 
     addSlider(scene, canvas, "SliVolumen");
     addSlider(scene, canvas, "SliOculto").object().setActive(false);
@@ -216,7 +218,7 @@ TEST_F(ScriptRunnerTest, AButtonOutOfReachCannotBePressedButAHeldOneIsAlwaysRele
             std::string::npos);
 
   ASSERT_EQ(run("press BtnDisparo\n"), "");
-  object(torreta::kFireButtonName).setActive(false);
+  object("BtnDisparo").setActive(false);
   ASSERT_EQ(run("release BtnDisparo\n"), "");
   EXPECT_EQ(log_.back(), "BtnDisparo release") << "a release where the button is hidden is no click";
 }
@@ -393,8 +395,8 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithItsNumber) {
 }
 
 TEST_F(ScriptRunnerTest, TheJoystickAndTheFireButtonMustExist) {
-  EXPECT_EQ(run("scene empty\nfire on\n"), "script:2: no object named 'BtnDisparo' in scene 'empty'");
-  EXPECT_EQ(run("joystick off\n"), "script:1: no object named 'scrol' in scene 'empty'");
+  EXPECT_EQ(run("scene empty\nfire on\n"), "script:2: scene 'empty' has no fire button");
+  EXPECT_EQ(run("joystick off\n"), "script:1: scene 'empty' has no joystick");
 }
 
 }  // namespace

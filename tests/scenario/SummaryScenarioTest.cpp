@@ -19,7 +19,6 @@
 #include "enemies/Enemigo.h"
 #include "game/ComunJuego.h"
 #include "platform/core/SceneObject.h"
-#include "scenario/GameScenes.h"
 #include "scenario/Recorder.h"
 #include "scenario/TorretaProcess.h"
 #include "support/Marksman.h"
@@ -123,7 +122,6 @@ int count(const JsonValue& summary, const char* name) {
 }
 
 TEST(SummaryScenario, TheSummaryCountsWhatAScriptedGameShotDownAndTheHallTakesTheGame) {
-  if (!scenario::sceneRegistered(torreta::kSceneGame)) GTEST_SKIP() << "no game scene in this build";
   Recorder recorder;
   const Observed seen = recordGame(recorder);
   ASSERT_FALSE(HasFatalFailure());

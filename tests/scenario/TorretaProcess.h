@@ -4,6 +4,7 @@
 // directory, and collects its exit code, standard output and standard error.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,5 +108,20 @@ class TorretaProcess {
   }
   std::filesystem::path dir_;
 };
+
+// Plays a script in `process` (its data folder kept from one play to the next); the run must
+// end cleanly. Its dumps, and its standard error in `err` when asked.
+inline std::vector<JsonValue> play(const TorretaProcess& process, const std::string& script,
+                                   std::string* err = nullptr) {
+  const ProcessResult result = process.runScript(script);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  if (err) *err = result.err;
+  return result.dumps();
+}
+
+// The same in a process and data folder of its own.
+inline std::vector<JsonValue> play(const std::string& script, std::string* err = nullptr) {
+  return play(TorretaProcess(), script, err);
+}
 
 }  // namespace scenario

@@ -17,14 +17,12 @@ constexpr float kTriggerOn = 0.5f, kTriggerOff = 0.3f;
 // something drawn over it that takes the pointer there (the house advertisement's full-screen
 // card, which must be closed before the game goes on).
 template <class T>
-T* shownComponent(engine::Engine& engine, const char* name) {
-  engine::SceneObject* object = engine.scene().find(name);
-  if (!object || !visible(*object)) return nullptr;
-  T* component = object->get<T>();
-  if (!component || !component->enabled()) return nullptr;
+T* shownControl(engine::Engine& engine, const engine::Ref<T>& control) {
+  T* component = control.get();
+  if (!component || !visible(component->object()) || !component->enabled()) return nullptr;
   const engine::UiElement* top = engine.scene().ui().hitTest(component->canvasRect().centre());
   for (const engine::SceneObject* o = top ? &top->object() : nullptr; o; o = o->parent())
-    if (o == object) return component;
+    if (o == &component->object()) return component;
   return nullptr;
 }
 
@@ -247,7 +245,7 @@ void InputMapper::applyAim(float dt) {
   const bool keys = left_ || right_ || up_ || down_;
   keyHeld_ = keys ? keyHeld_ + dt : 0;
   const engine::Vec2 v = aim();
-  engine::DragArea* area = shownComponent<engine::DragArea>(engine_, "scrol");
+  engine::DragArea* area = shownControl(engine_, engine_.scene().controls.joystick);
   if (v != engine::Vec2(0) && area) {
     area->hold(v * area->range);
     holding_ = area;
@@ -283,7 +281,7 @@ void InputMapper::applyFire() {
   if (controllers_.empty()) fireTrigger_ = false;
   const bool want = fireKey_ || fireEnter_ || firePad_ || fireTrigger_;
   if (want && !firing_) {
-    engine::Button* button = shownComponent<engine::Button>(engine_, "BtnDisparo");
+    engine::Button* button = shownControl(engine_, engine_.scene().controls.fire);
     if (button && button->interactable && !button->pressed()) {
       button->press();
       firing_ = button;
@@ -297,7 +295,7 @@ void InputMapper::applyFire() {
 
 void InputMapper::pressPause() {
   engine_.startPending();
-  engine::Button* button = shownComponent<engine::Button>(engine_, "BtnPausa");
+  engine::Button* button = shownControl(engine_, engine_.scene().controls.pause);
   if (button && button->interactable) button->click();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Turns SDL input into what a player does on the phone: pointer events for the UI model
 // (mouse as pointer 1, each finger its own pointer from 10 on), and for the keyboard and
-// gamepads the same operations the on-screen controls perform: holding the joystick's knob
-// ("scrol"), holding the fire button ("BtnDisparo") and pressing pause ("BtnPausa"). It also
+// gamepads the same operations the on-screen controls perform: holding the joystick's knob,
+// holding the fire button and pressing pause, reached through the controls the scene lists
+// (`Scene::controls`). It also
 // drives the emulated tilt of a machine without an accelerometer (see TiltFeed): the mouse's
 // offset from the window's centre while the right button is held, the gamepad's right stick,
 // and, when the joystick is hidden (the tilt control scheme), the keys and the left stick.

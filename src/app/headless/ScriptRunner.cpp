@@ -210,6 +210,13 @@ engine::Button& buttonNamed(engine::Engine& engine, const std::string& name) {
   return *button;
 }
 
+// The scene's control for `fire` or `joystick` (Scene::controls, filled by the scene's builders).
+template <class T>
+T& control(engine::Engine& engine, const engine::Ref<T>& which, const char* what) {
+  if (!which) fail(std::string("scene '") + engine.activeSceneName() + "' has no " + what);
+  return *which;
+}
+
 // Whether any of the element's rectangle lies on its screen canvas's reference area, the
 // area the player sees. Panels put away by moving them far aside are off it.
 bool onScreen(const engine::UiElement& element) {
@@ -242,10 +249,9 @@ void ScriptRunner::warn(const std::string& message) {
   diagnostics_ << ("script:" + std::to_string(line_) + ": warning: " + message + '\n') << std::flush;
 }
 
-void ScriptRunner::pressButton(const std::string& name) {
-  engine_.startPending();
+void ScriptRunner::pressButton(engine::Button& button) {
+  const std::string& name = button.object().name();
   engine_.noteInput();
-  engine::Button& button = buttonNamed(engine_, name);
   if (const std::string why = whyNotTouchable(button); !why.empty()) {
     warn("button '" + name + "' " + why + "; the press does nothing");
   } else if (button.pressed()) {
@@ -255,9 +261,8 @@ void ScriptRunner::pressButton(const std::string& name) {
   }
 }
 
-void ScriptRunner::releaseButton(const std::string& name) {
-  engine_.startPending();
-  engine::Button& button = buttonNamed(engine_, name);
+void ScriptRunner::releaseButton(engine::Button& button) {
+  const std::string& name = button.object().name();
   // The pointer that pressed a button always gets its release, hidden or not; it counts as a
   // click only where the button can still be touched.
   if (button.pressed())
@@ -273,7 +278,9 @@ std::string ScriptRunner::buttonName(Command& command) {
 }
 
 void ScriptRunner::doPress(Command& command) {
-  pressButton(buttonName(command));
+  const std::string name = buttonName(command);
+  engine_.startPending();
+  pressButton(buttonNamed(engine_, name));
 }
 
 void ScriptRunner::doRelease(Command& command) {
@@ -287,7 +294,7 @@ void ScriptRunner::doRelease(Command& command) {
       warn("slider '" + name + "' is not held; the release does nothing");
     return;
   }
-  releaseButton(name);
+  releaseButton(buttonNamed(engine_, name));
 }
 
 // A finger takes hold of the slider (unless one holds it already) and drags it to the value;
@@ -319,40 +326,41 @@ engine::Slider* ScriptRunner::holdSlider(Command& command) {
 
 void ScriptRunner::doClick(Command& command) {
   const std::string name = buttonName(command);
+  engine_.startPending();
   engine::Button& button = buttonNamed(engine_, name);
-  pressButton(name);
+  pressButton(button);
   if (button.pressed()) button.release(true);
 }
 
 void ScriptRunner::doFire(Command& command) {
   const std::string state = command.word("on or off");
   command.noMore();
+  if (state != "on" && state != "off") fail("fire takes on or off, not '" + state + "'");
+  engine_.startPending();
+  engine::Button& fire = control(engine_, engine_.scene().controls.fire, "fire button");
   if (state == "on")
-    pressButton(kFireButtonName);
-  else if (state == "off")
-    releaseButton(kFireButtonName);
+    pressButton(fire);
   else
-    fail("fire takes on or off, not '" + state + "'");
+    releaseButton(fire);
 }
 
 void ScriptRunner::doJoystick(Command& command) {
   const std::string first = command.word("X Y or off");
   engine_.startPending();
-  auto* area = objectNamed(engine_, kJoystickAreaName).get<engine::DragArea>();
-  if (!area) fail(std::string("object '") + kJoystickAreaName + "' has no joystick area");
+  engine::DragArea& area = control(engine_, engine_.scene().controls.joystick, "joystick");
   if (first == "off") {
     command.noMore();
-    area->letGo();
+    area.letGo();
     return;
   }
   const float x = parseNumber<float>(first, "a number");
   const float y = parseNumber<float>(command.word("X and Y"), "a number");
   command.noMore();
   engine_.noteInput();
-  if (const std::string why = whyNotTouchable(*area); !why.empty() && !area->held())
-    warn(std::string("the joystick '") + kJoystickAreaName + "' " + why + "; it cannot be held");
+  if (const std::string why = whyNotTouchable(area); !why.empty() && !area.held())
+    warn("the joystick '" + area.object().name() + "' " + why + "; it cannot be held");
   else
-    area->hold({x, y});
+    area.hold({x, y});
 }
 
 // The device's accelerometer reading, in g, as the tilt scheme reads it.

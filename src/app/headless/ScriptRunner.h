@@ -18,10 +18,6 @@
 
 namespace torreta {
 
-// The objects that the `fire` and `joystick` commands act on, by their scene names.
-inline constexpr const char* kFireButtonName = "BtnDisparo";
-inline constexpr const char* kJoystickAreaName = "scrol";
-
 struct ScriptError {
   int line = 0;
   std::string message;
@@ -81,8 +77,8 @@ class ScriptRunner {
   void doSlide(Command& command);
   engine::Slider* holdSlider(Command& command);
   std::string buttonName(Command& command);
-  void pressButton(const std::string& name);
-  void releaseButton(const std::string& name);
+  void pressButton(engine::Button& button);
+  void releaseButton(engine::Button& button);
   void warn(const std::string& message);
   // Takes `count` frames from the budget, failing the line when it has not that many left.
   void spendFrames(long count);

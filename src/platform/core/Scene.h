@@ -22,6 +22,18 @@ class Engine;
 class PhysicsWorld;
 class AnimationSystem;
 class UiSystem;
+class Button;
+class DragArea;
+
+// The player's controls that a front end drives from keys, pads and scripts, so that it names
+// no object of the game: filled by the builders of the scene that has them, empty in a scene
+// without them (each also reads empty once its object is removed). The device's tilt reaches
+// the game through `DeviceInput::acceleration` (platform/services), which the front ends write.
+struct PlayerControls {
+  Ref<DragArea> joystick;  // the joystick area
+  Ref<Button> fire;        // the fire button
+  Ref<Button> pause;       // the pause button
+};
 
 class Scene {
  public:
@@ -68,6 +80,7 @@ class Scene {
   void focusLost() {
     if (onFocusLost) onFocusLost(*this);
   }
+  PlayerControls controls;
 
   PhysicsWorld& physics() const { return *physics_; }
   AnimationSystem& animation() const { return *animation_; }
