@@ -36,6 +36,24 @@ inline constexpr int kPrimerNivelJefe = 10;
 inline constexpr int kNivelesEntreJefes = 10;
 inline constexpr int kObjetivosPractica = 20;
 
+// The plane a wave sends next: a draw in kSorteoAvion gives plane A up to kHastaAvionA (6 in
+// 15), plane B up to kHastaAvionB (7 in 15), a side bomber above that. Where either side may
+// come, a draw in kSorteoLado gives the right-hand one up to kHastaLadoDer (6 in 10).
+inline constexpr Range kSorteoAvion{0, 14};
+inline constexpr int kHastaAvionA = 5;
+inline constexpr int kHastaAvionB = 12;
+inline constexpr Range kSorteoLado{0, 9};
+inline constexpr int kHastaLadoDer = 5;
+
+// The circle a side bomber or a practice target is placed on: a bearing and a distance out
+// along the placement line, and its speed in degrees a second, faster nearer than
+// kCirculoInterior.
+inline constexpr Range kRumboCirculo{0, 359};
+inline constexpr Range kDistanciaCirculo{60, 129};
+inline constexpr int kCirculoInterior = 90;
+inline constexpr Range kVelocidadInterior{15, 21};
+inline constexpr Range kVelocidadExterior{8, 14};
+
 // Supply parachutes: enemy bullets counted until the first drop and between later ones, and the
 // seconds from the first life lost to its parachute.
 inline constexpr Range kBalasHastaPrimerParacaidas{10, 19};
@@ -45,7 +63,8 @@ inline constexpr Range kSegundosParacaidasVida{30, 59};
 // Seconds after a shot-down plane until "RetardoInstancia" sends one more, while a level is on.
 inline constexpr Range kSegundosRetardoInstancia{60, 79};
 
-// The pause panel is put away by moving it this far aside.
+// The pause panel and the pages of the controls options are put away by moving them this far
+// aside, off any screen.
 inline constexpr float kPanelFueraX = 7022.0f;
 
 }  // namespace torreta::rules

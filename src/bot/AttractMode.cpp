@@ -52,12 +52,12 @@ bool showing(const engine::Scene& scene, const char* name) {
 void buildCaption(engine::Scene& scene) {
   SceneObject& canvasObject = scene.create(demoNames::kCanvas);
   auto& canvas = canvasObject.add<engine::Canvas>();
-  canvas.referenceResolution = {1280, 720};
+  canvas.referenceResolution = ui::kReferenceCanvas;
   canvas.sortOrder = 1000;
   // Clear: a button without an image of its own is drawn as a panel.
   SceneObject& catcher = ui::place(scene, canvasObject, demoNames::kButton, {0, 0});
-  ui::addImage(catcher, {1280, 720}, {0, 0, 0, 0});
-  catcher.add<engine::Button>().size = {1280, 720};
+  ui::addImage(catcher, ui::kReferenceCanvas, {0, 0, 0, 0});
+  catcher.add<engine::Button>().size = ui::kReferenceCanvas;
   SceneObject& strip = ui::place(scene, canvasObject, demoNames::kCaption, {0, 250});
   ui::addImage(strip, {560, 70}, {0.05f, 0.07f, 0.1f, 0.6f}, "roundedSquare");
   const std::string text = isSpanish(scene) ? "DEMO - toca para jugar" : "DEMO - tap to play";

@@ -15,6 +15,10 @@ namespace torreta::ui {
 // still lies over them.
 inline constexpr int kOverBannerOrder = engine::ads::kBannerSortOrder + 10;
 
+// The size every screen canvas of the game is laid out in, in canvas units (the engine's default
+// reference resolution): a backdrop this size covers the whole screen.
+inline constexpr engine::Vec2 kReferenceCanvas{1280, 720};
+
 // A new child of `parent` at local canvas position `at`.
 engine::SceneObject& place(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
                            engine::Vec2 at);

@@ -6,6 +6,8 @@
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "enemies/BarraAvion.h"
+#include "enemies/CombatArea.h"
+#include "enemies/EnemyKind.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -55,26 +57,8 @@ void AvionEnemigosDerIzqN::lookUpReferences() {
   puntoRojoPadre = find(names::kPuntosRadarPadre.name);
 }
 
-// A random bearing for the pivot, then a distance e along the line; nearer bombers circle
-// faster. The line's world x and y become the bomber's local x and y under it.
 void AvionEnemigosDerIzqN::takePosition() {
-  engine::Random& draw = random();
-  const int a = draw.range(0, 359);
-  int e = 0;
-  if (lineaPadre && lineaPosi) {
-    const engine::Vec3 pivot = lineaPadre->localEuler();
-    lineaPadre->setLocalEuler({pivot.x, static_cast<float>(a), pivot.z});
-    object().setParentKeepLocal(lineaPosi.get());
-    object().setLocalPosition({0, 0, 0});
-    object().setLocalEuler({0, 0, 0});
-    e = draw.range(60, 129);
-    const engine::Vec3 line = lineaPosi->position();
-    object().setLocalPosition({line.x, line.y, static_cast<float>(e)});
-    object().setParentKeepWorld(nullptr);
-  } else {
-    e = draw.range(60, 129);
-  }
-  speed = e <= 89 ? draw.range(15, 21) : draw.range(8, 14);
+  speed = placeOnCircle(object(), lineaPadre.get(), lineaPosi.get(), random());
 }
 
 void AvionEnemigosDerIzqN::onUpdate() {
@@ -120,8 +104,7 @@ void AvionEnemigosDerIzqN::Morrir() {
   if (morirOn != 1) return;
   morirOn = 0;
   if (scrComunJuego) ++scrComunJuego->tally.sideBombers;
-  if (scrComunJuego && scrComunJuego->textEnemigo)
-    scrComunJuego->textEnemigo->text = std::to_string(scrComunJuego->nuEnemigoRefe - 1);
+  enemyKind::showDowned(scrComunJuego.get());
   if (avionEntero) avionEntero->setActive(false);
   if (avionTrozo) avionTrozo->setActive(true);
   if (colisionador) colisionador->setEnabled(false);
@@ -145,13 +128,13 @@ void AvionEnemigosDerIzqN::Morrir() {
 
 Sequence AvionEnemigosDerIzqN::Retardo() {
   co_await engine::wait(kCountDelay);
-  if (scrComunJuego) scrComunJuego->NumeroEnemigos();
+  enemyKind::countDowned(scrComunJuego.get());
   object().remove();
 }
 
 void AvionEnemigosDerIzqN::onTriggerEnter(engine::Collider& other) {
   const SceneObject& volume = other.object();
-  if (!volume.hasTag(tags::kDestruirFin) && !volume.hasTag(tags::kDestruirNivel)) return;
+  if (!enemyKind::isCleanupSweep(volume)) return;
   removeRadarPoint();
   object().remove();
 }

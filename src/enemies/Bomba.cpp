@@ -6,6 +6,7 @@
 #include "enemies/BarraAvion.h"
 #include "enemies/BombHoming.h"
 #include "enemies/Enemigo.h"
+#include "enemies/EnemyKind.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SettingsStore.h"
@@ -54,8 +55,7 @@ void Bomba::onTriggerEnter(engine::Collider& other) {
   if (object().removed()) return;
   const SceneObject& otro = other.object();
   if (otro.hasTag(tags::kBala)) shellHit();
-  if (!object().removed() && (otro.hasTag(tags::kDestruirFin) || otro.hasTag(tags::kDestruirNivel)))
-    DestruyeBombas();
+  if (!object().removed() && enemyKind::isCleanupSweep(otro)) DestruyeBombas();
 }
 
 void Bomba::shellHit() {

@@ -3,6 +3,7 @@
 #include "base/Match.h"
 #include "base/SceneContract.h"
 #include "enemies/BombHoming.h"
+#include "enemies/EnemyKind.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "turret/torretaN.h"
@@ -36,7 +37,7 @@ void Bomba10::onTriggerEnter(engine::Collider& other) {
     }
     object().remove();
   }
-  if (otro.hasTag(tags::kDestruirFin) || otro.hasTag(tags::kDestruirNivel)) object().remove();
+  if (enemyKind::isCleanupSweep(otro)) object().remove();
 }
 
 void Bomba10::DestruyeBombas() {

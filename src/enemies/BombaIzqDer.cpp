@@ -4,6 +4,7 @@
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "enemies/BombHoming.h"
+#include "enemies/EnemyKind.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SettingsStore.h"
@@ -60,8 +61,7 @@ void BombaIzqDer::onTriggerEnter(engine::Collider& other) {
     }
     DestruyeBombas();
   }
-  if (!object().removed() && (otro.hasTag(tags::kDestruirFin) || otro.hasTag(tags::kDestruirNivel)))
-    DestruyeBombas();
+  if (!object().removed() && enemyKind::isCleanupSweep(otro)) DestruyeBombas();
 }
 
 void BombaIzqDer::DestruyeBombas() {

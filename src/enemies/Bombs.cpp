@@ -8,11 +8,13 @@
 #include "enemies/Bomba.h"
 #include "enemies/Bomba10.h"
 #include "enemies/BombaIzqDer.h"
+#include "enemies/EnemyKind.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderables.h"
 #include "platform/ui/Widgets.h"
+#include "turret/Radar.h"
 
 namespace torreta {
 
@@ -95,16 +97,7 @@ SceneObject& buildExplosion(SceneObject& root, const BombSounds& sounds) {
 // The dot of a falling bomb on the radar; the sweep meets a ball the dot's own size.
 SceneObject& buildRadarPoint(SceneObject& root) {
   SceneObject& point = child(root, "puntoBomba");
-  point.setTag(tags::kPuntoRadar);
-  auto& dot = point.add<engine::Image>();
-  dot.size = {kDotSize, kDotSize};
-  dot.sprite = "circle";
-  dot.color = Color{1.0f, 0.55f, 0.1f, 1};
-  auto& reach = point.add<engine::SphereCollider>();
-  reach.isTrigger = true;
-  reach.radius = kDotSize / 2;
-  reach.layer = layers::kRadarPoint;
-  reach.mask = layers::kHud;
+  addRadarDot(point, kDotSize, Color{1.0f, 0.55f, 0.1f, 1});
   point.setActive(false);
   return point;
 }

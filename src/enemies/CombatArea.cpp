@@ -1,5 +1,6 @@
 #include "enemies/CombatArea.h"
 
+#include "base/GameRules.h"
 #include "base/SceneContract.h"
 #include "platform/physics/Collider.h"
 
@@ -87,6 +88,27 @@ SceneObject& buildPlacementLine(Scene& scene, float pivotHeight, float lineaHeig
   pivot.setLocalPosition({0, pivotHeight, 0});
   scene.create(names::kLinea.name, &pivot).setLocalPosition({0, lineaHeight, 0});
   return pivot;
+}
+
+int placeOnCircle(SceneObject& plane, SceneObject* pivot, SceneObject* line, engine::Random& random) {
+  const auto draw = [&random](rules::Range range) { return random.range(range.min, range.max); };
+  const int bearing = draw(rules::kRumboCirculo);
+  int distance = 0;
+  if (pivot && line) {
+    const Vec3 turned = pivot->localEuler();
+    pivot->setLocalEuler({turned.x, static_cast<float>(bearing), turned.z});
+    plane.setParentKeepLocal(line);
+    plane.setLocalPosition({0, 0, 0});
+    plane.setLocalEuler({0, 0, 0});
+    distance = draw(rules::kDistanciaCirculo);
+    const Vec3 at = line->position();
+    plane.setLocalPosition({at.x, at.y, static_cast<float>(distance)});
+    plane.setParentKeepWorld(nullptr);
+  } else {
+    distance = draw(rules::kDistanciaCirculo);
+  }
+  return distance < rules::kCirculoInterior ? draw(rules::kVelocidadInterior)
+                                            : draw(rules::kVelocidadExterior);
 }
 
 }  // namespace torreta

@@ -4,6 +4,7 @@
 // "objetivo2", the "SueltaBomba" volumes where planes may drop their bombs, and the side
 // bombers' placement line ("LineaAvionPrueba" with "Linea" under it).
 
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 
 namespace torreta {
@@ -28,5 +29,13 @@ void buildBomberLine(engine::Scene& scene);
 // The same placement line with the pivot `pivotHeight` up and "Linea" `lineaHeight` above it:
 // a plane placed from it flies at twice the height of "Linea". Returns the pivot.
 engine::SceneObject& buildPlacementLine(engine::Scene& scene, float pivotHeight, float lineaHeight);
+
+// Places `plane` on its circle from the placement line, as the side bombers and the practice
+// targets both are: the pivot turns to a random bearing, the plane goes out along "Linea" a
+// random distance (the line's height kept) and is let go there. Returns the speed it circles
+// at, drawn faster the nearer it is (rules::kRumboCirculo and the figures after it). Without
+// the line the plane stays where it is, and the same draws are made.
+int placeOnCircle(engine::SceneObject& plane, engine::SceneObject* pivot, engine::SceneObject* line,
+                  engine::Random& random);
 
 }  // namespace torreta

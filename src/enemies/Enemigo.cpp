@@ -6,6 +6,7 @@
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "enemies/BarraAvion.h"
+#include "enemies/EnemyKind.h"
 #include "enemies/Rayo.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
@@ -198,7 +199,7 @@ void Enemigo::playClip(const char* clip, float speed) {
 
 void Enemigo::onTriggerEnter(engine::Collider& other) {
   const SceneObject& volume = other.object();
-  if (volume.hasTag(tags::kDestruirFin) || volume.hasTag(tags::kDestruirNivel)) DestruirAvion();
+  if (enemyKind::isCleanupSweep(volume)) DestruirAvion();
 }
 
 void Enemigo::onTriggerExit(engine::Collider& other) {

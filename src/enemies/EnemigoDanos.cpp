@@ -10,6 +10,7 @@
 #include "enemies/BarraAvion.h"
 #include "enemies/Bomba.h"
 #include "enemies/Enemigo.h"
+#include "enemies/EnemyKind.h"
 #include "enemies/Rayo.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"
@@ -68,8 +69,7 @@ void Enemigo::breakUp() {
   if (alaAoB >= 3 && alaAoB <= 5) loosen(avionTrozo, kFuselageForce);
   if (alaAoB <= 8) loosen(alaDer, kWingForce);
   if (alaAoB <= 5 || alaAoB == 9) loosen(alaIzq, kWingForce);
-  if (scrComunJuego && scrComunJuego->textEnemigo)
-    scrComunJuego->textEnemigo->text = std::to_string(scrComunJuego->nuEnemigoRefe - 1);
+  enemyKind::showDowned(scrComunJuego.get());
   startSequence(TodosTrozos());
 }
 
@@ -85,7 +85,7 @@ void Enemigo::loosen(Ref<SceneObject> group, float force) {
 
 Sequence Enemigo::TodosTrozos() {
   co_await engine::wait(kCountDelay);
-  if (scrComunJuego) scrComunJuego->NumeroEnemigos();
+  enemyKind::countDowned(scrComunJuego.get());
   object().remove();
 }
 

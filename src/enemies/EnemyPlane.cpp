@@ -12,6 +12,7 @@
 #include "enemies/Bomba.h"
 #include "enemies/Bombs.h"
 #include "enemies/Enemigo.h"
+#include "enemies/EnemyKind.h"
 #include "enemies/EnemyPlaneClips.h"
 #include "enemies/Rayo.h"
 #include "platform/animation/Animation.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderables.h"
 #include "platform/ui/Widgets.h"
+#include "turret/Radar.h"
 
 namespace torreta {
 
@@ -150,17 +152,7 @@ void buildEffects(SceneObject& root, Enemigo& plane, const PlaneSounds& sounds) 
 void buildRadarPoint(SceneObject& root, Enemigo& plane) {
   SceneObject& point = child(root, "puntoRojo");
   point.setTag(tags::kPuntoRadar);
-  SceneObject& blip = child(point, "blip");
-  blip.setTag(tags::kPuntoRadar);
-  auto& dot = blip.add<engine::Image>();
-  dot.size = {kDotSize, kDotSize};
-  dot.sprite = "circle";
-  dot.color = Color::red();
-  auto& shape = blip.add<engine::SphereCollider>();
-  shape.isTrigger = true;
-  shape.radius = kDotSize / 2;  // the dot's own size, so the sweep flashes as it passes the dot
-  shape.layer = layers::kRadarPoint;
-  shape.mask = layers::kHud;
+  addRadarDot(child(point, "blip"), kDotSize, Color::red());
   plane.puntoRojo = &point;
 }
 
@@ -193,7 +185,7 @@ void buildPhysics(SceneObject& root, Enemigo& plane) {
 }
 
 void buildPlane(SceneObject& root, const PlaneTemplateConfig& config, const PlaneSounds& sounds) {
-  root.setTag(tags::kEnemigo);
+  enemyKind::markRoot(root);
   root.setLocalPosition(config.position);
   root.setLocalEuler({0, config.heading, 0});
   // Enemigo first, so that its hooks see the parts' components in build order.

@@ -8,11 +8,13 @@
 #include "enemies/AvionEnemigosDerIzqN.h"
 #include "enemies/BarraAvion.h"
 #include "enemies/CombatArea.h"
+#include "enemies/EnemyKind.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderables.h"
 #include "platform/ui/Widgets.h"
+#include "turret/Radar.h"
 
 namespace torreta {
 
@@ -104,16 +106,7 @@ void buildEffects(SceneObject& root, AvionEnemigosDerIzqN& bomber, const SideBom
 // dot's own size.
 void buildRadarPoint(SceneObject& root, AvionEnemigosDerIzqN& bomber) {
   SceneObject& point = child(root, "puntoRojo");
-  point.setTag(tags::kPuntoRadar);
-  auto& dot = point.add<engine::Image>();
-  dot.size = {kDotSize, kDotSize};
-  dot.sprite = "circle";
-  dot.color = Color::red();
-  auto& reach = point.add<engine::SphereCollider>();
-  reach.isTrigger = true;
-  reach.radius = kDotSize / 2;
-  reach.layer = layers::kRadarPoint;
-  reach.mask = layers::kHud;
+  addRadarDot(point, kDotSize, Color::red());
   bomber.puntoRojo = &point;
 }
 
@@ -133,7 +126,7 @@ void buildPhysics(SceneObject& root, AvionEnemigosDerIzqN& bomber) {
 }
 
 void buildBomber(SceneObject& root, bool rightHand, const SideBomberSounds& sounds) {
-  root.setTag(tags::kEnemigo);
+  enemyKind::markRoot(root);
   root.setLocalPosition({0, 2 * combatArea::kLineaHeight, 100});
   auto& bomber = root.add<AvionEnemigosDerIzqN>();
   auto& engineSound = addWorldSound(root, sounds.motor, true);

@@ -195,11 +195,11 @@ void ComunJuego::setBannerSpeed(float speed) {
 }
 
 const Template& ComunJuego::choosePlane(bool anySideBomber) {
-  const int r = random().range(0, 14);
-  if (r <= 5) return instanAvion;
-  if (r <= 12) return instanAvion1;
+  const int r = draw(rules::kSorteoAvion);
+  if (r <= rules::kHastaAvionA) return instanAvion;
+  if (r <= rules::kHastaAvionB) return instanAvion1;
   if (!anySideBomber) return instanAvion2Der;
-  return random().range(0, 9) <= 5 ? instanAvion2Der : instanAvion2Izq;
+  return draw(rules::kSorteoLado) <= rules::kHastaLadoDer ? instanAvion2Der : instanAvion2Izq;
 }
 
 void ComunJuego::spawnPlane(bool anySideBomber) {

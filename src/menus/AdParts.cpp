@@ -1,5 +1,6 @@
 #include "menus/AdParts.h"
 
+#include "content/UiParts.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"
 
@@ -21,7 +22,7 @@ engine::Text& cornerLabel(engine::Scene& scene, engine::SceneObject& canvas, con
 
 AdController& buildAdController(engine::Scene& scene) {
   engine::SceneObject& canvas = scene.create(kAdControllerObject);
-  canvas.add<engine::Canvas>().referenceResolution = {1280, 720};
+  canvas.add<engine::Canvas>().referenceResolution = ui::kReferenceCanvas;
   auto& controller = canvas.add<AdController>();
   controller.fpsMeter = &cornerLabel(scene, canvas, kFpsMeterObject, 200);
   controller.statusText = &cornerLabel(scene, canvas, kAdStatusObject, 170);

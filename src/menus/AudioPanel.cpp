@@ -159,7 +159,7 @@ AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clip
                                const AudioPanelSources& sources) {
   SceneObject& canvas = scene.create("CanvasAudOpciones");
   auto& layer = canvas.add<engine::Canvas>();
-  layer.referenceResolution = {1280, 720};
+  layer.referenceResolution = ui::kReferenceCanvas;
   layer.sortOrder = ui::kOverBannerOrder;  // over the HUD, its option panels and the banner
   // Beneath the panel, over the game: far larger than any window, it takes every press around
   // the panel (the pause and fire buttons stick out of it), and keys and pads find their

@@ -72,7 +72,7 @@ Inicio& buildMainMenu(engine::Scene& scene, engine::Vec3 at, engine::Sky& sky) {
   const bool es = isSpanish(scene);
   SceneObject& canvas = scene.create(menuNames::kCanvasMenu);
   auto& layer = canvas.add<engine::Canvas>();
-  layer.referenceResolution = {1280, 720};
+  layer.referenceResolution = ui::kReferenceCanvas;
   menu.canvasMenu = &layer;
   auto& title = label(scene, canvas, "Titulo", {-330, 240}, {600, 130}, 104, "TORRETA");
   title.color = {1, 0.92f, 0.75f, 1};
@@ -108,7 +108,7 @@ void buildOneTimePanels(engine::Scene& scene) {
   const bool es = isSpanish(scene);
   SceneObject& canvas = scene.create("CanvasPaneles");
   auto& layer = canvas.add<engine::Canvas>();
-  layer.referenceResolution = {1280, 720};
+  layer.referenceResolution = ui::kReferenceCanvas;
   layer.sortOrder = ui::kOverBannerOrder;  // over the menu and the banner
 
   // The invitation first, so that the privacy panel is drawn over it and answered first.

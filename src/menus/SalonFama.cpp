@@ -113,7 +113,7 @@ void SalonFama::Cerrar() {
 SalonFama& buildSalonFama(engine::Scene& scene) {
   SceneObject& root = scene.create("CanvasSalonFama");
   auto& layer = root.add<engine::Canvas>();
-  layer.referenceResolution = {1280, 720};
+  layer.referenceResolution = ui::kReferenceCanvas;
   layer.sortOrder = ui::kOverBannerOrder - 5;  // over the banner, under the one-time notices
   root.add<engine::UnlistedLabels>();
   auto& salon = root.add<SalonFama>();

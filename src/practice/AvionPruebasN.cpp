@@ -4,6 +4,7 @@
 
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
+#include "enemies/CombatArea.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collision.h"
@@ -13,7 +14,6 @@
 namespace torreta {
 
 namespace {
-constexpr int kInnerCircles = 90;  // placed nearer than this, a plane turns faster
 // Copies of the right-hand template circle the positive way, every other one the negative way.
 constexpr std::string_view kCirclesPositive = "AvionPruebaDer(Clone)";
 }  // namespace
@@ -33,19 +33,8 @@ void AvionPruebasN::onStart() {
   placeOnCircle();
 }
 
-// The mount turns to a random bearing; the plane goes out along it and is let go there.
 void AvionPruebasN::placeOnCircle() {
-  const int rumbo = random().range(0, 359);
-  const engine::Vec3 montura = lineaPadre->localEuler();
-  lineaPadre->setLocalEuler({montura.x, static_cast<float>(rumbo), montura.z});
-  object().setParentKeepLocal(lineaPosi.get());
-  object().setLocalPosition({0, 0, 0});
-  object().setLocalEuler({0, 0, 0});
-  const int distancia = random().range(60, 129);
-  const engine::Vec3 donde = object().position();
-  object().setLocalPosition({donde.x, donde.y, static_cast<float>(distancia)});
-  object().setParentKeepWorld(nullptr);
-  speed = distancia < kInnerCircles ? random().range(15, 21) : random().range(8, 14);
+  speed = torreta::placeOnCircle(object(), lineaPadre.get(), lineaPosi.get(), random());
 }
 
 void AvionPruebasN::onUpdate() {

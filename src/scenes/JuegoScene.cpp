@@ -1,6 +1,7 @@
 #include "scenes/JuegoScene.h"
 
 #include "base/SceneContract.h"
+#include "content/UiParts.h"
 #include "content/World.h"
 #include "content/sounds/Sounds.h"
 #include "enemies/Boss.h"
@@ -34,7 +35,7 @@ namespace {
 // The head-up display on one screen canvas of 1280 x 720. Later pieces draw over earlier ones.
 void buildHud(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
   SceneObject& canvas = scene.create("CanvasJuego");
-  canvas.add<engine::Canvas>().referenceResolution = {1280, 720};
+  canvas.add<engine::Canvas>().referenceResolution = ui::kReferenceCanvas;
   buildGlassHoles(scene, canvas);
   buildRadar(scene, canvas);
   buildElevationIndicator(scene, canvas, torre);

@@ -1,6 +1,7 @@
 #include "scenes/PracticasScene.h"
 
 #include "base/SceneContract.h"
+#include "content/UiParts.h"
 #include "content/World.h"
 #include "enemies/CombatArea.h"
 #include "game/ComunJuego.h"
@@ -27,7 +28,7 @@ namespace {
 // The range's head-up display: the game's, without the name display (no record is played for).
 void buildHud(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
   SceneObject& canvas = scene.create("CanvasJuego");
-  canvas.add<engine::Canvas>().referenceResolution = {1280, 720};
+  canvas.add<engine::Canvas>().referenceResolution = ui::kReferenceCanvas;
   buildGlassHoles(scene, canvas);
   buildRadar(scene, canvas);
   buildElevationIndicator(scene, canvas, torre);

@@ -3,6 +3,7 @@
 
 #include "turret/ControlMenu.h"
 
+#include "base/GameRules.h"
 #include "base/MasterVolume.h"
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
@@ -24,7 +25,6 @@ constexpr float kNeedleCanon = 53.0f;     // degrees per unit of the cannon spee
 constexpr float kMinCannonSpeed = 0.02f;  // a cannon that cannot rise at all is never stored
 constexpr float kOptionsScale = 3.803246f;
 constexpr float kCalibrarScale = 3.594151f;
-constexpr float kPageAside = 7022.0f;  // local x of a closed page, far off any screen
 constexpr engine::Color kGreen{0.2f, 0.85f, 0.3f, 1};
 constexpr engine::Color kWhite = engine::Color::white();
 
@@ -112,7 +112,7 @@ void ControlMenu::onStart() {
 void ControlMenu::showPage(bool open) {
   if (!panelOpciones) return;
   const engine::Vec3 at = paginaAbierta_;
-  panelOpciones->setLocalPosition(open ? at : engine::Vec3(kPageAside, at.y, at.z));
+  panelOpciones->setLocalPosition(open ? at : engine::Vec3(rules::kPanelFueraX, at.y, at.z));
 }
 
 // Tilt (1): the joystick goes and the left fire button comes, for the thumb it frees.

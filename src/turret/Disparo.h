@@ -3,6 +3,7 @@
 // holds shells, the empty click, the muzzle flashes, and the reload after the fire button is
 // let go (one shell every 0.2 s from 5 s after release, held while the game is paused).
 
+#include "base/GameRules.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -29,8 +30,8 @@ class Disparo : public engine::Component {
   engine::Template bala;
   Ref<SceneObject> direBala;   // right muzzle point
   Ref<SceneObject> direBala1;  // left muzzle point
-  int municionCount = 100;
-  int sumaBalas = 100;
+  int municionCount = rules::kCargaInicial;
+  int sumaBalas = rules::kCargaInicial;
   int cargaBalaIni = 0;
   Ref<engine::Text> municionTex;  // "TexMunicion"
   int disParoOn1 = 0;

@@ -20,4 +20,9 @@ class Radar : public engine::Component {
   void onStart() override;
 };
 
+// Makes `dot` a point the radar shows: tagged "puntoRadar", a round dot `size` across in
+// `colour`, and the ball the radar's sweep meets, the dot's own size, on the radar-point layer
+// (it meets the sweep only). Planes, side bombers and falling bombs carry one.
+void addRadarDot(engine::SceneObject& dot, float size, engine::Color colour);
+
 }  // namespace torreta
