@@ -5,6 +5,8 @@
 
 namespace torreta {
 
+using engine::Sequence;
+
 void AnimacionesN::onStart() {
   target = find(names::kTorreta.name);
   animacion = object().get<engine::Animator>();

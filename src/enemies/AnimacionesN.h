@@ -9,16 +9,12 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-
 class AnimacionesN : public engine::Component {
  public:
   static constexpr float kSpeed = 20.0f;
 
-  Ref<engine::Animator> animacion;
-  Ref<SceneObject> target;
+  engine::Ref<engine::Animator> animacion;
+  engine::Ref<engine::SceneObject> target;
 
   void onStart() override;
   void onUpdate() override;
@@ -29,7 +25,7 @@ class AnimacionesN : public engine::Component {
 
  private:
   void bank(int side);
-  Sequence idle();
+  engine::Sequence idle();
 };
 
 }  // namespace torreta

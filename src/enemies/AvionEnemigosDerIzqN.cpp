@@ -18,6 +18,9 @@
 
 namespace torreta {
 
+using engine::SceneObject;
+using engine::Sequence;
+
 namespace {
 constexpr const char* kInstanciaBomba = "InstanciaBomba";
 constexpr engine::Vec3 kUp{0, 1, 0};

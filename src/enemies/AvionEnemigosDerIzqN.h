@@ -16,10 +16,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-
 class BarraAvion;
 class Match;
 
@@ -33,30 +29,30 @@ class AvionEnemigosDerIzqN : public engine::Component {
   static constexpr float kFallTorque = 100.0f;
   static constexpr float kCountDelay = 5.0f;
 
-  Ref<SceneObject> explosion;  // its child "explosion"
-  Ref<SceneObject> triger;     // its child "triger"
-  Ref<SceneObject> elice;      // may be absent
-  Ref<SceneObject> humo;
-  Ref<SceneObject> lineaPadre;  // "LineaAvionPrueba"
-  Ref<SceneObject> lineaPosi;   // "Linea"
-  Ref<SceneObject> avionTrozo;
-  Ref<SceneObject> avionEntero;
+  engine::Ref<engine::SceneObject> explosion;  // its child "explosion"
+  engine::Ref<engine::SceneObject> triger;     // its child "triger"
+  engine::Ref<engine::SceneObject> elice;      // may be absent
+  engine::Ref<engine::SceneObject> humo;
+  engine::Ref<engine::SceneObject> lineaPadre;  // "LineaAvionPrueba"
+  engine::Ref<engine::SceneObject> lineaPosi;   // "Linea"
+  engine::Ref<engine::SceneObject> avionTrozo;
+  engine::Ref<engine::SceneObject> avionEntero;
   int speed = 0;      // degrees per second
   int direccion = 0;  // +1 for a copy of the right-hand template, -1 otherwise
   int morirOn = 1;    // 1 until the destruction has run
   float vida = 1.0f;
-  Ref<BarraAvion> scrBarraEner;
+  engine::Ref<BarraAvion> scrBarraEner;
   engine::Template insBomba;
-  Ref<SceneObject> armaBomba;  // where bombs are released
-  float aleTime = 0;           // delay to the next bomb, 10..19 s
-  Ref<SceneObject> puntoRojo;
-  Ref<SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
-  Ref<Match> scrComunJuego;
+  engine::Ref<engine::SceneObject> armaBomba;  // where bombs are released
+  float aleTime = 0;                           // delay to the next bomb, 10..19 s
+  engine::Ref<engine::SceneObject> puntoRojo;
+  engine::Ref<engine::SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
+  engine::Ref<Match> scrComunJuego;
 
   // The bomber's own rigid body, hit collider and engine sound (on its root).
-  Ref<engine::RigidBody> cuerpo;
-  Ref<engine::Collider> colisionador;
-  Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::RigidBody> cuerpo;
+  engine::Ref<engine::Collider> colisionador;
+  engine::Ref<engine::AudioSource> audioSource;
 
   void onStart() override;
   void onUpdate() override;
@@ -70,7 +66,7 @@ class AvionEnemigosDerIzqN : public engine::Component {
   // The destruction; runs once.
   void Morrir();
   // 5 s after the destruction: the count and the removal.
-  Sequence Retardo();
+  engine::Sequence Retardo();
 
  private:
   void lookUpReferences();

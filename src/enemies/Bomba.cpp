@@ -14,6 +14,8 @@
 
 namespace torreta {
 
+using engine::SceneObject;
+
 void Bomba::onStart() {
   if (!audioSource) audioSource = object().get<engine::AudioSource>();
   torreta = find(names::kComunJuego.name);

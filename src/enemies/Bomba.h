@@ -14,9 +14,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class Match;
 class Enemigo;
 class torretaN;
@@ -27,18 +24,18 @@ class Bomba : public engine::Component, public CabinBomb {
   static constexpr float kSpin = 100.0f;  // degrees per second of the spinning part
   static constexpr int kHitsWhileCarried = 3;
 
-  Ref<SceneObject> torreta;  // "comunJuego", the point the bomb homes in on
-  Ref<SceneObject> bombaRotar;
-  Ref<SceneObject> insExplosion;
-  Ref<Enemigo> scrEnemigo;  // the plane carrying it: the Enemigo on the bomb's parent
-  Ref<torretaN> scrTorreta;
-  Ref<Match> scrComun;
+  engine::Ref<engine::SceneObject> torreta;  // "comunJuego", the point the bomb homes in on
+  engine::Ref<engine::SceneObject> bombaRotar;
+  engine::Ref<engine::SceneObject> insExplosion;
+  engine::Ref<Enemigo> scrEnemigo;  // the plane carrying it: the Enemigo on the bomb's parent
+  engine::Ref<torretaN> scrTorreta;
+  engine::Ref<Match> scrComun;
   int solTarBomba = 0;  // 0 while carried, 1 once dropped
   int numDisparos = 0;  // shell hits so far
-  Ref<SceneObject> puntoBomba;
-  Ref<SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
+  engine::Ref<engine::SceneObject> puntoBomba;
+  engine::Ref<engine::SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
   // The falling sound on the bomb.
-  Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::AudioSource> audioSource;
 
   void onStart() override;
   void onUpdate() override;

@@ -10,6 +10,8 @@
 
 namespace torreta {
 
+using engine::SceneObject;
+
 void Bomba10::onStart() {
   torreta = find(names::kComunJuego.name);
   if (torreta) scrComun = torreta->get<Match>();

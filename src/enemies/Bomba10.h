@@ -11,9 +11,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class Match;
 class torretaN;
 
@@ -22,10 +19,10 @@ class Bomba10 : public engine::Component, public CabinBomb {
   static constexpr float kSpeed = 10.0f;  // units per second
   static constexpr float kSpin = 150.0f;  // degrees per second about its own up axis
 
-  Ref<SceneObject> torreta;  // "comunJuego"
-  Ref<SceneObject> insExplosion;
-  Ref<torretaN> scrTorreta;
-  Ref<Match> scrComun;
+  engine::Ref<engine::SceneObject> torreta;  // "comunJuego"
+  engine::Ref<engine::SceneObject> insExplosion;
+  engine::Ref<torretaN> scrTorreta;
+  engine::Ref<Match> scrComun;
 
   void onStart() override;
   void onUpdate() override;

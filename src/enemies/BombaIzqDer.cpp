@@ -12,6 +12,8 @@
 
 namespace torreta {
 
+using engine::SceneObject;
+
 void BombaIzqDer::onStart() {
   if (!audioSource) audioSource = object().get<engine::AudioSource>();
   torreta = find(names::kComunJuego.name);

@@ -12,9 +12,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class Match;
 class torretaN;
 
@@ -23,15 +20,15 @@ class BombaIzqDer : public engine::Component, public CabinBomb {
   static constexpr float kSpeed = 10.0f;  // units per second
   static constexpr float kSpin = 100.0f;  // degrees per second of the spinning part
 
-  Ref<SceneObject> torreta;  // "comunJuego"
-  Ref<SceneObject> bombaRotar;
-  Ref<SceneObject> insExplosion;
-  Ref<torretaN> scrTorreta;
-  Ref<Match> scrComun;
-  Ref<SceneObject> puntoBomba;
-  Ref<SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
+  engine::Ref<engine::SceneObject> torreta;  // "comunJuego"
+  engine::Ref<engine::SceneObject> bombaRotar;
+  engine::Ref<engine::SceneObject> insExplosion;
+  engine::Ref<torretaN> scrTorreta;
+  engine::Ref<Match> scrComun;
+  engine::Ref<engine::SceneObject> puntoBomba;
+  engine::Ref<engine::SceneObject> puntoRojoPadre;  // "PuntosRadarPadre"
   // The falling sound on the bomb.
-  Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::AudioSource> audioSource;
 
   void onStart() override;
   void onUpdate() override;

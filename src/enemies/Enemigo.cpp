@@ -18,6 +18,8 @@
 
 namespace torreta {
 
+using engine::SceneObject;
+
 namespace {
 constexpr float kRadarScale = 1.6f;
 constexpr float kRadarRange = 155.0f;

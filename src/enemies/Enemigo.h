@@ -17,10 +17,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-
 class BarraAvion;
 class Match;
 class Rayo;
@@ -71,38 +67,38 @@ class Enemigo : public engine::Component {
   int paraImpulso = 0;
   int spidGiro = kSpidInicio;
   float tiempoRandom = 0;
-  Ref<SceneObject> alaDer;
-  Ref<SceneObject> alaIzq;
-  Ref<SceneObject> avionTrozo;
-  Ref<SceneObject> avionEntero;
-  Ref<SceneObject> todoTrozos;
-  Ref<SceneObject> animaAvion;
-  Ref<SceneObject> elice;
+  engine::Ref<engine::SceneObject> alaDer;
+  engine::Ref<engine::SceneObject> alaIzq;
+  engine::Ref<engine::SceneObject> avionTrozo;
+  engine::Ref<engine::SceneObject> avionEntero;
+  engine::Ref<engine::SceneObject> todoTrozos;
+  engine::Ref<engine::SceneObject> animaAvion;
+  engine::Ref<engine::SceneObject> elice;
   int alaAoB = 0;
   int direccion = 0;  // no behaviour reads it
-  Ref<SceneObject> dispaDer;
-  Ref<SceneObject> dispaIzq;
+  engine::Ref<engine::SceneObject> dispaDer;
+  engine::Ref<engine::SceneObject> dispaIzq;
   engine::Template bala;
-  Ref<SceneObject> explosion;
-  Ref<SceneObject> fuego;
+  engine::Ref<engine::SceneObject> explosion;
+  engine::Ref<engine::SceneObject> fuego;
   int disparoOnOff = 1;
   int balaOnOff = 1;  // no behaviour reads it
-  Ref<SceneObject> balaSimulaIzq;
-  Ref<SceneObject> balaSimulaDer;
+  engine::Ref<engine::SceneObject> balaSimulaIzq;
+  engine::Ref<engine::SceneObject> balaSimulaDer;
   int balaRetardo = 0;
   int pausaInteli = kEscapeEmpieza;
-  Ref<SceneObject> energia;  // no behaviour reads it
+  engine::Ref<engine::SceneObject> energia;  // no behaviour reads it
   float energiaBarra = 1.0f;
-  Ref<SceneObject> comun;
-  Ref<SceneObject> torretaPausa;
-  Ref<BarraAvion> scrBarraEner;
-  Ref<Rayo> scrRayo;
-  Ref<SceneObject> sigueObjetivo;  // no behaviour reads it
-  Ref<Match> scrComunJuego;
-  Ref<torretaN> scrTorreta;
-  Ref<SceneObject> objetivo2;
-  Ref<SceneObject> puntoRojo;
-  Ref<SceneObject> puntoRojoPadre;
+  engine::Ref<engine::SceneObject> comun;
+  engine::Ref<engine::SceneObject> torretaPausa;
+  engine::Ref<BarraAvion> scrBarraEner;
+  engine::Ref<Rayo> scrRayo;
+  engine::Ref<engine::SceneObject> sigueObjetivo;  // no behaviour reads it
+  engine::Ref<Match> scrComunJuego;
+  engine::Ref<torretaN> scrTorreta;
+  engine::Ref<engine::SceneObject> objetivo2;
+  engine::Ref<engine::SceneObject> puntoRojo;
+  engine::Ref<engine::SceneObject> puntoRojoPadre;
   float energiaCoun = kHitPoints;
   int inteligencia = kEntrada;
   float posiZ = 0;
@@ -117,11 +113,11 @@ class Enemigo : public engine::Component {
   float jiroSpeed = 0;
   float speedJiro = 1.0f;
   int aleatorio = kRecta;
-  Ref<SceneObject> avionCollider;
+  engine::Ref<engine::SceneObject> avionCollider;
 
   // The plane's own rigid body and engine sound (on its root).
-  Ref<engine::RigidBody> cuerpo;
-  Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::RigidBody> cuerpo;
+  engine::Ref<engine::AudioSource> audioSource;
 
   // Engine hooks.
   void onStart() override;
@@ -140,7 +136,7 @@ class Enemigo : public engine::Component {
   void Intelijencia_3();
   void Intelijencia_4();
   void Intelijencia_5();
-  Sequence Inte_3(int valor);
+  engine::Sequence Inte_3(int valor);
   void JiroAnimacion() {}
   void DetecEnemigo() {}
   // Plays a clip on `animaAvion`, if it has one by that name.
@@ -148,13 +144,13 @@ class Enemigo : public engine::Component {
 
   // Damage and removal.
   void RestaVidas();
-  Sequence TodosTrozos();
+  engine::Sequence TodosTrozos();
   void DestruirAvion();
   // True once the break-up has run; it runs once per plane.
   bool brokenUp() const { return brokenUp_; }
 
   // Gunfire.
-  Sequence Disparar();
+  engine::Sequence Disparar();
 
  private:
   void lookUpReferences();
@@ -165,7 +161,7 @@ class Enemigo : public engine::Component {
   void endAttackRun();
   void gunWindow(float distance);
   void breakUp();
-  void loosen(Ref<SceneObject> group, float force);
+  void loosen(engine::Ref<engine::SceneObject> group, float force);
   void removeRadarPoint();
   bool paused() const;
 

@@ -14,6 +14,10 @@
 
 namespace torreta {
 
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
+
 namespace {
 constexpr engine::Vec3 kOrbitAxis{0, -1, 0};
 constexpr engine::Vec3 kCentre{0, 0, 0};

@@ -19,10 +19,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-
 class BarraAvion;
 class Match;
 
@@ -38,42 +34,42 @@ class Enemigo10 : public engine::Component {
   static constexpr float kPropellerSpeed = 1000;  // degrees per second
   static constexpr float kFirstBombDelay = 2.0f;
 
-  engine::AudioClipRef audCae;  // falling; its length also times the start of the next level
-  Ref<SceneObject> explosion;   // no behaviour reads it
-  Ref<SceneObject> bombaOnOff;  // the bomb shown under the boss before a drop
+  engine::AudioClipRef audCae;                  // falling; its length also times the start of the next level
+  engine::Ref<engine::SceneObject> explosion;   // no behaviour reads it
+  engine::Ref<engine::SceneObject> bombaOnOff;  // the bomb shown under the boss before a drop
   engine::Template instaBomba;
   engine::Template instaFuego;
-  Ref<BarraAvion> scrBarraEner;
-  Ref<SceneObject> elice;
-  Ref<Match> scrComun;
+  engine::Ref<BarraAvion> scrBarraEner;
+  engine::Ref<engine::SceneObject> elice;
+  engine::Ref<Match> scrComun;
   float energiaBarra = 1.0f;
   int energiaCoun = kEnergy;
-  int numeroDispa = 0;         // shell hits toward the next energy point, 0..4
-  int numeroBomba = 0;         // energy points lost since the last fire, 0..2
-  Ref<SceneObject> objetivo1;  // "comunJuego"
-  Ref<SceneObject> testPuntos;
-  std::vector<Ref<SceneObject>> bombas;
+  int numeroDispa = 0;                         // shell hits toward the next energy point, 0..4
+  int numeroBomba = 0;                         // energy points lost since the last fire, 0..2
+  engine::Ref<engine::SceneObject> objetivo1;  // "comunJuego"
+  engine::Ref<engine::SceneObject> testPuntos;
+  std::vector<engine::Ref<engine::SceneObject>> bombas;
 
   // The boss's own rigid body and engine sound (on its root).
-  Ref<engine::RigidBody> cuerpo;
-  Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::RigidBody> cuerpo;
+  engine::Ref<engine::AudioSource> audioSource;
 
   void onStart() override;
   void onUpdate() override;
   void onTriggerEnter(engine::Collider& other) override;
 
   // 2 s after the start, begins the bombing loop.
-  Sequence Retardo();
+  engine::Sequence Retardo();
   // One bomb cycle, which starts the next.
-  Sequence RetardoBomba();
+  engine::Sequence RetardoBomba();
   // Starts a second bombing loop beside the first.
   void Bomba();
   // After the destruction: waits out the falling sound, starts the next level, removes the boss.
-  Sequence Retardo1();
+  engine::Sequence Retardo1();
 
  private:
-  void shellHit(SceneObject& shell);
-  void setFire(const SceneObject& shell);
+  void shellHit(engine::SceneObject& shell);
+  void setFire(const engine::SceneObject& shell);
   void destruction();
   void clearEnemyBullets();
   bool playerOut() const;

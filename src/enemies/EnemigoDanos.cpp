@@ -18,6 +18,10 @@
 
 namespace torreta {
 
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
+
 namespace {
 constexpr float kBarPerHit = 0.125f;
 constexpr float kFireAt = 4.0f;

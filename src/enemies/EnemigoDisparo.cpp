@@ -6,6 +6,10 @@
 
 namespace torreta {
 
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
+
 namespace {
 constexpr float kRightGunDelay = 0.1f;
 constexpr float kLeftGunDelay = 0.2f;

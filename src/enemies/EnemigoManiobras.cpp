@@ -8,6 +8,8 @@
 
 namespace torreta {
 
+using engine::Sequence;
+
 void Enemigo::Intelijencia_3() {
   const float dt = time().deltaTime();
   object().translateAhead(kBreakAwaySpeed * dt);

@@ -12,6 +12,9 @@
 
 namespace torreta {
 
+using engine::SceneObject;
+using engine::Sequence;
+
 void Rayo::onStart() {
   limiteOnOff = 1;
   if (!audioSource) audioSource = object().get<engine::AudioSource>();

@@ -10,9 +10,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::Sequence;
-
 class AnimacionesN;
 class Bomba;
 class Enemigo;
@@ -23,21 +20,21 @@ class Rayo : public engine::Component {
 
   int limiteOnOff = 0;  // no behaviour reads it
   // The bomb this plane carries, set in the plane's template; a plane without one drops nothing.
-  Ref<Bomba> scrBomba;
+  engine::Ref<Bomba> scrBomba;
   // The attack sound on this object.
-  Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::AudioSource> audioSource;
 
   void onStart() override;
   void onTriggerEnter(engine::Collider& other) override;
-  Ref<Enemigo> scrEnemigo() const { return scrEnemigo_; }
+  engine::Ref<Enemigo> scrEnemigo() const { return scrEnemigo_; }
 
  private:
   void attackRun();
   void boundary();
-  Sequence Retardo();
+  engine::Sequence Retardo();
 
-  Ref<Enemigo> scrEnemigo_;
-  Ref<AnimacionesN> scrAnimacion_;  // no behaviour reads it
+  engine::Ref<Enemigo> scrEnemigo_;
+  engine::Ref<AnimacionesN> scrAnimacion_;  // no behaviour reads it
 };
 
 }  // namespace torreta

@@ -7,6 +7,10 @@
 
 namespace torreta {
 
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
+
 namespace {
 constexpr int kFinishedShot = 20;  // after this shot the panel's animation moves on
 constexpr int kBreakableImages = 8;

@@ -15,17 +15,13 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-
 class BotonFinJuego : public engine::Component {
  public:
   static constexpr float kShotInterval = 0.06f;
 
-  Ref<engine::AudioSource> metralleta;
-  Ref<SceneObject> disparos;
-  std::vector<Ref<engine::Image>> agujeros;
+  engine::Ref<engine::AudioSource> metralleta;
+  engine::Ref<engine::SceneObject> disparos;
+  std::vector<engine::Ref<engine::Image>> agujeros;
 
   void onEnable() override;
   void LimpiaCristal();
@@ -33,8 +29,8 @@ class BotonFinJuego : public engine::Component {
   int animNumero() const { return animNumero_; }
 
  private:
-  Sequence Retardo();
-  Sequence Preparar();
+  engine::Sequence Retardo();
+  engine::Sequence Preparar();
   void breakGlassImage();
   engine::Animator* animator() const { return object().get<engine::Animator>(); }
 

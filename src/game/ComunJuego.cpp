@@ -20,6 +20,11 @@
 #include "turret/torretaN.h"
 
 namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
+using engine::Template;
 namespace {
 
 constexpr float kBannerSeconds = 5.0f;

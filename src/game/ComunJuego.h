@@ -20,11 +20,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-using engine::Template;
-
 class Disparo;
 class torretaN;
 
@@ -33,28 +28,28 @@ class ComunJuego : public Match {
   // Lives, score, record, the wave's count and the sweeps the pieces of play touch are the
   // Match's (base/Match.h).
   // Lives and glass.
-  Ref<engine::Image> vidaImg;
+  engine::Ref<engine::Image> vidaImg;
   // Score and record.
-  Ref<engine::Text> nombre;
-  Ref<engine::Text> textPuntos;
-  Ref<engine::Text> textRecord;
+  engine::Ref<engine::Text> nombre;
+  engine::Ref<engine::Text> textPuntos;
+  engine::Ref<engine::Text> textRecord;
   // Waves.
   int numeroEnemigo = 0;
-  Ref<SceneObject> fondoNivel;  // not used
-  Ref<engine::Text> textNivel;
-  Template instanAvion;
-  Template instanAvion1;
-  Template instanAvion2Der;
-  Template instanAvion2Izq;
+  engine::Ref<engine::SceneObject> fondoNivel;  // not used
+  engine::Ref<engine::Text> textNivel;
+  engine::Template instanAvion;
+  engine::Template instanAvion1;
+  engine::Template instanAvion2Der;
+  engine::Template instanAvion2Izq;
   // Name entry.
-  Ref<SceneObject> tecladoOnOff;
-  Ref<SceneObject> nombreOnOff;
-  Ref<SceneObject> torreDisparos;  // not used
-  Template instaVida;
-  Template agujero;  // "prefAgujero"
-  Ref<SceneObject> destructor;
-  Ref<SceneObject> btnSiguiente;  // not used
-  Ref<SceneObject> cristalBalas;
+  engine::Ref<engine::SceneObject> tecladoOnOff;
+  engine::Ref<engine::SceneObject> nombreOnOff;
+  engine::Ref<engine::SceneObject> torreDisparos;  // not used
+  engine::Template instaVida;
+  engine::Template agujero;  // "prefAgujero"
+  engine::Ref<engine::SceneObject> destructor;
+  engine::Ref<engine::SceneObject> btnSiguiente;  // not used
+  engine::Ref<engine::SceneObject> cristalBalas;
   int numeroAgujeros = 0;
   int agujeroMax = rules::kGlassHoles;
   int cristalOnOff = 1;
@@ -62,15 +57,15 @@ class ComunJuego : public Match {
   engine::AudioClipRef audBalaToca;  // not used
   engine::AudioClipRef audFinJuego;
   int randonVidaOn = 0;
-  Ref<Disparo> scrDisparo;
-  Ref<torretaN> scrComun;
-  Ref<engine::Slider> enerjiaEnemigo;
-  Template enemigoNivel;
-  Ref<engine::Sky> matCielo;
+  engine::Ref<Disparo> scrDisparo;
+  engine::Ref<torretaN> scrComun;
+  engine::Ref<engine::Slider> enerjiaEnemigo;
+  engine::Template enemigoNivel;
+  engine::Ref<engine::Sky> matCielo;
   std::vector<engine::MaterialRef> cielos;
-  Ref<SceneObject> textPractica;
+  engine::Ref<engine::SceneObject> textPractica;
   // The audio source on this object (bullets passing, the end sound).
-  Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::AudioSource> audioSource;
 
   // The turret and its cannon, which the controller pauses, arms and stops.
   void takeTurret(torretaN& torre);
@@ -85,15 +80,16 @@ class ComunJuego : public Match {
   void Niveles() override;
   void NumeroEnemigos() override;
   void ReiniciarJuego() override;
-  Sequence Practicas();
+  engine::Sequence Practicas();
   // Score and name entry. A shell that scores calls SumaPuntos; points that come without a hit
   // (the boss's bonus) come through addPoints.
   void SumaPuntos() override;
   void addPoints() override;
-  Sequence Teclado(std::string caracter, Ref<SceneObject> otro, engine::Vec3 posicion) override;
+  engine::Sequence Teclado(std::string caracter, engine::Ref<engine::SceneObject> otro,
+                           engine::Vec3 posicion) override;
   void TecladoOn() override;
   // Lives, glass and supplies.
-  Sequence RestaVidas() override;
+  engine::Sequence RestaVidas() override;
   void Sumavida();
   void SumaBalas();
   void Cristal();
@@ -111,7 +107,7 @@ class ComunJuego : public Match {
   int numeroNombre() const { return numeroNombre_; }
   int puntosSumaVida() const { return puntosSumaVida_; }
   const std::string& lenguaje() const { return lenguaje_; }
-  Ref<SceneObject> elAvion() const { return elAvion_; }
+  engine::Ref<engine::SceneObject> elAvion() const { return elAvion_; }
 
  private:
   // The repeating call that sends one more plane while a level is on.
@@ -121,13 +117,13 @@ class ComunJuego : public Match {
   void resetRun();
   int draw(rules::Range range);
   // Levels and waves (ComunJuego.cpp).
-  Sequence CojeDatos();
+  engine::Sequence CojeDatos();
   void SalenAviones();
   void InstanciaAviones();
   void RetardoInstancia();
   // Copies one plane of the wave; `anySideBomber` lets the side bomber be the left-hand one.
   void spawnPlane(bool anySideBomber);
-  const Template& choosePlane(bool anySideBomber);
+  const engine::Template& choosePlane(bool anySideBomber);
   void showBanner();
   bool esNivelJefe() const;
   void showEnemigos(int count);
@@ -142,11 +138,12 @@ class ComunJuego : public Match {
   void PosicionCristales();
   void TorretaLimpiarCristal();
   void InstanciaParacaidas();
-  Sequence TerminaJuego();
+  engine::Sequence TerminaJuego();
   // Name entry (ComunJuegoPuntos.cpp).
   void QuitarCaracter();
-  void typeLetter(const std::string& caracter, const Ref<SceneObject>& otro, engine::Vec3 posicion);
-  Sequence Empezar();
+  void typeLetter(const std::string& caracter, const engine::Ref<engine::SceneObject>& otro,
+                  engine::Vec3 posicion);
+  engine::Sequence Empezar();
   void loadScoreAndRecord();
   void showScore();
   void showRecord();
@@ -166,13 +163,13 @@ class ComunJuego : public Match {
   int retardoNombre_ = 0;
   int numeroNombre_ = 0;
   int distanciaOn_ = 0;
-  Ref<SceneObject> disparoDis_;
+  engine::Ref<engine::SceneObject> disparoDis_;
   int cristal_ = 0;
   std::vector<engine::Vec2> cristalPosiIni_;
   int randonVida_ = 0;  // written, never read
   std::string lenguaje_;
-  Ref<SceneObject> elAvion_;
-  const Template* aviInstancia_ = nullptr;
+  engine::Ref<engine::SceneObject> elAvion_;
+  const engine::Template* aviInstancia_ = nullptr;
 
   // Lives, glass and end of game (ComunJuegoVidas.cpp): members of that part go below.
 };

@@ -19,6 +19,10 @@
 #include "turret/torretaN.h"
 
 namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
 namespace {
 
 constexpr int kLetrasMax = 8;  // a letter is taken while the name has at most this many

@@ -17,6 +17,9 @@
 
 namespace torreta {
 
+using engine::SceneObject;
+using engine::Sequence;
+
 namespace {
 
 constexpr float kNameEntryDelay = 4.0f;

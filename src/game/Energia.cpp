@@ -14,6 +14,9 @@
 
 namespace torreta {
 
+using engine::Ref;
+using engine::SceneObject;
+
 int Energia::cajaPorSorteo(int r) {
   if (r <= 5) return kVida;
   if (r <= 10) return kMunicion;

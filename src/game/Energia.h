@@ -16,9 +16,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class ComunJuego;
 class torretaN;
 
@@ -32,16 +29,16 @@ class Energia : public engine::Component {
   enum Caja { kVida = 0, kMunicion = 1, kCristal = 2 };
 
   engine::Template explosion;
-  Ref<SceneObject> punto;        // not used
-  Ref<SceneObject> recargaPara;  // not used
-  Ref<SceneObject> comun;
-  Ref<SceneObject> torretaPausa;
+  engine::Ref<engine::SceneObject> punto;        // not used
+  engine::Ref<engine::SceneObject> recargaPara;  // not used
+  engine::Ref<engine::SceneObject> comun;
+  engine::Ref<engine::SceneObject> torretaPausa;
   engine::TextureRef balasCristal;  // not used
   engine::TextureRef vida;          // not used
-  std::vector<Ref<SceneObject>> caja;
-  Ref<SceneObject> puntoRadarPadre;
-  Ref<SceneObject> puntoIcono;
-  Ref<engine::Image> imgPunto;
+  std::vector<engine::Ref<engine::SceneObject>> caja;
+  engine::Ref<engine::SceneObject> puntoRadarPadre;
+  engine::Ref<engine::SceneObject> puntoIcono;
+  engine::Ref<engine::Image> imgPunto;
   std::vector<std::string> spritePunto;
 
   // Crate kind for a draw of 0..14: 6 in 15 life, 5 ammunition, 4 glass.
@@ -73,8 +70,8 @@ class Energia : public engine::Component {
   int rangoX_ = 0;
   int rangoZ_ = 0;
   int rangoVida_ = 0;
-  Ref<ComunJuego> scrComun_;
-  Ref<torretaN> scrTorreta_;
+  engine::Ref<ComunJuego> scrComun_;
+  engine::Ref<torretaN> scrTorreta_;
 };
 
 // The same parachute without a reward: a shell hit leaves its burst and removes it, and the

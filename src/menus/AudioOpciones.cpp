@@ -14,6 +14,8 @@
 
 namespace torreta {
 
+using engine::Ref;
+
 namespace {
 
 void setVolumeIfPresent(const Ref<engine::AudioSource>& source, float volume) {

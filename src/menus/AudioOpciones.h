@@ -18,8 +18,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-
 class AudioOpciones : public engine::Component {
  public:
   // The preview names the scene binds to the sliders' press.
@@ -36,55 +34,55 @@ class AudioOpciones : public engine::Component {
   static constexpr const char* kClRadar = "clRadar";
   static constexpr float kCannonPreviewPitch = 1.5f;
 
-  Ref<engine::AudioSource> audMi;  // the preview source on the panel's object, taken at start
-  Ref<engine::SceneObject> velo;   // the backdrop over the screen, shown while the panel is
-  Ref<engine::Slider> torreta;
-  Ref<engine::AudioSource> audTorreta;  // not used
+  engine::Ref<engine::AudioSource> audMi;  // the preview source on the panel's object, taken at start
+  engine::Ref<engine::SceneObject> velo;   // the backdrop over the screen, shown while the panel is
+  engine::Ref<engine::Slider> torreta;
+  engine::Ref<engine::AudioSource> audTorreta;  // not used
   engine::AudioClipRef cliTorreta;
-  Ref<engine::Slider> canon;
-  Ref<engine::AudioSource> audCanon;  // not used
+  engine::Ref<engine::Slider> canon;
+  engine::Ref<engine::AudioSource> audCanon;  // not used
   engine::AudioClipRef cliCanon;
-  Ref<engine::Slider> canonBalas;
-  Ref<engine::AudioSource> audTuboIzq;  // not used
+  engine::Ref<engine::Slider> canonBalas;
+  engine::Ref<engine::AudioSource> audTuboIzq;  // not used
   engine::AudioClipRef cliTuboIzq;
-  Ref<engine::AudioSource> audTuboDer;  // not used
+  engine::Ref<engine::AudioSource> audTuboDer;  // not used
   engine::AudioClipRef cliTuboDer;
-  Ref<engine::Slider> enemigoBalas;
+  engine::Ref<engine::Slider> enemigoBalas;
   engine::AudioClipRef cliEnemigoBalas;
-  Ref<engine::Slider> torreImpactoBalas;
-  Ref<engine::AudioSource> audImpactoBalas;  // not used
+  engine::Ref<engine::Slider> torreImpactoBalas;
+  engine::Ref<engine::AudioSource> audImpactoBalas;  // not used
   engine::AudioClipRef cliImpactoBalas;
   engine::AudioClipRef cliImpactoBalas1;
-  Ref<engine::Slider> torreImpactoExplota;
-  Ref<engine::AudioSource> audImpactoExplota;  // not used
+  engine::Ref<engine::Slider> torreImpactoExplota;
+  engine::Ref<engine::AudioSource> audImpactoExplota;  // not used
   engine::AudioClipRef cliImpactoExplota;
-  Ref<engine::Slider> bombaCae;
+  engine::Ref<engine::Slider> bombaCae;
   engine::AudioClipRef clibombaCae;
-  Ref<engine::Slider> avionMotor;
+  engine::Ref<engine::Slider> avionMotor;
   engine::AudioClipRef cliAvionMotor;
-  Ref<engine::Slider> audTotal;
+  engine::Ref<engine::Slider> audTotal;
   engine::AudioClipRef cliAudTotal;
-  Ref<engine::Image> barraVolumen;  // the master volume as its fill amount
-  Ref<engine::Slider> audRadar;
+  engine::Ref<engine::Image> barraVolumen;  // the master volume as its fill amount
+  engine::Ref<engine::Slider> audRadar;
   engine::AudioClipRef cliRadar;
   // The ten captions.
-  Ref<engine::Text> texSpeCanon;
-  Ref<engine::Text> texSpeTorreta;
-  Ref<engine::Text> texDisparoCanon;
-  Ref<engine::Text> texDisparoEnemigo;
-  Ref<engine::Text> texExplosiones;
-  Ref<engine::Text> texOmpactoTorreta;
-  Ref<engine::Text> texBombaCae;
-  Ref<engine::Text> texAvionMotor;
-  Ref<engine::Text> texRadar;
-  Ref<engine::Text> texTotal;
+  engine::Ref<engine::Text> texSpeCanon;
+  engine::Ref<engine::Text> texSpeTorreta;
+  engine::Ref<engine::Text> texDisparoCanon;
+  engine::Ref<engine::Text> texDisparoEnemigo;
+  engine::Ref<engine::Text> texExplosiones;
+  engine::Ref<engine::Text> texOmpactoTorreta;
+  engine::Ref<engine::Text> texBombaCae;
+  engine::Ref<engine::Text> texAvionMotor;
+  engine::Ref<engine::Text> texRadar;
+  engine::Ref<engine::Text> texTotal;
   // The running scene's sounds the save handlers retune; any of them may be absent.
-  Ref<engine::AudioSource> torretaMueveVolumen;
-  Ref<engine::AudioSource> canonMueveVolumen;
-  Ref<engine::AudioSource> canonDisparaVolumen1;
-  Ref<engine::AudioSource> canonDisparaVolumen2;
-  Ref<engine::AudioSource> torreImpactoVolumen;
-  Ref<engine::AudioSource> torreExpoltaVolumen;
+  engine::Ref<engine::AudioSource> torretaMueveVolumen;
+  engine::Ref<engine::AudioSource> canonMueveVolumen;
+  engine::Ref<engine::AudioSource> canonDisparaVolumen1;
+  engine::Ref<engine::AudioSource> canonDisparaVolumen2;
+  engine::Ref<engine::AudioSource> torreImpactoVolumen;
+  engine::Ref<engine::AudioSource> torreExpoltaVolumen;
   int cambioClip = 0;  // the glass-impact preview next: 0 the first sample, 1 the second
 
   void onStart() override;
@@ -113,7 +111,7 @@ class AudioOpciones : public engine::Component {
   void Idioma();
 
  private:
-  void guardar(const Ref<engine::Slider>& slider, const char* key);
+  void guardar(const engine::Ref<engine::Slider>& slider, const char* key);
   void loadSliders();
 };
 

@@ -13,6 +13,8 @@
 
 namespace torreta {
 
+using engine::Sequence;
+
 namespace {
 // Copies of the right-hand template circle the positive way, every other one the negative way.
 constexpr std::string_view kCirclesPositive = "AvionPruebaDer(Clone)";

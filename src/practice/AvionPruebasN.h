@@ -14,10 +14,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-
 class EscenaPracticasN;
 
 class AvionPruebasN : public engine::Component {
@@ -27,29 +23,29 @@ class AvionPruebasN : public engine::Component {
   static constexpr float kSpinTorque = 100.0f;
   static constexpr float kRemoveAfter = 5.0f;
 
-  Ref<SceneObject> explosion;  // the child "explosion", found at start
-  Ref<SceneObject> triger;     // the child "triger", found at start
-  Ref<SceneObject> elice;      // optional
-  Ref<SceneObject> humo;
-  Ref<SceneObject> lineaPadre;  // "LineaAvionPrueba"
-  Ref<SceneObject> lineaPosi;   // "Linea"
-  Ref<SceneObject> avionTrozo;
-  Ref<SceneObject> avionEntero;
+  engine::Ref<engine::SceneObject> explosion;  // the child "explosion", found at start
+  engine::Ref<engine::SceneObject> triger;     // the child "triger", found at start
+  engine::Ref<engine::SceneObject> elice;      // optional
+  engine::Ref<engine::SceneObject> humo;
+  engine::Ref<engine::SceneObject> lineaPadre;  // "LineaAvionPrueba"
+  engine::Ref<engine::SceneObject> lineaPosi;   // "Linea"
+  engine::Ref<engine::SceneObject> avionTrozo;
+  engine::Ref<engine::SceneObject> avionEntero;
   int speed = 0;      // degrees per second about the world's vertical axis
   int direccion = 0;  // +1 or -1
-  Ref<EscenaPracticasN> scrEscenaPractica;
+  engine::Ref<EscenaPracticasN> scrEscenaPractica;
   int morirOn = 0;  // 1 while the plane can still be hit
 
   // The engine sound, the collider and the body on the plane's own object, taken at start.
-  Ref<engine::AudioSource> audioSource;
-  Ref<engine::Collider> avionCollider;
-  Ref<engine::RigidBody> cuerpo;
+  engine::Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::Collider> avionCollider;
+  engine::Ref<engine::RigidBody> cuerpo;
 
   void onStart() override;
   void onUpdate() override;
   void onCollisionEnter(const engine::Collision& collision) override;
 
-  Sequence Morrir();
+  engine::Sequence Morrir();
 
  private:
   void placeOnCircle();

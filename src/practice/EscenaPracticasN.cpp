@@ -6,6 +6,9 @@
 
 namespace torreta {
 
+using engine::Sequence;
+using engine::Template;
+
 void EscenaPracticasN::onStart() {
   SalenInicio();
 }

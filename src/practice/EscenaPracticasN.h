@@ -10,10 +10,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::Sequence;
-using engine::Template;
-
 class ComunJuego;
 
 class EscenaPracticasN : public engine::Component {
@@ -21,16 +17,16 @@ class EscenaPracticasN : public engine::Component {
   static constexpr int kPlanesAtStart = 4;
   static constexpr float kReplacementDelay = 5.0f;
 
-  Template avionDer;  // circles in the positive direction; copies are "AvionPruebaDer(Clone)"
-  Template avionIzq;  // circles in the negative direction
-  Ref<ComunJuego> scrComunJuego;
+  engine::Template avionDer;  // circles in the positive direction; copies are "AvionPruebaDer(Clone)"
+  engine::Template avionIzq;  // circles in the negative direction
+  engine::Ref<ComunJuego> scrComunJuego;
 
   void onStart() override;
 
   // The opening spawn of four planes.
   void SalenInicio();
   // Started by a target plane when it is hit: counts it and sends a replacement when one is due.
-  Sequence SalenAlMorir();
+  engine::Sequence SalenAlMorir();
 
  private:
   // Copies a template drawn 6 in 10 `avionDer`, 4 in 10 `avionIzq`, at this object's position

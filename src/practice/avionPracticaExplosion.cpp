@@ -5,6 +5,9 @@
 
 namespace torreta {
 
+using engine::Ref;
+using engine::SceneObject;
+
 void avionPracticaExplosion::onStart() {
   if (avionPunta && centro) avionPunta->setParentKeepWorld(centro.get());
   switch (random().range(0, 2)) {

@@ -9,24 +9,21 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class avionPracticaExplosion : public engine::Component {
  public:
   static constexpr float kPieceImpulse = 100.0f;  // along each piece's own up
   static constexpr float kRemoveAfter = 5.0f;
 
   // Each holds pieces (its direct children) on kinematic bodies.
-  Ref<SceneObject> alaDer;
-  Ref<SceneObject> alaIzq;
-  Ref<SceneObject> centro;
-  Ref<SceneObject> avionPunta;
+  engine::Ref<engine::SceneObject> alaDer;
+  engine::Ref<engine::SceneObject> alaIzq;
+  engine::Ref<engine::SceneObject> centro;
+  engine::Ref<engine::SceneObject> avionPunta;
 
   void onStart() override;
 
  private:
-  void release(const Ref<SceneObject>& group);
+  void release(const engine::Ref<engine::SceneObject>& group);
 };
 
 }  // namespace torreta

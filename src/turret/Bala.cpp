@@ -13,6 +13,8 @@
 
 namespace torreta {
 
+using engine::SceneObject;
+
 void Bala::onStart() {
   scrComun = &requireComponent<Match>(*this, names::kComunJuego);
   if (!explosion) return;

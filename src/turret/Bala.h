@@ -9,17 +9,14 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class Match;
 
 class Bala : public engine::Component {
  public:
   static constexpr float kSpeed = 100.0f;
 
-  Ref<SceneObject> explosion;
-  Ref<Match> scrComun;
+  engine::Ref<engine::SceneObject> explosion;
+  engine::Ref<Match> scrComun;
   engine::AudioClipRef audCae;  // not used
 
   void onStart() override;

@@ -19,6 +19,8 @@
 
 namespace torreta {
 
+using engine::Ref;
+
 using engine::Color;
 using engine::SceneObject;
 using engine::Vec3;

@@ -16,6 +16,9 @@
 #include "turret/torretaN.h"
 
 namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
 namespace {
 
 constexpr float kKnobOn = 0.0f;

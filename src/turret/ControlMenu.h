@@ -16,12 +16,9 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class ControlMenu : public engine::Component {
  public:
-  static Ref<ControlMenu> instancia;
+  static engine::Ref<ControlMenu> instancia;
 
   // Lamp pictures (sprite names): the selected scheme and sound on; the scheme not selected;
   // sound off.
@@ -29,36 +26,36 @@ class ControlMenu : public engine::Component {
   std::string lucesSprite_1 = "lampOff";
   std::string lucesSprite_2 = "lampRed";
   // Found when the panel starts (child: a child of the panel's own object).
-  Ref<engine::Image> luces_0;  // child "ImgLuzGiro", the tilt scheme's lamp
-  Ref<engine::Image> luces_1;  // child "ImgLuzJoist", the joystick scheme's lamp
-  Ref<engine::Image> luces_2;  // "ImgLuzAudioOn", the sound lamp
+  engine::Ref<engine::Image> luces_0;  // child "ImgLuzGiro", the tilt scheme's lamp
+  engine::Ref<engine::Image> luces_1;  // child "ImgLuzJoist", the joystick scheme's lamp
+  engine::Ref<engine::Image> luces_2;  // "ImgLuzAudioOn", the sound lamp
   // Set by the scene: green on the inversion in force, white on the other.
-  Ref<engine::Image> inver1;                 // inversion 1
-  Ref<engine::Image> inver2;                 // inversion -1
-  Ref<SceneObject> btnMando;                 // child "BtnMandos": z 0 tilt, -90 joystick
-  Ref<SceneObject> btnAudio;                 // "BtnAudio": z 0 sound on, -90 off
-  Ref<SceneObject> btnAudioPtions;           // "BtnAudioOptions"
-  Ref<SceneObject> fondoAudOpciones;         // "FondoAudOpciones", the audio options panel
-  Ref<SceneObject> btnInvertir;              // "BtnInvertir": scale (1, 1, 1) for 1, (1, -1, 1) for -1
-  Ref<SceneObject> btnCalibrar;              // "BtnCalibrar"
-  Ref<SceneObject> btnOptions;               // "BtnOptions"
-  Ref<engine::Slider> sliderSpeed;           // "SliderSpeedTorre", read for a log line only
-  Ref<engine::Slider> sliderSpeedCanon;      // "SliderSpeedCanon", read for a log line only
-  Ref<engine::Slider> sliderJoisSpeed;       // "SliTorreta", turret joystick speed 0..1
-  Ref<engine::Image> imgSliJoisTorre;        // (scene) its gauge
-  Ref<SceneObject> traImgSliTorre;           // (scene) its needle: z = value x -53
-  Ref<engine::Slider> sliderJoisSpeedCanon;  // "SliCanon", cannon joystick speed 0..1
-  Ref<engine::Image> imgSliJoisCanon;        // (scene) its gauge
-  Ref<SceneObject> traImgSliCanon;           // (scene) its needle: z = value x 53
-  Ref<SceneObject> sliderPadre;              // (scene) the group of the two speed sliders
-  Ref<SceneObject> joistyck;                 // "Scrol", the on-screen joystick
-  Ref<SceneObject> disparoIzq;               // "BtnFuegoIzq", the left fire button
+  engine::Ref<engine::Image> inver1;                  // inversion 1
+  engine::Ref<engine::Image> inver2;                  // inversion -1
+  engine::Ref<engine::SceneObject> btnMando;          // child "BtnMandos": z 0 tilt, -90 joystick
+  engine::Ref<engine::SceneObject> btnAudio;          // "BtnAudio": z 0 sound on, -90 off
+  engine::Ref<engine::SceneObject> btnAudioPtions;    // "BtnAudioOptions"
+  engine::Ref<engine::SceneObject> fondoAudOpciones;  // "FondoAudOpciones", the audio options panel
+  engine::Ref<engine::SceneObject> btnInvertir;     // "BtnInvertir": scale (1, 1, 1) for 1, (1, -1, 1) for -1
+  engine::Ref<engine::SceneObject> btnCalibrar;     // "BtnCalibrar"
+  engine::Ref<engine::SceneObject> btnOptions;      // "BtnOptions"
+  engine::Ref<engine::Slider> sliderSpeed;          // "SliderSpeedTorre", read for a log line only
+  engine::Ref<engine::Slider> sliderSpeedCanon;     // "SliderSpeedCanon", read for a log line only
+  engine::Ref<engine::Slider> sliderJoisSpeed;      // "SliTorreta", turret joystick speed 0..1
+  engine::Ref<engine::Image> imgSliJoisTorre;       // (scene) its gauge
+  engine::Ref<engine::SceneObject> traImgSliTorre;  // (scene) its needle: z = value x -53
+  engine::Ref<engine::Slider> sliderJoisSpeedCanon;  // "SliCanon", cannon joystick speed 0..1
+  engine::Ref<engine::Image> imgSliJoisCanon;        // (scene) its gauge
+  engine::Ref<engine::SceneObject> traImgSliCanon;   // (scene) its needle: z = value x 53
+  engine::Ref<engine::SceneObject> sliderPadre;      // (scene) the group of the two speed sliders
+  engine::Ref<engine::SceneObject> joistyck;         // "Scrol", the on-screen joystick
+  engine::Ref<engine::SceneObject> disparoIzq;       // "BtnFuegoIzq", the left fire button
   // (scene, optional) the page of options that the options button opens: where the scene put it
   // while open, moved far aside while closed (its parts keep running either way). It starts
   // closed.
-  Ref<SceneObject> panelOpciones;
+  engine::Ref<engine::SceneObject> panelOpciones;
 
-  Ref<engine::AudioSource> audioSource;  // the panel's own source: the button click
+  engine::Ref<engine::AudioSource> audioSource;  // the panel's own source: the button click
 
   void onAwake() override;
   void onStart() override;

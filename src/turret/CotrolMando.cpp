@@ -10,6 +10,9 @@
 #include "platform/store/SettingsStore.h"
 
 namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
 namespace {
 
 constexpr float kKnobOn = 0.0f;

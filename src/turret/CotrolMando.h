@@ -13,9 +13,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class CotrolMando : public engine::Component {
  public:
   // All set by the scene. Lamp pictures by sprite name: the selected scheme; the scheme not
@@ -23,14 +20,14 @@ class CotrolMando : public engine::Component {
   std::string lucesSprite_0 = "lampOn";
   std::string lucesSprite_1 = "lampOff";
   std::string lucesSprite_2 = "lampOn";
-  Ref<engine::Image> luces_0;  // tilt scheme lamp
-  Ref<engine::Image> luces_1;  // joystick scheme lamp
-  Ref<engine::Image> luces_2;  // sound lamp
-  Ref<SceneObject> btnMando;   // world z 0 tilt, -90 joystick
-  Ref<SceneObject> btnAudio;   // world z 0 sound on, -90 off
-  Ref<engine::Button> btnReinicio;
+  engine::Ref<engine::Image> luces_0;         // tilt scheme lamp
+  engine::Ref<engine::Image> luces_1;         // joystick scheme lamp
+  engine::Ref<engine::Image> luces_2;         // sound lamp
+  engine::Ref<engine::SceneObject> btnMando;  // world z 0 tilt, -90 joystick
+  engine::Ref<engine::SceneObject> btnAudio;  // world z 0 sound on, -90 off
+  engine::Ref<engine::Button> btnReinicio;
 
-  Ref<engine::AudioSource> audioSource;  // the click
+  engine::Ref<engine::AudioSource> audioSource;  // the click
 
   void onAwake() override;
   void onStart() override;

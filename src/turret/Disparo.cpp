@@ -15,6 +15,10 @@
 #include "turret/torretaN.h"
 
 namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
 namespace {
 
 constexpr float kRecargaRetardo = 5.0f;

@@ -14,10 +14,6 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-
 class torretaN;
 
 class Disparo : public engine::Component {
@@ -25,20 +21,20 @@ class Disparo : public engine::Component {
   engine::AudioClipRef disparo;   // not used
   engine::AudioClipRef disparo1;  // not used
   engine::AudioClipRef audBalaOff;
-  Ref<SceneObject> partDisparo;
-  Ref<SceneObject> partDisparo1;
+  engine::Ref<engine::SceneObject> partDisparo;
+  engine::Ref<engine::SceneObject> partDisparo1;
   engine::Template bala;
-  Ref<SceneObject> direBala;   // right muzzle point
-  Ref<SceneObject> direBala1;  // left muzzle point
+  engine::Ref<engine::SceneObject> direBala;   // right muzzle point
+  engine::Ref<engine::SceneObject> direBala1;  // left muzzle point
   int municionCount = rules::kCargaInicial;
   int sumaBalas = rules::kCargaInicial;
   int cargaBalaIni = 0;
-  Ref<engine::Text> municionTex;  // "TexMunicion"
+  engine::Ref<engine::Text> municionTex;  // "TexMunicion"
   int disParoOn1 = 0;
   int disParoOn2 = 0;
-  Ref<torretaN> scrTorreta;
+  engine::Ref<torretaN> scrTorreta;
   // The audio source on this object (the empty click).
-  Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::AudioSource> audioSource;
 
   void onStart() override;
 
@@ -52,9 +48,10 @@ class Disparo : public engine::Component {
   void MostrarMunicion();
 
  private:
-  void shoot(Ref<SceneObject> muzzle, Ref<SceneObject> flashOn, float flashDelay, Ref<SceneObject> flashOff);
+  void shoot(engine::Ref<engine::SceneObject> muzzle, engine::Ref<engine::SceneObject> flashOn,
+             float flashDelay, engine::Ref<engine::SceneObject> flashOff);
   void RecargaMunicion();
-  Sequence Punta(float delay, Ref<SceneObject> flash);
+  engine::Sequence Punta(float delay, engine::Ref<engine::SceneObject> flash);
 };
 
 }  // namespace torreta

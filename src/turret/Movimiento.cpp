@@ -18,6 +18,8 @@
 #include "turret/torretaN.h"
 
 namespace torreta {
+
+using engine::Ref;
 namespace {
 
 // Tilt scheme.

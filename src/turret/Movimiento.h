@@ -14,20 +14,17 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-
 class Movimiento : public engine::Component {
  public:
-  static Ref<Movimiento> instancia;
+  static engine::Ref<Movimiento> instancia;
 
-  Ref<SceneObject> joysticGo;       // "jostick"
-  Ref<SceneObject> magnitudes;      // "Magnitudes", the follower of the elevation sound
-  Ref<SceneObject> target;          // "Target", the follower's goal
-  Ref<SceneObject> radarUbicacion;  // "Ubicacion"
-  Ref<SceneObject> altimetro;       // "Avion", the elevation indicator
-  Ref<SceneObject> canon;           // "cañones"
-  int direccion = -1;               // tilt sense: "SaveInvert" under the tilt scheme, else -1
+  engine::Ref<engine::SceneObject> joysticGo;       // "jostick"
+  engine::Ref<engine::SceneObject> magnitudes;      // "Magnitudes", the follower of the elevation sound
+  engine::Ref<engine::SceneObject> target;          // "Target", the follower's goal
+  engine::Ref<engine::SceneObject> radarUbicacion;  // "Ubicacion"
+  engine::Ref<engine::SceneObject> altimetro;       // "Avion", the elevation indicator
+  engine::Ref<engine::SceneObject> canon;           // "cañones"
+  int direccion = -1;                               // tilt sense: "SaveInvert" under the tilt scheme, else -1
   int invertir = 1;
   float speedBtn = 0.5f;       // turret factor, "SaveSpeedBtn"
   float speedBtnCanon = 0.5f;  // cannon factor, "SaveSpeedBtnCanon"
@@ -45,8 +42,8 @@ class Movimiento : public engine::Component {
   // The turret's turning clip. The turret's audio source also plays the menu clicks, so the
   // turning sound puts this clip back before it starts.
   engine::AudioClipRef audRota;
-  Ref<engine::AudioSource> audioSource;  // this object's source (turning sound)
-  Ref<engine::AudioSource> canonAudio;   // the cannon's source (elevation motor)
+  engine::Ref<engine::AudioSource> audioSource;  // this object's source (turning sound)
+  engine::Ref<engine::AudioSource> canonAudio;   // the cannon's source (elevation motor)
 
   void onAwake() override;
   void onStart() override;

@@ -20,6 +20,10 @@
 #include "turret/CabinBomb.h"
 
 namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
 namespace {
 
 constexpr float kRadarSweepDegreesPerSecond = 100.0f;

@@ -19,41 +19,37 @@
 
 namespace torreta {
 
-using engine::Ref;
-using engine::SceneObject;
-using engine::Sequence;
-
 class Match;
 class Disparo;
 
 class torretaN : public engine::Component {
  public:
-  static Ref<torretaN> instancia;
+  static engine::Ref<torretaN> instancia;
 
-  Ref<SceneObject> joysticGo;  // "jostick"
+  engine::Ref<engine::SceneObject> joysticGo;  // "jostick"
   engine::Vec3 movimiento{0, 0, 0};
-  Ref<SceneObject> canvasJoysticGo;  // "scrol"
-  float rotacion = 0;                // not used
+  engine::Ref<engine::SceneObject> canvasJoysticGo;  // "scrol"
+  float rotacion = 0;                                // not used
   float speed = 1;
   float speedBtn = 0.5f;
   float speedBtnTorreta = 0.5f;
   int aceleArmaDerOn = 0;
   int aceleArmaIzqOn = 0;
-  Ref<engine::Animator> camaraAnima;
+  engine::Ref<engine::Animator> camaraAnima;
   int disparoOnOff = 0;
   int btnAudioOnOff = 0;
-  Ref<SceneObject> canon;
-  Ref<SceneObject> radarCanvas;       // "Marca"
-  Ref<SceneObject> radarUbicacion;    // "Ubicacion"
-  Ref<SceneObject> puntosRadarPadre;  // "PuntosRadarPadre"
-  Ref<SceneObject> fondoPausa;
-  Ref<SceneObject> explosion;
+  engine::Ref<engine::SceneObject> canon;
+  engine::Ref<engine::SceneObject> radarCanvas;       // "Marca"
+  engine::Ref<engine::SceneObject> radarUbicacion;    // "Ubicacion"
+  engine::Ref<engine::SceneObject> puntosRadarPadre;  // "PuntosRadarPadre"
+  engine::Ref<engine::SceneObject> fondoPausa;
+  engine::Ref<engine::SceneObject> explosion;
   int btnDisparoOn = 0;
   engine::Vec3 rotacionTorre{0, 0, 0};  // not used
   engine::Vec3 posiCanon{0, 0, 0};
   int btnCalibreOn = 0;  // not used
-  Ref<Match> scrComun;
-  Ref<Disparo> scrDisparo;
+  engine::Ref<Match> scrComun;
+  engine::Ref<Disparo> scrDisparo;
   int btnPausaOnOff = 0;
   int btnFinOnOff = 0;
   int invertir = 0;
@@ -62,20 +58,20 @@ class torretaN : public engine::Component {
   engine::AudioClipRef audBtnMenu;
   std::string escenaNombre;  // not used
   int mandoGiro = 0;
-  Ref<SceneObject> altimetro;
-  Ref<SceneObject> magnitudes;  // "Magnitudes"
-  Ref<SceneObject> target;      // "Target"
+  engine::Ref<engine::SceneObject> altimetro;
+  engine::Ref<engine::SceneObject> magnitudes;  // "Magnitudes"
+  engine::Ref<engine::SceneObject> target;      // "Target"
   int publicidad = 0;
   // The pause panel's button frames: start again and restart level show theirs from the press
   // that asks for the advertisement until the press that acts; menu shows its own as it leaves.
   enum Marco : std::size_t { kMarcoReinicio = 0, kMarcoSalir = 1, kMarcoReinicioMenu = 2 };
-  std::vector<Ref<engine::Image>> marco;
+  std::vector<engine::Ref<engine::Image>> marco;
   bool moviTorreta = false;
 
   // The turret's own audio source and animator (firing animation), and the cannon's source.
-  Ref<engine::AudioSource> audioSource;
-  Ref<engine::Animator> animator;
-  Ref<engine::AudioSource> canonAudio;
+  engine::Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::AudioSource> canonAudio;
 
   // Engine hooks.
   void onAwake() override;
@@ -88,7 +84,7 @@ class torretaN : public engine::Component {
   void AudCargarVolumen();
   void BtnJoistickPulsar();
   void BtnJoistickSoltar();
-  Sequence ExplosionTorreta();
+  engine::Sequence ExplosionTorreta();
   // Whether the turret may be aimed now: during a game that is not paused, and in the name
   // entry after a game. The joystick here and the tilt of `Movimiento` both ask.
   bool aimingAllowed() const;
@@ -104,7 +100,7 @@ class torretaN : public engine::Component {
   void PausaMenu();
   void BtnPause();
   void Atras();
-  Sequence RetardoAtras();
+  engine::Sequence RetardoAtras();
   void Audio();
   void SelecMando();
   void Invertir();
@@ -120,9 +116,9 @@ class torretaN : public engine::Component {
   void limitElevation();
   void aimingSounds(float x, float y);
   void playMenuClick();
-  Sequence ReinicioRetardo();
-  Sequence PracticasRetardo();
-  void bombaEnCabina(SceneObject& bomba);
+  engine::Sequence ReinicioRetardo();
+  engine::Sequence PracticasRetardo();
+  void bombaEnCabina(engine::SceneObject& bomba);
 };
 
 }  // namespace torreta

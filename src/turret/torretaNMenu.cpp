@@ -17,6 +17,10 @@
 #include "turret/torretaN.h"
 
 namespace torreta {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
 namespace {
 
 constexpr float kPanelOnScreenX = 0.0f;
