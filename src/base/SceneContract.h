@@ -59,6 +59,24 @@ inline constexpr ObjectName kSueltaBomba{"SueltaBomba", "buildBombReleaseVolumes
 inline constexpr ObjectName kLineaAvionPrueba{"LineaAvionPrueba", "buildPlacementLine (enemies/CombatArea.cpp)"};
 inline constexpr ObjectName kLinea{"Linea", "buildPlacementLine (enemies/CombatArea.cpp)"};
 inline constexpr ObjectName kFondoAudOpciones{"FondoAudOpciones", "buildAudioPanel (menus/AudioPanel.cpp)"};
+inline constexpr ObjectName kCanvasJuego{"CanvasJuego", "buildHud (scenes/JuegoScene.cpp, scenes/PracticasScene.cpp)"};
+inline constexpr ObjectName kCanvasFinJuego{"CanvasFinJuego", "buildEndOfGameButton (game/EndOfGame.cpp)"};
+inline constexpr ObjectName kPanelFinJuego{"panelFinJuego", "buildEndOfGameButton (game/EndOfGame.cpp)"};
+// The controls options' page and its parts; the builder hands ControlMenu its parts itself.
+inline constexpr ObjectName kFondoOpciones{"FondoOpciones", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kBtnOptions{"BtnOptions", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kBtnMandos{"BtnMandos", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kImgLuzGiro{"ImgLuzGiro", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kImgLuzJoist{"ImgLuzJoist", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kBtnAudio{"BtnAudio", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kImgLuzAudioOn{"ImgLuzAudioOn", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kBtnInvertir{"BtnInvertir", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kBtnCalibrar{"BtnCalibrar", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kBtnAudioOptions{"BtnAudioOptions", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kSliTorreta{"SliTorreta", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kSliCanon{"SliCanon", "buildControlPanel (turret/ControlPanel.cpp)"};
+inline constexpr ObjectName kSliderSpeedTorre{"SliderSpeedTorre", "no builder: read for a log line only"};
+inline constexpr ObjectName kSliderSpeedCanon{"SliderSpeedCanon", "no builder: read for a log line only"};
 // clang-format on
 }  // namespace names
 

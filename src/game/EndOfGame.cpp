@@ -107,7 +107,7 @@ void buildPanelAnimator(SceneObject& panel) {
 }  // namespace
 
 void buildEndOfGameButton(Scene& scene, ComunJuego& comun) {
-  SceneObject& canvasObject = scene.create("CanvasFinJuego");
+  SceneObject& canvasObject = scene.create(names::kCanvasFinJuego.name);
   canvasObject.add<engine::Canvas>().sortOrder = ui::kOverBannerOrder;  // the glass hides the banner
   SceneObject& button = place(scene, canvasObject, "btnFinJuego", {0, -220});
   addImage(button, {420, 110}, engine::Color{0.1f, 0.1f, 0.1f, 0.8f}, "square");
@@ -123,7 +123,7 @@ void buildEndOfGameButton(Scene& scene, ComunJuego& comun) {
   auto& text = label.add<engine::Text>();
   text.size = {400, 90};
   text.text = isSpanish(scene) ? "CONTINUAR" : "CONTINUE";
-  SceneObject& panel = place(scene, button, "panelFinJuego", {0, 220});
+  SceneObject& panel = place(scene, button, names::kPanelFinJuego.name, {0, 220});
   auto& burst = panel.add<BotonFinJuego>();
   auto& gun = panel.add<engine::AudioSource>();
   gun.clip = sounds::machineGun();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/SceneContract.h"
 #include "content/UiParts.h"
 #include "game/ComunJuego.h"
 #include "game/Phrase.h"
@@ -83,7 +84,7 @@ void ResumenPartida::show(const GameTally& t, int level) {
 }
 
 void buildGameSummary(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
-  SceneObject* canvas = scene.find("CanvasFinJuego");
+  SceneObject* canvas = scene.find(names::kCanvasFinJuego.name);
   if (!canvas) return;
   SceneObject& holder = ui::place(scene, *canvas, kResumenPartida, {0, 0});
   holder.add<engine::UnlistedLabels>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/HandAndEye.h"
+#include "base/SceneContract.h"
 #include "content/UiParts.h"
 #include "game/Phrase.h"
 #include "platform/core/SceneObject.h"
@@ -104,11 +105,11 @@ void HandAndEyePage::onUpdate() {
 }
 
 HandAndEyePage& buildHandAndEyePage(engine::Scene& scene) {
-  SceneObject* canvas = scene.find("CanvasJuego");
+  SceneObject* canvas = scene.find(names::kCanvasJuego.name);
   SceneObject& holder = canvas ? ui::place(scene, *canvas, n::kHolder, {0, 0}) : scene.create(n::kHolder);
   holder.add<engine::UnlistedLabels>();
   auto& page = holder.add<HandAndEyePage>();
-  page.controles = scene.find("FondoOpciones");
+  page.controles = scene.find(names::kFondoOpciones.name);
   page.yes = kSi.in(scene);
   page.no = kNo.in(scene);
 

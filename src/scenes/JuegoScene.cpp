@@ -34,7 +34,7 @@ namespace {
 
 // The head-up display on one screen canvas of 1280 x 720. Later pieces draw over earlier ones.
 void buildHud(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
-  SceneObject& canvas = scene.create("CanvasJuego");
+  SceneObject& canvas = scene.create(names::kCanvasJuego.name);
   canvas.add<engine::Canvas>().referenceResolution = ui::kReferenceCanvas;
   buildGlassHoles(scene, canvas);
   buildRadar(scene, canvas);
@@ -86,7 +86,7 @@ void buildJuego(engine::Scene& scene) {
   // The pause menu's two restarts go through the advertising handshake.
   buildAdController(scene);
   AudioPanelSources sonidos = turretSounds(torre);
-  if (SceneObject* panel = comun.btnFinJuego->findDescendant("panelFinJuego"))
+  if (SceneObject* panel = comun.btnFinJuego->findDescendant(names::kPanelFinJuego.name))
     sonidos.torreImpacto = panel->get<engine::AudioSource>();
   buildAudioPanel(scene, audioPanelClips(), sonidos);
   buildGameSummary(scene, comun, torre);

@@ -27,7 +27,7 @@ namespace {
 
 // The range's head-up display: the game's, without the name display (no record is played for).
 void buildHud(engine::Scene& scene, ComunJuego& comun, torretaN& torre) {
-  SceneObject& canvas = scene.create("CanvasJuego");
+  SceneObject& canvas = scene.create(names::kCanvasJuego.name);
   canvas.add<engine::Canvas>().referenceResolution = ui::kReferenceCanvas;
   buildGlassHoles(scene, canvas);
   buildRadar(scene, canvas);

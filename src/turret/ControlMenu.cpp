@@ -65,30 +65,21 @@ void ControlMenu::onAwake() {
 }
 
 void ControlMenu::findParts() {
-  luces_0 = componentOf<engine::Image>(object().findChild("ImgLuzGiro"));
-  luces_1 = componentOf<engine::Image>(object().findChild("ImgLuzJoist"));
-  luces_2 = componentOf<engine::Image>(find("ImgLuzAudioOn"));
-  btnMando = object().findChild("BtnMandos");
-  btnAudio = find("BtnAudio");
-  btnAudioPtions = find("BtnAudioOptions");
-  fondoAudOpciones = find("FondoAudOpciones");
-  btnInvertir = find("BtnInvertir");
-  btnCalibrar = find("BtnCalibrar");
-  btnOptions = find("BtnOptions");
-  sliderSpeed = componentOf<engine::Slider>(find("SliderSpeedTorre"));
-  sliderSpeedCanon = componentOf<engine::Slider>(find("SliderSpeedCanon"));
-  sliderJoisSpeed = componentOf<engine::Slider>(find("SliTorreta"));
-  sliderJoisSpeedCanon = componentOf<engine::Slider>(find("SliCanon"));
+  // What other builders of the scene make: found by name.
+  fondoAudOpciones = find(names::kFondoAudOpciones.name);
+  sliderSpeed = componentOf<engine::Slider>(find(names::kSliderSpeedTorre.name));
+  sliderSpeedCanon = componentOf<engine::Slider>(find(names::kSliderSpeedCanon.name));
   joistyck = find(names::kScrolPanel.name);
   disparoIzq = find(names::kBtnFuegoIzq.name);
-  // The panel works with what it finds; a part the scene lacks is named once here.
-  const std::pair<const char*, bool> parts[] = {
-      {"ImgLuzGiro", bool(luces_0)},         {"ImgLuzJoist", bool(luces_1)},
-      {"ImgLuzAudioOn", bool(luces_2)},      {"BtnMandos", bool(btnMando)},
-      {"BtnAudio", bool(btnAudio)},          {"BtnInvertir", bool(btnInvertir)},
-      {"SliTorreta", bool(sliderJoisSpeed)}, {"SliCanon", bool(sliderJoisSpeedCanon)}};
-  for (const auto& [name, found] : parts)
-    if (!found) engine::logWarning(std::string("ControlMenu: no '") + name + "' in the scene");
+  // The page's own parts come from its builder (buildControlPanel); the panel works with what
+  // it was given, and a part it lacks is named once here.
+  const std::pair<ObjectName, bool> parts[] = {
+      {names::kImgLuzGiro, bool(luces_0)},         {names::kImgLuzJoist, bool(luces_1)},
+      {names::kImgLuzAudioOn, bool(luces_2)},      {names::kBtnMandos, bool(btnMando)},
+      {names::kBtnAudio, bool(btnAudio)},          {names::kBtnInvertir, bool(btnInvertir)},
+      {names::kSliTorreta, bool(sliderJoisSpeed)}, {names::kSliCanon, bool(sliderJoisSpeedCanon)}};
+  for (const auto& [part, given] : parts)
+    if (!given) engine::logWarning(std::string("ControlMenu: no '") + part.name + "' in the scene");
 }
 
 void ControlMenu::onStart() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Language.h"
+#include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "base/StoredValues.h"
 #include "content/UiParts.h"
@@ -80,22 +81,25 @@ engine::Image& lamp(engine::Scene& scene, SceneObject& page, const char* name, V
   return addImage(place(scene, page, name, at), {30, 30}, Color::white(), "lampOff");
 }
 
-void buildSchemeSwitch(engine::Scene& scene, SceneObject& page, bool es, const Bind& bind) {
+void buildSchemeSwitch(engine::Scene& scene, SceneObject& page, ControlMenu& menu, bool es,
+                       const Bind& bind) {
   const float x = -200;
-  SceneObject& knob = buildKnob(scene, page, "BtnMandos", {x, kSwitchRow});
+  SceneObject& knob = buildKnob(scene, page, names::kBtnMandos.name, {x, kSwitchRow});
+  menu.btnMando = &knob;
   knob.get<engine::Button>()->onClick =
       bind(&ControlMenu::SelecMando, &torretaN::SelecMando, &Movimiento::CambioMando);
-  lamp(scene, page, "ImgLuzGiro", {x - 55, kSwitchRow + 55});
-  lamp(scene, page, "ImgLuzJoist", {x + 55, kSwitchRow + 55});
+  menu.luces_0 = &lamp(scene, page, names::kImgLuzGiro.name, {x - 55, kSwitchRow + 55});
+  menu.luces_1 = &lamp(scene, page, names::kImgLuzJoist.name, {x + 55, kSwitchRow + 55});
   caption(scene, page, "TextoGiro", {x - 55, kSwitchRow + 85}, es ? "INCLINAR" : "TILT", 17);
   caption(scene, page, "TextoJoist", {x + 55, kSwitchRow + 85}, "JOYSTICK", 17);
   caption(scene, page, "TextoMando", {x, kSwitchRow - 58}, es ? "MANDO" : "CONTROLS");
 }
 
-void buildSoundSwitch(engine::Scene& scene, SceneObject& page, bool es, const Bind& bind) {
-  SceneObject& knob = buildKnob(scene, page, "BtnAudio", {0, kSwitchRow});
+void buildSoundSwitch(engine::Scene& scene, SceneObject& page, ControlMenu& menu, bool es, const Bind& bind) {
+  SceneObject& knob = buildKnob(scene, page, names::kBtnAudio.name, {0, kSwitchRow});
+  menu.btnAudio = &knob;
   knob.get<engine::Button>()->onClick = bind(&ControlMenu::SelecAudio, &torretaN::Audio);
-  lamp(scene, page, "ImgLuzAudioOn", {0, kSwitchRow + 62});
+  menu.luces_2 = &lamp(scene, page, names::kImgLuzAudioOn.name, {0, kSwitchRow + 62});
   caption(scene, page, "TextoAudioOn", {-58, kSwitchRow + 50}, es ? "SÍ" : "ON", 17);
   caption(scene, page, "TextoAudioOff", {58, kSwitchRow + 50}, es ? "NO" : "OFF", 17);
   caption(scene, page, "TextoAudio", {0, kSwitchRow - 58}, es ? "SONIDO" : "SOUND");
@@ -106,7 +110,8 @@ void buildSoundSwitch(engine::Scene& scene, SceneObject& page, bool es, const Bi
 void buildInversionSwitch(engine::Scene& scene, SceneObject& page, ControlMenu& menu, bool es,
                           const Bind& bind) {
   const float x = 200;
-  SceneObject& flecha = place(scene, page, "BtnInvertir", {x, kSwitchRow});
+  SceneObject& flecha = place(scene, page, names::kBtnInvertir.name, {x, kSwitchRow});
+  menu.btnInvertir = &flecha;
   addImage(flecha, {46, 64}, kPointer, "arrow");
   const auto base = bind(&ControlMenu::SelecInvertir, &torretaN::Invertir);
   const Ref<ControlMenu> m = &menu;
@@ -134,15 +139,17 @@ engine::Button& scaledButton(engine::Scene& scene, SceneObject& page, const char
   return addButtonComponent(o, size);
 }
 
-void buildButtons(engine::Scene& scene, SceneObject& page, bool es, const Bind& bind) {
+void buildButtons(engine::Scene& scene, SceneObject& page, ControlMenu& menu, bool es, const Bind& bind) {
   const float y = 10;
-  auto& calibrar =
-      scaledButton(scene, page, "BtnCalibrar", {-190, y}, kCalibrarScale, es ? "CALIBRAR" : "CALIBRATE");
+  auto& calibrar = scaledButton(scene, page, names::kBtnCalibrar.name, {-190, y}, kCalibrarScale,
+                                es ? "CALIBRAR" : "CALIBRATE");
+  menu.btnCalibrar = &calibrar.object();
   calibrar.onPress = bind(&ControlMenu::BotonCalibrarOn);
   calibrar.onRelease = bind(&ControlMenu::BotonCalibrarOff);
   calibrar.onClick = bind(nullptr, &torretaN::Calibrar, &Movimiento::Calibrar);
 
-  SceneObject& audioOpciones = place(scene, page, "BtnAudioOptions", {0, y});
+  SceneObject& audioOpciones = place(scene, page, names::kBtnAudioOptions.name, {0, y});
+  menu.btnAudioPtions = &audioOpciones;
   addImage(audioOpciones, {150, 48}, kButton, "roundedSquare");
   addText(place(scene, audioOpciones, "texto", {0, 0}), {150, 48}, 20, es ? "VOLÚMENES" : "VOLUMES");
   addButtonComponent(audioOpciones, {150, 48}).onClick = bind(&ControlMenu::SelecAudioPciones);
@@ -155,8 +162,9 @@ void buildButtons(engine::Scene& scene, SceneObject& page, bool es, const Bind& 
 
 // One speed: a gauge that fills with the value, a needle that turns with it, and the slider.
 void buildSpeed(engine::Scene& scene, SceneObject& group, const char* slider, float x,
-                const std::string& text, engine::Ref<engine::Image>& gauge, Ref<SceneObject>& needle,
-                std::function<void()> changed, std::function<void()> released) {
+                const std::string& text, engine::Ref<engine::Slider>& handle,
+                engine::Ref<engine::Image>& gauge, Ref<SceneObject>& needle, std::function<void()> changed,
+                std::function<void()> released) {
   SceneObject& dial = place(scene, group, std::string("Dial") + slider, {x, -105});
   addImage(dial, {104, 104}, {0.1f, 0.12f, 0.16f, 1}, "circle");
   // The dial fills from the bottom with the value, and its needle swings with it.
@@ -174,15 +182,17 @@ void buildSpeed(engine::Scene& scene, SceneObject& group, const char* slider, fl
   bar.trackColor = kTrack;
   bar.onValueChanged = [changed](float) { changed(); };
   bar.onReleased = std::move(released);
+  handle = &bar;
 }
 
 void buildSpeeds(engine::Scene& scene, SceneObject& page, ControlMenu& menu, bool es, const Bind& bind) {
   SceneObject& group = place(scene, page, "Velocidades", {0, 0});
-  buildSpeed(scene, group, "SliTorreta", -140, es ? "GIRO TORRETA" : "TURRET TURN", menu.imgSliJoisTorre,
-             menu.traImgSliTorre, bind(&ControlMenu::SliJoisTorreta),
-             bind(&ControlMenu::SliJoisTorretaGuardar));
-  buildSpeed(scene, group, "SliCanon", 140, es ? "ELEVACIÓN CAÑÓN" : "CANNON RISE", menu.imgSliJoisCanon,
-             menu.traImgSliCanon, bind(&ControlMenu::SliJoisCanon), bind(&ControlMenu::SliJoiCanonGuarda));
+  buildSpeed(scene, group, names::kSliTorreta.name, -140, es ? "GIRO TORRETA" : "TURRET TURN",
+             menu.sliderJoisSpeed, menu.imgSliJoisTorre, menu.traImgSliTorre,
+             bind(&ControlMenu::SliJoisTorreta), bind(&ControlMenu::SliJoisTorretaGuardar));
+  buildSpeed(scene, group, names::kSliCanon.name, 140, es ? "ELEVACIÓN CAÑÓN" : "CANNON RISE",
+             menu.sliderJoisSpeedCanon, menu.imgSliJoisCanon, menu.traImgSliCanon,
+             bind(&ControlMenu::SliJoisCanon), bind(&ControlMenu::SliJoiCanonGuarda));
   menu.sliderPadre = &group;
 }
 
@@ -191,7 +201,7 @@ void buildSpeeds(engine::Scene& scene, SceneObject& page, ControlMenu& menu, boo
 ControlMenu& buildControlPanel(engine::Scene& scene, SceneObject& panel, Vec2 at, Vec2 buttonAt,
                                torretaN& torre) {
   const bool es = isSpanish(scene);
-  SceneObject& page = place(scene, panel, "FondoOpciones", at);
+  SceneObject& page = place(scene, panel, names::kFondoOpciones.name, at);
   addImage(page, kPageSize, kPage, "panel").raycastTarget = true;
   page.add<engine::AudioSource>().clip = sounds::menuClick();
   auto& menu = page.add<ControlMenu>();
@@ -200,14 +210,15 @@ ControlMenu& buildControlPanel(engine::Scene& scene, SceneObject& panel, Vec2 at
   menu.lucesSprite_2 = "lampRed";
   menu.panelOpciones = &page;
   const Bind bind{&menu, &torre};
-  buildSchemeSwitch(scene, page, es, bind);
-  buildSoundSwitch(scene, page, es, bind);
+  buildSchemeSwitch(scene, page, menu, es, bind);
+  buildSoundSwitch(scene, page, menu, es, bind);
   buildInversionSwitch(scene, page, menu, es, bind);
-  buildButtons(scene, page, es, bind);
+  buildButtons(scene, page, menu, es, bind);
   buildSpeeds(scene, page, menu, es, bind);
 
   // The options button: a triangle that points up while the page is closed and down while open.
-  SceneObject& opciones = place(scene, panel, "BtnOptions", buttonAt);
+  SceneObject& opciones = place(scene, panel, names::kBtnOptions.name, buttonAt);
+  menu.btnOptions = &opciones;
   opciones.setLocalScale({kOptionsScale, kOptionsScale, kOptionsScale});
   addImage(opciones, {14, 12}, kPointer, "triangle");
   const Ref<ControlMenu> m = &menu;

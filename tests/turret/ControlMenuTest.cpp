@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/SettingsKeys.h"
 #include "game/MiniJuego.h"
 #include "platform/audio/AudioSystem.h"
@@ -46,10 +48,11 @@ void buildPanel(engine::Scene& scene, Panel& p) {
   root.add<engine::AudioSource>().clip = mini_juego::clip("click");
   p.luzGiro = &image(scene, "ImgLuzGiro", &root);
   p.luzJoist = &image(scene, "ImgLuzJoist", &root);
-  scene.create("BtnMandos", &root);
+  SceneObject& mandos = scene.create("BtnMandos", &root);
   p.luzAudio = &image(scene, "ImgLuzAudioOn", &root);
+  std::vector<SceneObject*> buttons;
   for (const char* name : {"BtnAudio", "BtnAudioOptions", "BtnInvertir", "BtnCalibrar", "BtnOptions"})
-    scene.create(name, &root);
+    buttons.push_back(&scene.create(name, &root));
   p.sliders = &scene.create("Deslizadores", &root);
   p.sliTorreta = &scene.create("SliTorreta", p.sliders.get()).add<engine::Slider>();
   p.sliCanon = &scene.create("SliCanon", p.sliders.get()).add<engine::Slider>();
@@ -57,6 +60,18 @@ void buildPanel(engine::Scene& scene, Panel& p) {
   menu.lucesSprite_0 = "verde";
   menu.lucesSprite_1 = "apagada";
   menu.lucesSprite_2 = "roja";
+  // The parts its builder hands it.
+  menu.luces_0 = p.luzGiro;
+  menu.luces_1 = p.luzJoist;
+  menu.luces_2 = p.luzAudio;
+  menu.btnMando = &mandos;
+  menu.btnAudio = buttons[0];
+  menu.btnAudioPtions = buttons[1];
+  menu.btnInvertir = buttons[2];
+  menu.btnCalibrar = buttons[3];
+  menu.btnOptions = buttons[4];
+  menu.sliderJoisSpeed = p.sliTorreta;
+  menu.sliderJoisSpeedCanon = p.sliCanon;
   menu.inver1 = p.inver1 = &image(scene, "Inver1", &root);
   menu.inver2 = p.inver2 = &image(scene, "Inver2", &root);
   menu.imgSliJoisTorre = p.gaugeTorre = &image(scene, "GaugeTorre", &root);
