@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/render/MeshBuilder.h"
@@ -239,133 +240,170 @@ void exhausts(std::vector<MeshPart>& parts, float z, float x, float y, int count
   pairsAlongSides(parts, engine::meshes::box({0.08f, 0.06f, 0.14f}, kMetal), count, x, y, z, 0.18f);
 }
 
-PlaneMeshes makeFighter(const Livery& l) {
-  PlaneMeshes m;
-  {
-    MeshBuilder b("fighterFuselage", l.upper);
-    loft(b,
-         {{2.5f, 0.40f, 0.40f, 0, kMetal},
-          {2.25f, 0.56f, 0.56f, 0, kMetal},
-          {1.75f, 0.61f, 0.62f, 0, kMetal},
-          {1.74f, 0.61f, 0.62f, 0, l.trim},
-          {1.55f, 0.61f, 0.63f, 0.01f, l.trim},
-          {1.54f, 0.61f, 0.63f, 0.01f},
-          {0.2f, 0.6f, 0.66f, 0.06f},
-          {-1.2f, 0.42f, 0.5f, 0.16f},
-          {-2.35f, 0.14f, 0.2f, 0.3f},
-          {-2.6f, 0.05f, 0.07f, 0.33f}},
-         l.upper, l.lower);
-    std::vector<MeshPart> parts{{b.finish()}};
-    exhausts(parts, 2.05f, 0.6f, 0.18f, 3);
-    m.fuselage = engine::meshes::merge("fighterFuselage", parts);
-  }
-  {
-    const Panel wing{0, 4.0f, 0.9f, 1.75f, 0.45f, 0.8f, 0.24f};
-    std::vector<MeshPart> parts{{wingPair("fighterWings", wing, 0.3f, l.upper, l.lower)}};
-    const float dihedral = std::atan2(0.3f, 4.0f) * 360.0f / kTau;
-    roundel(parts, l, 3.0f, 0.3f * 3.0f / 4.0f + 0.075f, 0.28f, 0.36f, dihedral);
-    roundel(parts, l, -3.0f, 0.3f * 3.0f / 4.0f + 0.075f, 0.28f, 0.36f, dihedral);
-    m.wings = engine::meshes::merge("fighterWings", parts);
-  }
-  m.tailplane =
-      wingPair("fighterTailplane", {0, 1.5f, 0.35f, 0.85f, 0.05f, 0.45f, 0.1f}, 0, l.upper, l.lower);
-  {
-    MeshBuilder b("fighterFin", l.upper);
-    const auto vertical = [](float span, float chord, float t) { return Vec3{t, span, chord}; };
-    panel(b, {-0.45f, 0.55f, 0.35f, 0.75f, -0.1f, 0.42f, 0.12f}, vertical, l.upper, l.upper);
-    panel(b, {-0.45f, 0.5f, -0.4f, 0.45f, -0.5f, 0.3f, 0.08f}, vertical, l.trim, l.trim);  // rudder
-    m.fin = b.finish();
-  }
-  m.canopy = canopy({0.78f, 0.62f, 1.35f});
-  m.blades = propeller("fighterPropeller", 1.2f, 3, l.trim);
-  m.disc = propellerDisc(1.2f);
-  return m;
+// One aircraft's shape in metres, nose toward +z, x to the right wing; `build` makes its meshes.
+struct PlaneShape {
+  // Two-toned pairs of parts along the body's sides: a box `size` at +-x, height y, from z
+  // backward `count` times one `step` apart.
+  struct SidePairs {
+    Vec3 size;
+    int count;
+    float x, y, z, step;
+  };
+  // Exhaust stubs along the cowling: `count` pairs at +-x, height y, from z backward.
+  struct Exhausts {
+    float z, x, y;
+    int count;
+  };
+  // Roundels on both wings at +-x, z, sitting `lift` over the wing's top where they lie.
+  struct Roundels {
+    float x, lift, z, radius;
+  };
+  struct Nacelles {
+    float length, radius;
+  };
+
+  const char* name;  // the meshes are named after it: "<name>Fuselage", "<name>Wings", ...
+  std::vector<Ring> fuselage;
+  int fuselageSides = 12;
+  std::optional<SidePairs> windows = std::nullopt;  // the cabin's side windows
+  std::optional<Exhausts> exhausts = std::nullopt;
+  std::optional<Vec3> spineTurret = std::nullopt;  // where a glazed gun turret sits on the spine
+  Panel wing;
+  float wingRise = 0;  // how far the wing tips stand above the root (dihedral)
+  Roundels roundels;
+  Panel tailplane;
+  float tailplaneRise = 0;
+  Panel fin, rudder;  // the fin in the livery's upper colour, the rudder in its trim
+  Vec3 canopy;
+  float propellerRadius;
+  int blades;
+  std::optional<Nacelles> nacelles = std::nullopt;  // engine pods, placed on the wings by the templates
+};
+
+PlaneShape fighterShape(const Livery& l) {
+  return {
+      .name = "fighter",
+      .fuselage = {{2.5f, 0.40f, 0.40f, 0, kMetal},
+                   {2.25f, 0.56f, 0.56f, 0, kMetal},
+                   {1.75f, 0.61f, 0.62f, 0, kMetal},
+                   {1.74f, 0.61f, 0.62f, 0, l.trim},
+                   {1.55f, 0.61f, 0.63f, 0.01f, l.trim},
+                   {1.54f, 0.61f, 0.63f, 0.01f},
+                   {0.2f, 0.6f, 0.66f, 0.06f},
+                   {-1.2f, 0.42f, 0.5f, 0.16f},
+                   {-2.35f, 0.14f, 0.2f, 0.3f},
+                   {-2.6f, 0.05f, 0.07f, 0.33f}},
+      .exhausts = PlaneShape::Exhausts{.z = 2.05f, .x = 0.6f, .y = 0.18f, .count = 3},
+      .wing = {0, 4.0f, 0.9f, 1.75f, 0.45f, 0.8f, 0.24f},
+      .wingRise = 0.3f,
+      .roundels = {.x = 3.0f, .lift = 0.075f, .z = 0.28f, .radius = 0.36f},
+      .tailplane = {0, 1.5f, 0.35f, 0.85f, 0.05f, 0.45f, 0.1f},
+      .fin = {-0.45f, 0.55f, 0.35f, 0.75f, -0.1f, 0.42f, 0.12f},
+      .rudder = {-0.45f, 0.5f, -0.4f, 0.45f, -0.5f, 0.3f, 0.08f},
+      .canopy = {0.78f, 0.62f, 1.35f},
+      .propellerRadius = 1.2f,
+      .blades = 3,
+  };
 }
 
-PlaneMeshes makeBomber(const Livery& l) {
-  PlaneMeshes m;
-  {
-    MeshBuilder b("bomberFuselage", l.upper);
-    loft(b,
-         {{3.0f, 0.42f, 0.42f, 0, kMetal},
-          {2.7f, 0.62f, 0.62f, 0, kMetal},
-          {2.35f, 0.72f, 0.74f, 0, kMetal},
-          {2.34f, 0.72f, 0.74f, 0},
-          {1.0f, 0.82f, 0.86f, 0.06f},
-          {-0.8f, 0.78f, 0.84f, 0.1f},
-          {-2.0f, 0.5f, 0.6f, 0.28f},
-          {-3.05f, 0.18f, 0.24f, 0.42f},
-          {-3.2f, 0.06f, 0.08f, 0.44f}},
-         l.upper, l.lower, 14);
-    std::vector<MeshPart> parts{{b.finish()}};
-    // Side windows of the cabin behind the cockpit.
-    pairsAlongSides(parts, engine::meshes::box({0.02f, 0.2f, 0.26f}, kGlass), 4, 0.84f, 0.25f, 0.9f, 0.45f);
-    exhausts(parts, 2.6f, 0.62f, 0.25f, 2);
-    m.fuselage = engine::meshes::merge("bomberFuselage", parts);
-  }
-  {
-    const Panel wing{0, 4.6f, 1.1f, 2.1f, 0.7f, 1.1f, 0.32f};
-    std::vector<MeshPart> parts{{wingPair("bomberWings", wing, 0.15f, l.upper, l.lower)}};
-    const float dihedral = std::atan2(0.15f, 4.6f) * 360.0f / kTau;
-    roundel(parts, l, 3.6f, 0.15f * 3.6f / 4.6f + 0.11f, 0.25f, 0.42f, dihedral);
-    roundel(parts, l, -3.6f, 0.15f * 3.6f / 4.6f + 0.11f, 0.25f, 0.42f, dihedral);
-    m.wings = engine::meshes::merge("bomberWings", parts);
-  }
-  m.tailplane = wingPair("bomberTailplane", {0, 1.75f, 0.4f, 0.95f, 0.1f, 0.6f, 0.12f}, 0, l.upper, l.lower);
-  {
-    MeshBuilder b("bomberFin", l.upper);
-    const auto vertical = [](float span, float chord, float t) { return Vec3{t, span, chord}; };
-    // An oval-ish twin fin: a broad lower half and a narrower top.
-    panel(b, {-0.55f, 0.35f, 0.45f, 0.9f, 0.4f, 0.85f, 0.1f}, vertical, l.upper, l.upper);
-    panel(b, {0.35f, 0.85f, 0.4f, 0.85f, 0.15f, 0.4f, 0.094f}, vertical, l.trim, l.trim);
-    m.fin = b.finish();
-  }
-  m.canopy = canopy({0.9f, 0.6f, 1.3f});
-  m.blades = propeller("bomberPropeller", 1.3f, 3, l.trim);
-  m.disc = propellerDisc(1.3f);
-  m.nacelle = nacelle(1.6f, 0.32f, l);
-  return m;
+PlaneShape bomberShape() {
+  return {
+      .name = "bomber",
+      .fuselage = {{3.0f, 0.42f, 0.42f, 0, kMetal},
+                   {2.7f, 0.62f, 0.62f, 0, kMetal},
+                   {2.35f, 0.72f, 0.74f, 0, kMetal},
+                   {2.34f, 0.72f, 0.74f, 0},
+                   {1.0f, 0.82f, 0.86f, 0.06f},
+                   {-0.8f, 0.78f, 0.84f, 0.1f},
+                   {-2.0f, 0.5f, 0.6f, 0.28f},
+                   {-3.05f, 0.18f, 0.24f, 0.42f},
+                   {-3.2f, 0.06f, 0.08f, 0.44f}},
+      .fuselageSides = 14,
+      .windows =
+          PlaneShape::SidePairs{
+              .size = {0.02f, 0.2f, 0.26f}, .count = 4, .x = 0.84f, .y = 0.25f, .z = 0.9f, .step = 0.45f},
+      .exhausts = PlaneShape::Exhausts{.z = 2.6f, .x = 0.62f, .y = 0.25f, .count = 2},
+      .wing = {0, 4.6f, 1.1f, 2.1f, 0.7f, 1.1f, 0.32f},
+      .wingRise = 0.15f,
+      .roundels = {.x = 3.6f, .lift = 0.11f, .z = 0.25f, .radius = 0.42f},
+      .tailplane = {0, 1.75f, 0.4f, 0.95f, 0.1f, 0.6f, 0.12f},
+      // An oval-ish twin fin: a broad lower half and a narrower top.
+      .fin = {-0.55f, 0.35f, 0.45f, 0.9f, 0.4f, 0.85f, 0.1f},
+      .rudder = {0.35f, 0.85f, 0.4f, 0.85f, 0.15f, 0.4f, 0.094f},
+      .canopy = {0.9f, 0.6f, 1.3f},
+      .propellerRadius = 1.3f,
+      .blades = 3,
+      .nacelles = PlaneShape::Nacelles{.length = 1.6f, .radius = 0.32f},
+  };
 }
 
-PlaneMeshes makeHeavyBomber(const Livery& l) {
+PlaneShape heavyBomberShape() {
+  return {
+      .name = "heavy",
+      .fuselage = {{5.45f, 0.92f, 0.95f, -0.18f},
+                   {4.2f, 1.18f, 1.22f, -0.04f},
+                   {1.0f, 1.25f, 1.3f, 0.05f},
+                   {-1.5f, 1.15f, 1.25f, 0.15f},
+                   {-4.0f, 0.65f, 0.8f, 0.5f},
+                   {-5.55f, 0.24f, 0.3f, 0.74f},
+                   {-5.8f, 0.1f, 0.1f, 0.76f}},
+      .fuselageSides = 16,
+      .windows =
+          PlaneShape::SidePairs{
+              .size = {0.02f, 0.28f, 0.4f}, .count = 6, .x = 1.24f, .y = 0.35f, .z = 2.2f, .step = 0.7f},
+      .spineTurret = Vec3{0, 1.25f, -1.6f},
+      .wing = {0, 8.5f, 1.55f, 3.1f, 0.6f, 1.6f, 0.4f},
+      .roundels = {.x = 7.2f, .lift = 0.21f, .z = -0.05f, .radius = 0.6f},
+      .tailplane = {0, 3.25f, 0.8f, 1.7f, 0.1f, 0.9f, 0.22f},
+      .tailplaneRise = 0.25f,
+      .fin = {-1.3f, 1.4f, 1.1f, 2.1f, 0.1f, 1.1f, 0.26f},
+      .rudder = {0.7f, 1.3f, 0.3f, 1.25f, 0.05f, 1.05f, 0.2f},
+      .canopy = {1.5f, 0.8f, 2.1f},
+      .propellerRadius = 1.5f,
+      .blades = 4,
+      .nacelles = PlaneShape::Nacelles{.length = 2.2f, .radius = 0.45f},
+  };
+}
+
+// The meshes of a shape in a livery.
+PlaneMeshes build(const PlaneShape& shape, const Livery& l) {
+  const std::string name = shape.name;
   PlaneMeshes m;
   {
-    MeshBuilder b("heavyFuselage", l.upper);
-    loft(b,
-         {{5.45f, 0.92f, 0.95f, -0.18f},
-          {4.2f, 1.18f, 1.22f, -0.04f},
-          {1.0f, 1.25f, 1.3f, 0.05f},
-          {-1.5f, 1.15f, 1.25f, 0.15f},
-          {-4.0f, 0.65f, 0.8f, 0.5f},
-          {-5.55f, 0.24f, 0.3f, 0.74f},
-          {-5.8f, 0.1f, 0.1f, 0.76f}},
-         l.upper, l.lower, 16);
+    MeshBuilder b(name + "Fuselage", l.upper);
+    loft(b, shape.fuselage, l.upper, l.lower, shape.fuselageSides);
     std::vector<MeshPart> parts{{b.finish()}};
-    pairsAlongSides(parts, engine::meshes::box({0.02f, 0.28f, 0.4f}, kGlass), 6, 1.24f, 0.35f, 2.2f, 0.7f);
-    // A gun turret on the spine.
-    parts.push_back({engine::meshes::sphere(0.5f, kGlass, 10), placement({0, 1.25f, -1.6f})});
-    m.fuselage = engine::meshes::merge("heavyFuselage", parts);
+    if (const auto& w = shape.windows)
+      pairsAlongSides(parts, engine::meshes::box(w->size, kGlass), w->count, w->x, w->y, w->z, w->step);
+    if (const auto& e = shape.exhausts) exhausts(parts, e->z, e->x, e->y, e->count);
+    if (shape.spineTurret)
+      parts.push_back({engine::meshes::sphere(0.5f, kGlass, 10), placement(*shape.spineTurret)});
+    m.fuselage = engine::meshes::merge(name + "Fuselage", parts);
   }
   {
-    const Panel wing{0, 8.5f, 1.55f, 3.1f, 0.6f, 1.6f, 0.4f};
-    std::vector<MeshPart> parts{{wingPair("heavyWings", wing, 0, l.upper, l.lower)}};
-    roundel(parts, l, 7.2f, 0.21f, -0.05f, 0.6f, 0);
-    roundel(parts, l, -7.2f, 0.21f, -0.05f, 0.6f, 0);
-    m.wings = engine::meshes::merge("heavyWings", parts);
+    std::vector<MeshPart> parts{
+        {wingPair((name + "Wings").c_str(), shape.wing, shape.wingRise, l.upper, l.lower)}};
+    // The roundels lie on the wing's top face, which climbs with the dihedral.
+    const float dihedral = std::atan2(shape.wingRise, shape.wing.tipSpan) * 360.0f / kTau;
+    const PlaneShape::Roundels& r = shape.roundels;
+    const float y = shape.wingRise * r.x / shape.wing.tipSpan + r.lift;
+    roundel(parts, l, r.x, y, r.z, r.radius, dihedral);
+    roundel(parts, l, -r.x, y, r.z, r.radius, dihedral);
+    m.wings = engine::meshes::merge(name + "Wings", parts);
   }
   m.tailplane =
-      wingPair("heavyTailplane", {0, 3.25f, 0.8f, 1.7f, 0.1f, 0.9f, 0.22f}, 0.25f, l.upper, l.lower);
+      wingPair((name + "Tailplane").c_str(), shape.tailplane, shape.tailplaneRise, l.upper, l.lower);
   {
-    MeshBuilder b("heavyFin", l.upper);
+    MeshBuilder b(name + "Fin", l.upper);
     const auto vertical = [](float span, float chord, float t) { return Vec3{t, span, chord}; };
-    panel(b, {-1.3f, 1.4f, 1.1f, 2.1f, 0.1f, 1.1f, 0.26f}, vertical, l.upper, l.upper);
-    panel(b, {0.7f, 1.3f, 0.3f, 1.25f, 0.05f, 1.05f, 0.2f}, vertical, l.trim, l.trim);
+    panel(b, shape.fin, vertical, l.upper, l.upper);
+    panel(b, shape.rudder, vertical, l.trim, l.trim);
     m.fin = b.finish();
   }
-  m.canopy = canopy({1.5f, 0.8f, 2.1f});
-  m.blades = propeller("heavyPropeller", 1.5f, 4, l.trim);
-  m.disc = propellerDisc(1.5f);
-  m.nacelle = nacelle(2.2f, 0.45f, l);
+  m.canopy = canopy(shape.canopy);
+  m.blades = propeller((name + "Propeller").c_str(), shape.propellerRadius, shape.blades, l.trim);
+  m.disc = propellerDisc(shape.propellerRadius);
+  if (const auto& n = shape.nacelles) m.nacelle = nacelle(n->length, n->radius, l);
   return m;
 }
 
@@ -390,9 +428,10 @@ const PlaneMeshes& cached(Kind kind, const Livery& livery) {
   std::lock_guard lock(guard);
   for (const Entry& e : entries)
     if (e.kind == kind && same(e.livery, livery)) return e.meshes;
-  PlaneMeshes made = kind == Kind::kFighter  ? makeFighter(livery)
-                     : kind == Kind::kBomber ? makeBomber(livery)
-                                             : makeHeavyBomber(livery);
+  PlaneMeshes made = build(kind == Kind::kFighter  ? fighterShape(livery)
+                           : kind == Kind::kBomber ? bomberShape()
+                                                   : heavyBomberShape(),
+                           livery);
   return entries.emplace_back(Entry{kind, livery, std::move(made)}).meshes;
 }
 
