@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/SceneContract.h"
 #include "base/StoredInversion.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -30,19 +29,9 @@ float lean(float command) {
 
 }  // namespace
 
-engine::DragArea* BotHands::joystick() {
-  engine::SceneObject* object = scene_.find(names::kScrol.name);
-  return object ? object->get<engine::DragArea>() : nullptr;
-}
-
-engine::Button* BotHands::button(const char* name) {
-  engine::SceneObject* object = scene_.find(name);
-  return object ? object->get<engine::Button>() : nullptr;
-}
-
 bool BotHands::tiltScheme() const {
-  const engine::SceneObject* panel = scene_.find(names::kScrolPanel.name);
-  return panel && !panel->activeInHierarchy();
+  const engine::DragArea* area = scene_.controls.joystick.get();
+  return area && !area->object().activeInHierarchy();
 }
 
 void BotHands::steer(engine::Vec2 stick) {
@@ -56,7 +45,7 @@ void BotHands::steer(engine::Vec2 stick) {
     device.acceleration = rest_ + engine::Vec3{lean(stick.x), 0, -sense * lean(stick.y)};
     return;
   }
-  engine::DragArea* area = joystick();
+  engine::DragArea* area = scene_.controls.joystick.get();
   if (!area) return;
   if (!holdingStick_ && !touchable(*area)) return;
   area->hold(stick);
@@ -70,12 +59,12 @@ void BotHands::letGoOfStick() {
   }
   if (!holdingStick_) return;
   holdingStick_ = false;
-  if (engine::DragArea* area = joystick()) area->letGo();
+  if (engine::DragArea* area = scene_.controls.joystick.get()) area->letGo();
 }
 
 void BotHands::holdFire(bool down) {
   if (down == firing_) return;
-  engine::Button* fire = button(names::kBtnDisparo.name);
+  engine::Button* fire = scene_.controls.fire.get();
   if (!fire) return;
   if (down) {
     if (!touchable(*fire) || fire->pressed()) return;
@@ -87,7 +76,7 @@ void BotHands::holdFire(bool down) {
 }
 
 void BotHands::pressPause() {
-  engine::Button* pause = button(names::kBtnPausa.name);
+  engine::Button* pause = scene_.controls.pause.get();
   if (!pause || !touchable(*pause) || pause->pressed()) return;
   pause->press();
   pause->release(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The bot's hands on the player's controls, and nothing else: the joystick knob (or, under the
-// tilt scheme, the device's lean), the fire button and the pause button. Each acts as a finger
-// does in the headless scripts: on the UI model's own widgets, only while they can be touched.
+// tilt scheme, the device's lean), the fire button and the pause button, reached as the front
+// ends reach them (the scene's `controls`). Each acts as a finger does in the headless scripts:
+// on the UI model's own widgets, only while they can be touched.
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -25,9 +26,6 @@ class BotHands {
   bool tiltScheme() const;
 
  private:
-  engine::DragArea* joystick();
-  engine::Button* button(const char* name);
-
   engine::Scene& scene_;
   bool firing_ = false;
   bool holdingStick_ = false;
