@@ -73,16 +73,39 @@
   // Settings: the data folder lives on IndexedDB. It is read in before the game starts, and
   // written back right after each frame that changed a file in it and when the page is hidden
   // or closed, so a change survives the tab being closed straight after it.
-  var syncing = false, again = false, dirty = false;
+  // Storage the browser refuses (a full quota, a private window, a failed write) never stops
+  // the game: it plays on what it has, the console says so once, and the next change tries again.
+  var syncing = false, again = false, dirty = false, storageFailing = false;
+  function storageFailed(what, error) {
+    if (storageFailing) return;
+    storageFailing = true;
+    console.warn('settings: ' + what + ' IndexedDB failed (' + ((error && (error.name || error.message)) || error) +
+                 '); the game goes on with the settings it has and tries again at the next change');
+  }
+  // A write IndexedDB aborts (over the quota) may never call back: after kSyncPatience it counts
+  // as failed, so that the next change can try again; its late answer, if any, is ignored.
+  var kSyncPatience = 10000, syncNumber = 0;
+  function saved(number, error) {
+    if (number !== syncNumber || !syncing) return;
+    syncing = false;
+    if (error) {
+      storageFailed('saving to', error);
+    } else if (storageFailing) {
+      storageFailing = false;
+      console.log('settings: saved to IndexedDB again');
+    }
+    if (again) { again = false; save(); }
+  }
   function save() {
     if (typeof FS === 'undefined' || !FS.syncfs) return;
     if (syncing) { again = true; return; }
     syncing = true;
     dirty = false;
+    var number = ++syncNumber;
+    var patience = setTimeout(function () { saved(number, 'no answer'); }, kSyncPatience);
     FS.syncfs(false, function (error) {
-      syncing = false;
-      if (error) console.warn('saving the settings to IndexedDB failed: ' + error);
-      if (again) { again = false; save(); }
+      clearTimeout(patience);
+      saved(number, error);
     });
   }
   function touched(path) {
@@ -111,7 +134,7 @@
     FS.mount(IDBFS, {}, DATA);
     addRunDependency('settings');
     FS.syncfs(true, function (error) {
-      if (error) console.warn('reading the settings from IndexedDB failed: ' + error);
+      if (error) storageFailed('reading from', error);
       watchWrites();
       removeRunDependency('settings');
     });
@@ -193,6 +216,7 @@
     },
     audioStates: function () { return audioContexts.map(function (c) { return c.state; }); },
     saving: function () { return syncing || dirty || again; },
+    storageFailing: function () { return storageFailing; },
     // Holds the sound back as a browser does before the first tap (headless ones do not).
     suspendAudio: function () {
       return Promise.all(audioContexts.map(function (c) { return c.suspend(); })).then(this.audioStates);
