@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/desktop/InputMapper.h"
+#include "app/sdl/InputMapper.h"
 #include "game/FocusPause.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Widgets.h"

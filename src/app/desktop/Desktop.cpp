@@ -10,11 +10,11 @@
 
 #include "app/audio/OpenAlBackend.h"
 #include "app/desktop/FrameDrawer.h"
-#include "app/desktop/InputMapper.h"
 #include "app/gl/Gl.h"
 #include "app/gl/Screenshot.h"
 #include "app/headless/AppOptions.h"
 #include "app/headless/HeadlessApp.h"
+#include "app/sdl/InputMapper.h"
 #include "app/sdl/Window.h"
 #include "app/view/CameraKick.h"
 #include "app/view/GroundRest.h"

@@ -1,4 +1,4 @@
-#include "app/desktop/InputMapper.h"
+#include "app/sdl/InputMapper.h"
 
 #include <algorithm>
 #include <cmath>
