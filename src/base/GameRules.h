@@ -54,6 +54,15 @@ inline constexpr int kCirculoInterior = 90;
 inline constexpr Range kVelocidadInterior{15, 21};
 inline constexpr Range kVelocidadExterior{8, 14};
 
+// A supply crate's load: a draw in kSorteoCaja gives a life up to kHastaCajaVida, ammunition up
+// to kHastaCajaMunicion, a new glass above that.
+inline constexpr Range kSorteoCaja{0, 14};
+inline constexpr int kHastaCajaVida = 5;
+inline constexpr int kHastaCajaMunicion = 10;
+
+// How far a bullet mark on the cabin's glass lands from its place, each way, in canvas units.
+inline constexpr Range kDesvioMarca{-100, 99};
+
 // Supply parachutes: enemy bullets counted until the first drop and between later ones, and the
 // seconds from the first life lost to its parachute.
 inline constexpr Range kBalasHastaPrimerParacaidas{10, 19};

@@ -124,7 +124,8 @@ void AvionEnemigosDerIzqN::Morrir() {
   }
   if (explosion) {
     explosion->setActive(true);
-    if (auto* bang = explosion->get<engine::AudioSource>()) bang->setPitch(random().range(0.5f, 1.5f));
+    if (auto* bang = explosion->get<engine::AudioSource>())
+      bang->setPitch(enemyKind::explosionPitch(random()));
   }
   startSequence(Retardo());
 }

@@ -2,6 +2,7 @@
 
 #include "enemies/Enemigo.h"
 
+#include "base/GameRules.h"
 #include "base/Match.h"
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
@@ -26,6 +27,14 @@ constexpr float kRadarRange = 155.0f;
 constexpr float kPropellerRange = 150.0f;
 constexpr float kPropellerSpeed = 1000.0f;  // degrees per second
 constexpr float kAttackEnd = 0.5f;
+// Where a plane appears: a corner drawn in kSpawnCorner (above kSameCorner, the opposite one)
+// and a place drawn in the box of kSpawnX, kSpawnY and kSpawnZ; then how it will break up.
+constexpr rules::Range kSpawnCorner{0, 9};
+constexpr int kSameCorner = 5;
+constexpr rules::Range kSpawnX{60, 199};
+constexpr rules::Range kSpawnY{23, 39};
+constexpr rules::Range kSpawnZ{78, 199};
+constexpr rules::Range kBreakUp{0, 9};  // alaAoB
 }  // namespace
 
 void Enemigo::onStart() {
@@ -33,12 +42,12 @@ void Enemigo::onStart() {
   if (audioSource) audioSource->setVolume(settings().getFloat(keys::kAudioAvionMotor));
   if (fuego) fuego->setActive(false);
   engine::Random& draw = random();
-  posiInicio = draw.range(0, 9);
-  posiZ = static_cast<float>(draw.range(78, 199));
-  posiX = static_cast<float>(draw.range(60, 199));
-  posiY = static_cast<float>(draw.range(23, 39));
+  posiInicio = draw.range(kSpawnCorner.min, kSpawnCorner.max);
+  posiZ = static_cast<float>(draw.range(kSpawnZ.min, kSpawnZ.max));
+  posiX = static_cast<float>(draw.range(kSpawnX.min, kSpawnX.max));
+  posiY = static_cast<float>(draw.range(kSpawnY.min, kSpawnY.max));
   // Four spawns in ten come from the opposite corner, keeping the template's heading.
-  if (posiInicio > 5) {
+  if (posiInicio > kSameCorner) {
     posiX = -posiX;
     posiZ = -posiZ;
   }
@@ -50,7 +59,7 @@ void Enemigo::onStart() {
   energiaBarra = 1.0f;
   para = 0;
   paraImpulso = 0;
-  alaAoB = draw.range(0, 9);
+  alaAoB = draw.range(kBreakUp.min, kBreakUp.max);
   balaRetardo = 0;
   pausaInteli = kEscapeEmpieza;
   spidGiro = kSpidInicio;

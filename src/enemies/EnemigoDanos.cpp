@@ -55,7 +55,8 @@ void Enemigo::breakUp() {
   if (scrBarraEner) scrBarraEner->object().setActive(false);
   if (explosion) {
     explosion->setActive(true);
-    if (auto* bang = explosion->get<engine::AudioSource>()) bang->setPitch(random().range(0.5f, 1.5f));
+    if (auto* bang = explosion->get<engine::AudioSource>())
+      bang->setPitch(enemyKind::explosionPitch(random()));
   }
   removeRadarPoint();
   if (audioSource) {

@@ -4,6 +4,7 @@
 // (turret/Radar.h); its components leave on `isCleanupSweep` and, for a kind that counts toward
 // the wave, call `showDowned` when it is downed and `countDowned` when its wreck goes.
 
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 
 namespace torreta {
@@ -20,6 +21,10 @@ void markRoot(engine::SceneObject& root);
 // "destruirNivel" when a boss falls (game/EndOfGame.cpp builds both). A kind removes itself
 // (and its radar point) on meeting either.
 bool isCleanupSweep(const engine::SceneObject& volume);
+
+// The pitch an explosion's sound is played at, drawn for each one (planes, side bombers, the
+// practice targets' wrecks), so that no two sound alike.
+float explosionPitch(engine::Random& random);
 
 // The wave's count on the HUD one less at once, as the kind is downed.
 void showDowned(Match* match);

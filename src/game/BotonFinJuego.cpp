@@ -1,5 +1,6 @@
 #include "game/BotonFinJuego.h"
 
+#include "base/GameRules.h"
 #include "base/SettingsKeys.h"
 #include "base/StoredValues.h"
 #include "platform/core/Random.h"
@@ -67,8 +68,8 @@ Sequence BotonFinJuego::Retardo() {
     if (auto* sound = mark->get<engine::AudioSource>())
       sound->setVolume(settings().getFloat(keys::kAudioTorreImpacto));
     const engine::Vec3 at = mark->localPosition();
-    const float dx = static_cast<float>(random().range(-100, 99));
-    const float dy = static_cast<float>(random().range(-100, 99));
+    const float dx = static_cast<float>(random().range(rules::kDesvioMarca.min, rules::kDesvioMarca.max));
+    const float dy = static_cast<float>(random().range(rules::kDesvioMarca.min, rules::kDesvioMarca.max));
     mark->setLocalPosition({at.x + dx, at.y + dy, 0});
     breakGlassImage();
     co_await engine::wait(kShotInterval);

@@ -25,7 +25,7 @@ namespace {
 constexpr float kNameEntryDelay = 4.0f;
 
 int randomOffset(engine::Random& random) {
-  return random.range(-100, 99);
+  return random.range(rules::kDesvioMarca.min, rules::kDesvioMarca.max);
 }
 
 }  // namespace

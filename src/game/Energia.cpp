@@ -2,6 +2,7 @@
 
 #include "game/Energia.h"
 
+#include "base/GameRules.h"
 #include "base/SceneContract.h"
 #include "game/ComunJuego.h"
 #include "platform/core/Random.h"
@@ -17,9 +18,15 @@ namespace torreta {
 using engine::Ref;
 using engine::SceneObject;
 
+namespace {
+// Where a parachute starts over the field.
+constexpr rules::Range kDropX{10, 62};
+constexpr rules::Range kDropZ{-77, 76};
+}  // namespace
+
 int Energia::cajaPorSorteo(int r) {
-  if (r <= 5) return kVida;
-  if (r <= 10) return kMunicion;
+  if (r <= rules::kHastaCajaVida) return kVida;
+  if (r <= rules::kHastaCajaMunicion) return kMunicion;
   return kCristal;
 }
 
@@ -28,14 +35,14 @@ void Energia::onStart() {
   if (puntoIcono)
     if (SceneObject* icono = puntoIcono->child(0)) imgPunto = icono->get<engine::Image>();
   engine::Random& draw = random();
-  rangoX_ = draw.range(10, 62);
-  rangoZ_ = draw.range(-77, 76);
+  rangoX_ = draw.range(kDropX.min, kDropX.max);
+  rangoZ_ = draw.range(kDropZ.min, kDropZ.max);
   object().setPosition({static_cast<float>(rangoX_), kStartHeight, static_cast<float>(rangoZ_)});
   comun = find(names::kComunJuego.name);
   torretaPausa = find(names::kTorreta.name);
   if (comun) scrComun_ = comun->get<ComunJuego>();
   if (torretaPausa) scrTorreta_ = torretaPausa->get<torretaN>();
-  rangoVida_ = cajaPorSorteo(draw.range(0, 14));
+  rangoVida_ = cajaPorSorteo(draw.range(rules::kSorteoCaja.min, rules::kSorteoCaja.max));
   mostrarCaja();
   colocarPuntoRadar();
 }

@@ -5,6 +5,7 @@
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "enemies/CombatArea.h"
+#include "enemies/EnemyKind.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collision.h"
@@ -66,7 +67,7 @@ Sequence AvionPruebasN::Morrir() {
   if (explosion) {
     // Tuned first, so that the bang sounds at its own pitch and volume from its first sample.
     if (auto* bang = explosion->get<engine::AudioSource>()) {
-      bang->setPitch(random().range(0.5f, 1.5f));
+      bang->setPitch(enemyKind::explosionPitch(random()));
       bang->setVolume(settings().getFloat(keys::kAudioTorreExplota));
     }
     explosion->setActive(true);

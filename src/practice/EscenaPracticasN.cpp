@@ -1,5 +1,6 @@
 #include "practice/EscenaPracticasN.h"
 
+#include "base/GameRules.h"
 #include "game/ComunJuego.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -27,7 +28,9 @@ Sequence EscenaPracticasN::SalenAlMorir() {
 }
 
 void EscenaPracticasN::spawnPlane() {
-  const Template& chosen = random().range(0, 9) <= 5 ? avionDer : avionIzq;
+  const Template& chosen =
+      random().range(rules::kSorteoLado.min, rules::kSorteoLado.max) <= rules::kHastaLadoDer ? avionDer
+                                                                                             : avionIzq;
   engine::SceneObject& copy = scene().instantiate(chosen);
   copy.setPosition(object().position());
 }
