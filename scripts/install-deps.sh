@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libgl-dev libegl-dev
   fonts-dejavu-core
-  help2man librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
+  help2man librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db openssl
 )
 
 missing=()

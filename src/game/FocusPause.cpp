@@ -8,19 +8,32 @@
 
 namespace torreta {
 
-void pauseRunningGame(engine::Scene& scene) {
+namespace {
+
+engine::Button* pauseButton(const engine::Scene& scene) {
   engine::SceneObject* object = scene.find(names::kBtnPausa.name);
-  if (!object || object->removed() || !object->activeInHierarchy()) return;
+  if (!object || object->removed() || !object->activeInHierarchy()) return nullptr;
   engine::Button* button = object->get<engine::Button>();
-  if (!button || !button->interactable || !button->enabled()) return;
+  return button && button->interactable && button->enabled() ? button : nullptr;
+}
+
+}  // namespace
+
+bool gameRunning(const engine::Scene& scene) {
+  if (!pauseButton(scene)) return false;
   const torretaN* turret = torretaN::instancia.get();
-  if (turret && turret->btnPausaOnOff == 1) return;
+  if (turret && turret->btnPausaOnOff == 1) return false;
   if (engine::SceneObject* controller = scene.find(names::kComunJuego.name)) {
     const ComunJuego* comun = controller->get<ComunJuego>();
-    if (comun && comun->terminaJuego != 1) return;
+    if (comun && comun->terminaJuego != 1) return false;
   }
+  return true;
+}
+
+void pauseRunningGame(engine::Scene& scene) {
+  if (!gameRunning(scene)) return;
   engine::logInfo("window lost focus: pausing the game");
-  button->click();
+  pauseButton(scene)->click();
 }
 
 }  // namespace torreta

@@ -93,6 +93,7 @@ void buildJuego(engine::Scene& scene) {
   buildHandAndEyePage(scene);
   buildHandAndEye(scene);
   scene.onFocusLost = pauseRunningGame;
+  scene.isPlaying = gameRunning;
 }
 
 }  // namespace torreta

@@ -64,6 +64,7 @@ void buildPracticas(engine::Scene& scene) {
   buildHandAndEyePage(scene);
   buildHandAndEye(scene);
   scene.onFocusLost = pauseRunningGame;
+  scene.isPlaying = gameRunning;
 }
 
 }  // namespace torreta

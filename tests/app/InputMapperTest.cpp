@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "app/sdl/InputMapper.h"
 #include "game/FocusPause.h"
 #include "platform/core/SceneObject.h"
@@ -296,6 +299,13 @@ TEST(TiltFeed, SensorSamplesAreTurnedIntoTheScreensFrame) {
                         Case{onItsLeftEdge, SDL_ORIENTATION_LANDSCAPE_FLIPPED, {0, 1, 0}}}) {
     const engine::Vec3 r = TiltFeed::readingFromSensor(c.values, c.orientation);
     EXPECT_NEAR(glm::distance(r, c.reading), 0, 1e-5f) << c.orientation;
+  }
+  // A browser's sample comes with the screen's angle, counterclockwise from portrait; -90 is 270.
+  for (const auto& [angle, reading] : std::vector<std::pair<int, engine::Vec3>>{
+           {0, {1, 0, 0}}, {90, {0, 1, 0}}, {180, {-1, 0, 0}}, {270, {0, -1, 0}}, {-90, {0, -1, 0}}}) {
+    const float pushRight[3] = {-SDL_STANDARD_GRAVITY, 0,
+                                0};  // the pull runs to the device's right-hand edge
+    EXPECT_NEAR(glm::distance(TiltFeed::readingFromBrowser(pushRight, angle), reading), 0, 1e-5f) << angle;
   }
   // The emulated device: steering moves the pull sideways only, leaning only into the screen,
   // and an offset beyond the window's edge counts as the edge.

@@ -2,48 +2,24 @@
 // draws the title scene, taps start a game, one finger holds fire while another drags the
 // joystick, hiding the page pauses the game, and the settings the game wrote come back after
 // the browser is restarted, this time driven with a mouse and keyboard as on a desktop.
-//
-// Needs TORRETA_WEB_SITE (the built site folder) and TORRETA_PUPPETEER (a folder whose
-// node_modules holds puppeteer-core); scripts/test-web.sh sets both. TORRETA_CHROMIUM names
-// the browser when it is not "chromium" on PATH.
 
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { serve } from '../../scripts/web/serve.mjs';
+import {
+  angleBetween, centre, desktop, firstTarget, launch as launchBrowser, magazine, openGame as openPage, phone, rect,
+  serveSite, shownRect, sleep, startGame, state, waitForState, yaw,
+} from './session.mjs';
 import { countPixels, decodePng, meanColour } from './png.mjs';
-
-const site = process.env.TORRETA_WEB_SITE;
-const puppeteer = createRequire(path.join(process.env.TORRETA_PUPPETEER || '.', 'noop.js'))('puppeteer-core');
-
-function findChromium() {
-  if (process.env.TORRETA_CHROMIUM) return process.env.TORRETA_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter))
-    for (const name of ['chromium', 'chromium-browser'])
-      if (dir && existsSync(path.join(dir, name))) return path.join(dir, name);
-  throw new Error('no chromium on PATH (set TORRETA_CHROMIUM)');
-}
-
-const phone = {
-  viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
-  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
-};
-const desktop = {
-  viewport: { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false, isLandscape: true },
-  userAgent: 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Safari/537.36',
-};
 
 let server, address, profile;
 const pageErrors = [];
 
 before(async () => {
-  assert.ok(site && existsSync(path.join(site, 'torreta.html')), 'TORRETA_WEB_SITE must hold the built page');
-  server = await serve(site, { host: '127.0.0.1', port: 0 });
-  address = `http://127.0.0.1:${server.address().port}/`;
+  ({ server, address } = await serveSite());
   profile = mkdtempSync(path.join(tmpdir(), 'torreta-browser-'));
 });
 
@@ -52,90 +28,8 @@ after(() => {
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
-function launch() {
-  const args = [
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run', '--disable-quic',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  ];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium will not start as root without it
-  return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
-}
-
-// Chromium's notice that a touch came while it could not wait for the page (it had already
-// sent the touch on as one that cannot be cancelled, as it does when software rendering keeps
-// the machine busy) and so ignored the page's cancel: the touch itself reached the game.
-const browserNotice = (text) => text.startsWith('Ignored attempt to cancel a touch');
-
-async function openGame(browser, device) {
-  const page = await browser.newPage();
-  page.on('pageerror', (error) => pageErrors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && !browserNotice(message.text()) &&
-                                  pageErrors.push(message.text()));
-  await page.emulate(device);
-  await page.goto(address);
-  await page.waitForFunction(() => window.torreta && window.torreta.ready, { timeout: 90_000 });
-  return page;
-}
-
-const state = (page, names = []) => page.evaluate((n) => window.torreta.state(n), names);
-const rect = (page, name) => page.evaluate((n) => window.torreta.rect(n), name);
-const centre = ([left, top, right, bottom]) => ({ x: (left + right) / 2, y: (top + bottom) / 2 });
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Waits until `check(state)` holds for the game's state (with the watched objects).
-async function waitForState(page, what, check, names = [], timeout = 30_000) {
-  const end = Date.now() + timeout;
-  let last;
-  while (Date.now() < end) {
-    last = await state(page, names);
-    if (check(last)) return last;
-    await sleep(100);
-  }
-  assert.fail(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
-}
-
-// The element's rectangle when it lies on the screen, else null.
-async function shownRect(page, name) {
-  const r = await rect(page, name);
-  const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
-  return r && r[2] > 0 && r[0] < width && r[3] > 0 && r[1] < height ? r : null;
-}
-
-// Taps through the main menu to a game as a player would: the first-run panels answered (the
-// privacy notice accepted, the invitation closed), then "new game"; when a house card comes up
-// first, it is closed and "new game" tapped again.
-async function firstTarget(page) {
-  for (const name of ['BtnCerrarAnuncio', 'BtnAceptar', 'BtnCerrarInvitacion', 'BtnNuevoJuego']) {
-    const r = await shownRect(page, name);
-    if (r) return { name, rect: r };
-  }
-  return null;
-}
-
-async function startGame(page, tap) {
-  for (let attempt = 0; attempt < 8; ++attempt) {
-    if ((await state(page)).scene === 'juego') return;
-    const target = await firstTarget(page);
-    if (!target) {
-      await sleep(300);
-      continue;
-    }
-    await tap(centre(target.rect));
-    if (target.name === 'BtnNuevoJuego') {
-      const end = Date.now() + 8000;  // the game loads now or after a transition, or a card comes up
-      while (Date.now() < end && (await state(page)).scene !== 'juego' && !(await shownRect(page, 'BtnCerrarAnuncio')))
-        await sleep(100);
-    } else {
-      await sleep(300);
-    }
-  }
-  await waitForState(page, 'the game scene', (s) => s.scene === 'juego');
-}
-
-// The magazine's count as the HUD shows it.
-const magazine = (s) => Number(s.objects.TexMunicion.text);
-const yaw = (s) => s.objects.torreta.euler[1];
-const angleBetween = (a, b) => Math.min(Math.abs(a - b), 360 - Math.abs(a - b));
+const launch = () => launchBrowser(profile);
+const openGame = (browser, device) => openPage(browser, address, device, pageErrors);
 
 // Settings as the title scene found them on the first load, and as the game left them.
 let firstSettings, lastSettings;

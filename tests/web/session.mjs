@@ -15,9 +15,22 @@ import { serve } from '../../scripts/web/serve.mjs';
 
 const puppeteer = createRequire(path.join(process.env.TORRETA_PUPPETEER || '.', 'noop.js'))('puppeteer-core');
 
+export const site = process.env.TORRETA_WEB_SITE;
+
+const phoneAgent =
+  'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36';
+// A phone of today in landscape (19.5:9), and a small one (16:9).
 export const phone = {
   viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
-  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
+  userAgent: phoneAgent,
+};
+export const smallPhone = {
+  viewport: { width: 640, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true },
+  userAgent: phoneAgent,
+};
+export const desktop = {
+  viewport: { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false, isLandscape: true },
+  userAgent: 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Safari/537.36',
 };
 
 function findChromium() {
@@ -30,7 +43,6 @@ function findChromium() {
 
 // The built site on a free loopback port; resolves to { server, address }.
 export async function serveSite() {
-  const site = process.env.TORRETA_WEB_SITE;
   assert.ok(site && existsSync(path.join(site, 'torreta.html')), 'TORRETA_WEB_SITE must hold the built page');
   const server = await serve(site, { host: '127.0.0.1', port: 0 });
   return { server, address: `http://127.0.0.1:${server.address().port}/` };
@@ -43,6 +55,19 @@ export function launch(profile) {
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium will not start as root without it
   return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+}
+
+// Opens the page and waits for the game's first frame; page errors and console errors go to
+// `errors`.
+export async function openGame(browser, address, device, errors, { beforeLoad } = {}) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  await page.emulate(device);
+  if (beforeLoad) await beforeLoad(page);
+  await page.goto(address);
+  await page.waitForFunction(() => window.torreta && window.torreta.ready, { timeout: 90_000 });
+  return page;
 }
 
 export const state = (page, names = []) => page.evaluate((n) => window.torreta.state(n), names);
@@ -99,3 +124,22 @@ export async function startGame(page, tap) {
   }
   await waitForState(page, 'the game scene', (s) => s.scene === 'juego');
 }
+
+// Taps the named buttons in turn, each once it is on the screen.
+export async function tapThrough(page, names) {
+  for (const name of names) {
+    const end = Date.now() + 10_000;
+    let r;
+    while (!(r = await shownRect(page, name)) && Date.now() < end) await sleep(100);
+    assert.ok(r, `${name} is on the screen to tap`);
+    await page.touchscreen.tap(centre(r).x, centre(r).y);
+    await sleep(250);
+  }
+}
+
+// The magazine's count as the HUD shows it; the turret's heading and the cannon's pitch.
+export const magazine = (s) => Number(s.objects.TexMunicion.text);
+export const yaw = (s) => s.objects.torreta.euler[1];
+export const angleBetween = (a, b) => Math.min(Math.abs(a - b), 360 - Math.abs(a - b));
+// The turn from a to b in degrees, -180..180.
+export const turn = (a, b) => ((((b - a) % 360) + 540) % 360) - 180;

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/services/AppServices.h"
 
@@ -21,6 +25,28 @@ SDL_Sensor* openAccelerometer() {
   return nullptr;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's latest valid motion sample and the screen's angle (page.js checks the values);
+// false until the device has sent one (never on a desktop browser).
+EM_JS(int, pageMotion, (float* out), {
+  var m = Module.torretaMotion && Module.torretaMotion();
+  if (!m) return 0;
+  for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = m[i];
+  return 1;
+});
+
+bool readPageMotion(engine::Vec3& reading) {
+  float sample[4];
+  if (!pageMotion(sample)) return false;
+  reading = TiltFeed::readingFromBrowser(sample, static_cast<int>(sample[3]));
+  return true;
+}
+#else
+bool readPageMotion(engine::Vec3&) {
+  return false;
+}
+#endif
+
 }  // namespace
 
 TiltFeed::TiltFeed(engine::Engine& engine) : engine_(engine), sensor_(openAccelerometer()) {}
@@ -35,6 +61,7 @@ void TiltFeed::update(engine::Vec2 offset) {
     engine_.device().acceleration = readingFromSensor(values, SDL_GetDisplayOrientation(0));
     return;
   }
+  if (readPageMotion(engine_.device().acceleration)) return;
   engine_.device().acceleration = emulatedReading(offset);
 }
 
@@ -50,6 +77,19 @@ engine::Vec3 TiltFeed::readingFromSensor(const float values[3], SDL_DisplayOrien
       return {-d.x, -d.y, d.z};
     default:
       return d;
+  }
+}
+
+engine::Vec3 TiltFeed::readingFromBrowser(const float values[3], int screenAngle) {
+  switch (((screenAngle % 360) + 360) % 360) {
+    case 90:
+      return readingFromSensor(values, SDL_ORIENTATION_LANDSCAPE);
+    case 180:
+      return readingFromSensor(values, SDL_ORIENTATION_PORTRAIT_FLIPPED);
+    case 270:
+      return readingFromSensor(values, SDL_ORIENTATION_LANDSCAPE_FLIPPED);
+    default:
+      return readingFromSensor(values, SDL_ORIENTATION_PORTRAIT);
   }
 }
 

@@ -21,11 +21,19 @@ struct Live {
   std::function<void()> frame;
   engine::Engine* engine = nullptr;
   const frontend::Window* window = nullptr;
+  bool playing = false;
 };
 Live live;
 
+// The page keeps the screen on while a game runs (tilt play has no touches to do it).
+EM_JS(void, pageKeepAwake, (int on), { Module.torretaKeepAwake(!!on); });
+
 void runFrame(void*) {
   live.frame();
+  if (const bool playing = live.engine->scene().playing(); playing != live.playing) {
+    live.playing = playing;
+    pageKeepAwake(playing);
+  }
 }
 
 EM_JS(void, pageStarted, (), { Module.torretaStarted(); });
@@ -49,8 +57,19 @@ void runInBrowser(std::function<void()> frame, engine::Engine& engine, const fro
 
 }  // namespace torreta::web
 
-// Read-only views of the running game for the page, in the headless dump's JSON.
+// Read-only views of the running game for the page, in the headless dump's JSON, and what
+// the page tells the game.
 extern "C" {
+
+// The page covers the game (a phone held upright shows the hint to turn it) or uncovers it:
+// to the game that is the window hidden and shown again, so a running game pauses as it does
+// when the page is hidden, and no frames are drawn under the hint.
+EMSCRIPTEN_KEEPALIVE void torreta_page_covered(int covered) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = covered ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
+  SDL_PushEvent(&event);
+}
 
 // The dump (scene, clock, texts, settings, tags) with the objects named in `names`, one a line.
 EMSCRIPTEN_KEEPALIVE const char* torreta_state(const char* names) {

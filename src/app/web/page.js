@@ -1,6 +1,7 @@
-// The page around the game: loading bar, settings kept in the browser's IndexedDB, sound
-// unlocked by the first touch, full screen in landscape on phones, links the game opens, and
-// a read-only view of the game for the page's tests. Runs before the game's own script.
+// The page around the game: loading bar, settings kept in the browser's IndexedDB, the game's
+// log on the console, the device's tilt, pausing when the phone is held upright, the screen kept
+// on during play, sound unlocked by the first touch, full screen in landscape on phones, links
+// the game opens, and a read-only view of the game for the page's tests. Runs before the game's own script.
 
 (function () {
   'use strict';
@@ -30,7 +31,8 @@
   function fetchCounting(url, part) {
     return fetch(url, { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
-      parts[part][1] = Number(response.headers.get('Content-Length')) || 0;
+      // (A gzip answer's length is of the compressed bytes; the server names the file's own.)
+      parts[part][1] = Number(response.headers.get('X-Decoded-Length') || response.headers.get('Content-Length')) || 0;
       if (!response.body || !response.body.getReader) return response.arrayBuffer();
       var reader = response.body.getReader(), chunks = [], size = 0;
       return (function pump() {
@@ -54,8 +56,13 @@
 
   Module.canvas = byId('canvas');
   Module.arguments = ['--data-dir', DATA];
+  // The game's log: its warnings and errors as such, every other line as information.
   Module.print = function (line) { console.log(line); };
-  Module.printErr = function (line) { console.warn(line); };
+  Module.printErr = function (line) {
+    if (/^error: |^Aborted\(/.test(line)) console.error(line);
+    else if (/^warning: /.test(line)) console.warn(line);
+    else console.info(line);
+  };
   Module.onAbort = function (what) { fail(String(what)); };
   Module.instantiateWasm = function (imports, receive) {
     fetchCounting(Module.locateFile ? Module.locateFile('torreta.wasm', '') : 'torreta.wasm', 'wasm')
@@ -144,6 +151,23 @@
   });
   window.addEventListener('pagehide', save);
 
+  // Offline: the service worker keeps this build's files (see scripts/web/sw.js). Without it
+  // the game still runs, from the network.
+  if (!('serviceWorker' in navigator)) {
+    console.info('this browser keeps no service worker: the game needs the network to start');
+  } else if (!window.isSecureContext) {
+    console.info('the page is not secure (plain http): it cannot be kept for offline play');
+  } else {
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (registration) {
+      var worker = registration.installing;
+      if (worker) worker.addEventListener('statechange', function () {
+        if (worker.state === 'redundant') console.warn('the game could not be kept for offline play (is the storage full?)');
+      });
+    }, function (error) {
+      console.warn('the game cannot be kept for offline play: ' + (error && error.message || error));
+    });
+  }
+
   // Sound: browsers keep audio suspended until a tap or a key; every audio context the game
   // makes is resumed on the first ones.
   var audioContexts = [];
@@ -161,6 +185,100 @@
     audioContexts.forEach(function (c) { if (c.state === 'suspended') c.resume(); });
   }
 
+  // Tilt: the device's motion sensor (devicemotion, the acceleration including gravity) is
+  // read by the game once a frame with the screen's orientation angle (see TiltFeed). Until a
+  // valid sample comes (a desktop browser never sends one) the game's emulated device stays.
+  // iOS gives motion only to a page that asked on a tap; every browser only to a secure page.
+  var motion = null, said = {};
+  function sayOnce(key, level, line) {
+    if (said[key]) return;
+    said[key] = true;
+    console[level](line);
+  }
+  function screenAngle() {
+    if (screen.orientation && typeof screen.orientation.angle === 'number') return screen.orientation.angle;
+    return Number(window.orientation) || 0;
+  }
+  function onMotion(event) {
+    var a = event.accelerationIncludingGravity;
+    var values = a ? [a.x, a.y, a.z] : [];
+    if (values.every(function (v) { return v === null || v === undefined; })) {
+      sayOnce('none', 'info', 'this device reports no motion: tilting follows the emulated device');
+      return;
+    }
+    if (values.length !== 3 || !values.every(Number.isFinite)) {
+      sayOnce('bad', 'warn', 'a motion reading with missing or non-finite values was ignored: ' + values.join(', '));
+      return;
+    }
+    motion = values;
+  }
+  Module.torretaMotion = function () {
+    return motion && [motion[0], motion[1], motion[2], screenAngle()];
+  };
+  var askForMotion = false;
+  if (!window.DeviceMotionEvent) {
+    console.info('this browser has no motion events: tilting follows the emulated device');
+  } else if (!window.isSecureContext) {
+    console.info('the page is not secure (plain http): the browser gives it no motion sensors');
+  } else if (typeof DeviceMotionEvent.requestPermission === 'function') {
+    askForMotion = true;  // on the first tap
+  } else {
+    window.addEventListener('devicemotion', onMotion);
+  }
+  function askMotionPermission() {
+    if (!askForMotion) return;
+    askForMotion = false;
+    DeviceMotionEvent.requestPermission().then(function (answer) {
+      if (answer === 'granted') window.addEventListener('devicemotion', onMotion);
+      else console.info('the motion sensors were not allowed: tilting follows the emulated device');
+    }, function (error) {
+      console.warn('asking for the motion sensors failed: ' + (error && error.message || error));
+    });
+  }
+
+  // A phone held upright shows the hint to turn it (the CSS does that); to the game it is the
+  // page hidden: a running game pauses and no frames are drawn under the hint.
+  var upright = window.matchMedia && window.matchMedia('(orientation: portrait) and (pointer: coarse)');
+  function tellCovered() {
+    if (window.torreta.ready && upright) Module.ccall('torreta_page_covered', null, ['number'], [upright.matches ? 1 : 0]);
+  }
+  if (upright) {
+    if (upright.addEventListener) upright.addEventListener('change', tellCovered);
+    else upright.addListener(tellCovered);
+  }
+  // (Coming back from hiding, the window is shown again: still upright, it is covered again.)
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'visible' && upright && upright.matches) setTimeout(tellCovered, 0);
+  });
+
+  // The screen stays on while a game runs (the game says when), and may dim in menus and pauses.
+  // A lock the browser dropped while the page was hidden is taken again on its return.
+  var awake = { wanted: false, lock: null, asking: false };
+  function holdAwake() {
+    if (!awake.wanted || awake.lock || awake.asking || document.visibilityState !== 'visible') return;
+    if (!navigator.wakeLock) { sayOnce('wake', 'info', 'no screen wake lock in this browser'); return; }
+    awake.asking = true;
+    navigator.wakeLock.request('screen').then(function (lock) {
+      awake.asking = false;
+      awake.lock = lock;
+      lock.addEventListener('release', function () { if (awake.lock === lock) awake.lock = null; });
+      if (!awake.wanted) letSleep();
+    }, function (error) {
+      awake.asking = false;
+      sayOnce('wake-failed', 'info', 'the screen may dim during play: ' + (error && error.message || error));
+    });
+  }
+  function letSleep() {
+    var lock = awake.lock;
+    awake.lock = null;
+    if (lock) lock.release().catch(function () {});
+  }
+  Module.torretaKeepAwake = function (on) {
+    awake.wanted = on;
+    if (on) holdAwake(); else letSleep();
+  };
+  document.addEventListener('visibilitychange', holdAwake);
+
   // Phones: the first tap asks for full screen, held in landscape where the browser allows.
   var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
   function goFullScreen() {
@@ -174,7 +292,10 @@
   ['touchend', 'click', 'pointerup', 'keydown', 'mousedown'].forEach(function (type) {
     window.addEventListener(type, function () {
       unlockAudio();
-      if (type === 'touchend' || type === 'click') goFullScreen();
+      if (type === 'touchend' || type === 'click') {
+        goFullScreen();
+        askMotionPermission();
+      }
     }, { capture: true, passive: true });
   });
   // No page gestures: pinch, double-tap zoom, pull-to-refresh and the context menu.
@@ -203,6 +324,7 @@
     byId('loading').style.display = 'none';
     Module.canvas.focus();
     window.torreta.ready = true;
+    if (upright && upright.matches) tellCovered();  // started upright: under the hint
   };
 
   // What a player could know, read without touching the game: for the page's tests.
@@ -215,6 +337,7 @@
       return JSON.parse(Module.ccall('torreta_element_rect', 'string', ['string'], [name]));
     },
     audioStates: function () { return audioContexts.map(function (c) { return c.state; }); },
+    awake: function () { return { wanted: awake.wanted, held: !!awake.lock }; },
     saving: function () { return syncing || dirty || again; },
     storageFailing: function () { return storageFailing; },
     // Holds the sound back as a browser does before the first tap (headless ones do not).

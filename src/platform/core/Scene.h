@@ -81,6 +81,10 @@ class Scene {
     if (onFocusLost) onFocusLost(*this);
   }
   PlayerControls controls;
+  // Whether the player is in the middle of play (a game running, not paused, not over): set by
+  // the scene's builder, asked by a front end that keeps the screen awake only then.
+  std::function<bool(const Scene&)> isPlaying;
+  bool playing() const { return isPlaying && isPlaying(*this); }
 
   PhysicsWorld& physics() const { return *physics_; }
   AnimationSystem& animation() const { return *animation_; }
