@@ -82,9 +82,12 @@ void buildGlassImages(Scene& scene, SceneObject& panel, BotonFinJuego& burst) {
   for (int i = 0; i < kGlassImages; ++i) {
     const engine::Vec2 at{-480.0f + 320.0f * static_cast<float>(i % 4), i < 4 ? 180.0f : -180.0f};
     SceneObject& pane = place(scene, panes, "cristal" + std::to_string(i), at);
-    burst.agujeros.push_back(&addImage(pane, {300, 340}, engine::Color{0.7f, 0.85f, 1.0f, 0.15f}, "square"));
+    // The outer panes reach the screen's edges on any shape of window.
+    engine::Image& glass = addImage(pane, {300, 340}, engine::Color{0.7f, 0.85f, 1.0f, 0.15f}, "square");
+    glass.reachesScreenEdges = true;
+    burst.agujeros.push_back(&glass);
     SceneObject& crack = place(scene, pane, "rotura", {0, 0});
-    addImage(crack, {300, 340}, engine::Color{0.9f, 0.95f, 1.0f, 0.6f}, "crack");
+    addImage(crack, {300, 340}, engine::Color{0.9f, 0.95f, 1.0f, 0.6f}, "crack").reachesScreenEdges = true;
     addSoundOn(crack, sounds::glassCrack(), true);
     crack.setActive(false);
   }

@@ -66,7 +66,7 @@ void buildNameDisplay(engine::Scene& scene, SceneObject& canvas, ComunJuego& com
 // The banner panel; its controller swells the text gently (the game sets its speed).
 void buildBanner(engine::Scene& scene, SceneObject& canvas, ComunJuego& comun) {
   SceneObject& panel = place(scene, canvas, "fondoFin", {0, 0});
-  addImage(panel, ui::kReferenceCanvas, {0, 0, 0, 0.45f});
+  addImage(panel, ui::kReferenceCanvas, {0, 0, 0, 0.45f}).reachesScreenEdges = true;
   comun.textNivel = &addText(place(scene, panel, "TextNivel", {0, 40}), {900, 420}, 64);
   SceneObject& practice = place(scene, panel, "TextPractica", {0, -220});
   addText(practice, {900, 80}, 44, isSpanish(scene) ? "PRÁCTICA TERMINADA" : "PRACTICE COMPLETE");

@@ -71,6 +71,14 @@ int sharpEdges(const Picture& p) {
   return edges;
 }
 
+// The mean brightness of a block of the picture.
+double meanLuma(const Picture& p, int left, int top, int right, int bottom) {
+  double sum = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) sum += Picture::luma(p.at(x, y));
+  return sum / std::max(1, (right - left) * (bottom - top));
+}
+
 int brightPixels(const Picture& p) {
   int count = 0;
   for (std::size_t i = 0; i + 2 < p.rgb.size(); i += 3)
@@ -114,12 +122,13 @@ class ScreenshotTest : public ::testing::Test {
   }
 
   // Plays `script` (English, seed 1, 1280x720, no sound) and loads the picture taken at its end.
-  Picture shotAfter(const std::string& name, const std::string& script) {
+  Picture shotAfter(const std::string& name, const std::string& script,
+                    const std::string& size = "1280x720") {
     const std::string file = dir_ + "/" + name + ".txt";
     std::ofstream(file) << script;
     const std::string png = dir_ + "/" + name + ".png";
-    EXPECT_EQ(runGame({"--script", file, "--screenshot", png, "--noaudio", "--data-dir", dir_, "--size",
-                       "1280x720", "--seed", "1"}),
+    EXPECT_EQ(runGame({"--script", file, "--screenshot", png, "--noaudio", "--data-dir", dir_, "--size", size,
+                       "--seed", "1"}),
               0)
         << log_;
     return load(png);
@@ -241,6 +250,21 @@ TEST_F(ScreenshotTest, PracticeRestartsLookDisabled) {
 TEST_F(ScreenshotTest, UnknownSceneIsRefusedWithoutAWindow) {
   EXPECT_EQ(runGame({"--scene", "noSuchScene", "--frames", "1", "--noaudio", "--data-dir", dir_}), 2);
   EXPECT_NE(log_.find("noSuchScene"), std::string::npos) << log_;
+}
+
+// A phone-shaped window (19.5:9): the level's banner dims the whole screen, the strips beside
+// the 16:9 reference rectangle as much as what lies inside it.
+TEST_F(ScreenshotTest, LevelBannerDimsTheWholeOfAWideWindow) {
+  const Picture picture = shotAfter("wide", "lang English\nscene juego\nwait 1\n", "2340x1080");
+  ASSERT_EQ(picture.width, 2340) << log_;
+  ASSERT_EQ(picture.height, 1080);
+  // The reference rectangle is 1920 wide here, from x 210; the rows hold ground and hills and
+  // no HUD on the left.
+  const int top = picture.height * 52 / 100, bottom = picture.height * 60 / 100;
+  const double outside = meanLuma(picture, 20, top, 190, bottom);
+  const double inside = meanLuma(picture, 240, top, 410, bottom);
+  EXPECT_LT(outside, inside * 1.3) << "the strip left of the reference rectangle is not dimmed";
+  EXPECT_GT(outside, inside * 0.7);
 }
 
 }  // namespace

@@ -31,6 +31,40 @@ after(() => {
 const launch = () => launchBrowser(profile);
 const openGame = (browser, device) => openPage(browser, address, device, pageErrors);
 
+const luma = ([r, g, b]) => 0.3 * r + 0.59 * g + 0.11 * b;
+
+// On a 19.5:9 phone: the mean brightness of a block outside the reference rectangle against one
+// just inside it, in rows clear of the HUD (blocks are [left, top, right, bottom] in CSS px
+// across and fractions of the height down); an uncovered strip would show the bright view.
+async function checkDimmedEverywhere(page) {
+  await checkBlocks(page, phone.viewport, [8, 0.52, 60, 0.6], [90, 0.52, 140, 0.6]);
+  // On a 4:3 tablet the strips lie above and below, where sky and cabin change with the height:
+  // there the page's view says where the dimming is drawn.
+  const tablet = { ...phone.viewport, width: 1024, height: 768, deviceScaleFactor: 1 };
+  for (const viewport of [tablet, phone.viewport]) {
+    await resize(page, viewport);
+    assert.deepEqual((await rect(page, 'fondoFin')).map(Math.round), [0, 0, viewport.width, viewport.height],
+                     `the dimming covers ${viewport.width}x${viewport.height}`);
+  }
+}
+
+async function resize(page, viewport) {
+  await page.setViewport(viewport);
+  const width = viewport.width * Math.min(viewport.deviceScaleFactor, 2);
+  await page.waitForFunction((w) => document.getElementById('canvas').width === w, { timeout: 10_000 }, width);
+  await sleep(200);
+}
+
+async function checkBlocks(page, viewport, outside, inside) {
+  const shot = decodePng(await page.screenshot({ type: 'png' }));
+  const scale = shot.width / viewport.width;
+  const block = ([left, top, right, bottom]) =>
+    luma(meanColour(shot, left * scale, top * shot.height, right * scale, bottom * shot.height));
+  const [out, inn] = [block(outside), block(inside)];
+  assert.ok(out < inn * 1.3 && out > inn * 0.7,
+            `${viewport.width}x${viewport.height}: outside ${out.toFixed(0)} against inside ${inn.toFixed(0)}`);
+}
+
 // Settings as the title scene found them on the first load, and as the game left them.
 let firstSettings, lastSettings;
 
@@ -89,6 +123,10 @@ test('a phone: full screen at a capped pixel ratio, title drawn, tap to play, fi
     assert.equal(await page.evaluate(() => document.fullscreenElement?.tagName), 'HTML', 'the tap went full screen');
     const audio = await page.evaluate(() => window.torreta.audioStates());
     assert.ok(audio.length > 0 && audio.every((s) => s === 'running'), `sound runs after the tap: ${audio}`);
+
+    // The level's banner dims the whole screen, whatever its shape: the strips beside (or
+    // above) the 16:9 reference rectangle as much as the picture just inside it.
+    await checkDimmedEverywhere(page);
 
     // One finger on the fire button, another dragging the joystick to the right, together.
     const watched = ['torreta', 'TexMunicion'];

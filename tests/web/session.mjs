@@ -62,7 +62,10 @@ export function launch(profile) {
 export async function openGame(browser, address, device, errors, { beforeLoad } = {}) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  // (Not counted: Chromium's notice that it could not let the page cancel a touch that reached
+  // it late, on a loaded machine rendering in software; the touch itself still arrives.)
+  const late = /^Ignored attempt to cancel a touch\w+ event with cancelable=false/;
+  page.on('console', (message) => message.type() === 'error' && !late.test(message.text()) && errors.push(message.text()));
   await page.emulate(device);
   if (beforeLoad) await beforeLoad(page);
   await page.goto(address);

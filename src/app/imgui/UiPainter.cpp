@@ -56,6 +56,10 @@ class Projector {
                  (0.5f - clip.y / clip.w * 0.5f) * viewport_.height);
     return true;
   }
+  // A screen-covering overlay reaches the window's edges (on a screen canvas only).
+  void reachWindowEdges(Vec2 reference, Vec2& min, Vec2& max) const {
+    if (!world_) mapping_.reachWindowEdges(reference, min, max);
+  }
   float pixelsPerUnit(Vec2 at) const {
     if (!world_) return mapping_.scale;
     ImVec2 a, b;
@@ -245,7 +249,9 @@ class CanvasPainter {
   }
 
   void paintImage(const engine::Image& image, const engine::Button* button) {
-    const ElementFrame frame = ElementFrame::of(image, canvas_);
+    ElementFrame frame = ElementFrame::of(image, canvas_);
+    if (image.reachesScreenEdges)
+      projector_.reachWindowEdges(canvas_.referenceResolution, frame.min, frame.max);
     std::array<FillRegion, 4> regions;
     const int count = fillRegions(image, regions);
     if (count == 0) return;

@@ -31,6 +31,18 @@ struct CanvasMapping {
   engine::Vec2 toCanvas(engine::Vec2 pixels) const {
     return {(pixels.x - centre.x) / scale, (centre.y - pixels.y) / scale};
   }
+  // A screen-covering overlay's rectangle (engine::Image::reachesScreenEdges), `min` and `max`
+  // in canvas units: each edge lying on the reference rectangle's edge, within a few units (a
+  // pane of a grid may stop just short of it), is carried out to the window's edge.
+  void reachWindowEdges(engine::Vec2 reference, engine::Vec2& min, engine::Vec2& max) const {
+    constexpr float kSlack = 16;
+    if (scale <= 0) return;
+    const engine::Vec2 half = centre / scale, edge = reference * 0.5f;
+    for (int axis = 0; axis < 2; ++axis) {
+      if (min[axis] <= -edge[axis] + kSlack) min[axis] = std::min(min[axis], -half[axis]);
+      if (max[axis] >= edge[axis] - kSlack) max[axis] = std::max(max[axis], half[axis]);
+    }
+  }
 };
 
 }  // namespace torreta::frontend

@@ -80,7 +80,8 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_state(const char* names) {
 }
 
 // Where the UI element on the object `name` lies on the page, in CSS pixels of the game's
-// canvas: [left, top, right, bottom], or null when there is none or it is not shown.
+// canvas: [left, top, right, bottom] (as drawn: a screen-covering overlay reaches the window's
+// edges), or null when there is none or it is not shown.
 EMSCRIPTEN_KEEPALIVE const char* torreta_element_rect(const char* name) {
   static std::string text;
   using namespace torreta::web;
@@ -98,7 +99,9 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_element_rect(const char* name) {
   live.window->windowSize(width, height);
   const auto mapping = torreta::frontend::CanvasMapping::fit(
       canvas->referenceResolution, static_cast<float>(width), static_cast<float>(height));
-  const engine::UiElement::Rect rect = element->canvasRect();
+  engine::UiElement::Rect rect = element->canvasRect();
+  if (const auto* image = dynamic_cast<const engine::Image*>(element); image && image->reachesScreenEdges)
+    mapping.reachWindowEdges(canvas->referenceResolution, rect.min, rect.max);
   const engine::Vec2 topLeft = mapping.toPixels({rect.min.x, rect.max.y});
   const engine::Vec2 bottomRight = mapping.toPixels({rect.max.x, rect.min.y});
   text = "[" + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y) + "," +

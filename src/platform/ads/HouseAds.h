@@ -47,9 +47,10 @@ inline constexpr const char* kCardVisitButton = "BtnVisitarAnuncio";
 inline constexpr const char* kBannerObject = "BannerCasa";
 
 // The banner's strip in the screen canvas's units (1280 x 720 reference, origin at the
-// centre): bottom edge on the reference rectangle's bottom, centred, narrow enough to leave
-// both lower corners (joystick, fire button) free.
-inline constexpr float kBannerWidth = 600;
+// centre): bottom edge on the reference rectangle's bottom, centred, wide enough for a line of
+// forty-odd letters at its text size and narrow enough to leave both lower corners (joystick,
+// fire button) free.
+inline constexpr float kBannerWidth = 680;
 inline constexpr float kBannerHeight = 56;
 
 class HouseAdNetwork : public AdNetwork {

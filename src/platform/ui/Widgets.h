@@ -78,6 +78,10 @@ class Image : public UiElement {
   float fillAmount = 1.0f;  // 0..1
   FillMethod fillMethod = FillMethod::None;
   bool raycastTarget = false;
+  // An overlay that covers the screen (a dimming, the game-over glass): on a screen canvas,
+  // each edge of its rectangle lying on the reference rectangle's edge (within a few units) is
+  // drawn out to the window's edge, so a window of another shape shows no uncovered strip.
+  bool reachesScreenEdges = false;
 
   bool receivesPointer() const override { return raycastTarget; }
 };
