@@ -60,7 +60,7 @@ void observe(engine::Scene& scene, Observed& seen) {
   for (const auto& [id, at] : seen.bombsAlive) {
     if (bombs.contains(id)) continue;
     const bool byShell = std::any_of(seen.shellsAt.begin(), seen.shellsAt.end(),
-                                     [&](engine::Vec3 s) { return glm::length(s - at) < 6.0f; });
+                                     [bomb = at](engine::Vec3 s) { return glm::length(s - bomb) < 6.0f; });
     if (byShell && glm::length(at - torreta::cabin::kCannonPivot) > 6.0f) ++seen.bombs;
   }
   seen.bombsAlive = std::move(bombs);
