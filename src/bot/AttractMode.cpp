@@ -53,7 +53,7 @@ void buildCaption(engine::Scene& scene) {
   SceneObject& canvasObject = scene.create(demoNames::kCanvas);
   auto& canvas = canvasObject.add<engine::Canvas>();
   canvas.referenceResolution = ui::kReferenceCanvas;
-  canvas.sortOrder = 1000;
+  canvas.sortOrder = ui::kDemoCaptionOrder;
   // Clear: a button without an image of its own is drawn as a panel.
   SceneObject& catcher = ui::place(scene, canvasObject, demoNames::kButton, {0, 0});
   ui::addImage(catcher, ui::kReferenceCanvas, {0, 0, 0, 0});

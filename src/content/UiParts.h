@@ -15,6 +15,10 @@ namespace torreta::ui {
 // still lies over them.
 inline constexpr int kOverBannerOrder = engine::ads::kBannerSortOrder + 10;
 
+// The sort order of the demo's caption, which covers the whole screen while the bot plays: over
+// every panel of the game, level with the house card (equal orders draw in build order).
+inline constexpr int kDemoCaptionOrder = engine::ads::kCardSortOrder;
+
 // The size every screen canvas of the game is laid out in, in canvas units (the engine's default
 // reference resolution): a backdrop this size covers the whole screen.
 inline constexpr engine::Vec2 kReferenceCanvas{1280, 720};
