@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/MenuContract.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"

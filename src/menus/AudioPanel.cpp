@@ -53,26 +53,28 @@ struct Row {
 
 // Left column first, top to bottom; the master slider is last, bottom right.
 constexpr Row kRows[] = {
-    {"SliAudTorreta", "TexAudTorreta", "GIRO TORRETA", &AudioOpciones::torreta, &AudioOpciones::texSpeTorreta,
-     AudioOpciones::kClTorreta, &AudioOpciones::AudTorretaGiro},
-    {"SliAudCanon", "TexAudCanon", "GIRO CAÑÓN", &AudioOpciones::canon, &AudioOpciones::texSpeCanon,
-     AudioOpciones::kClCanon, &AudioOpciones::AudCanonGiro},
-    {"SliAudBalaCanon", "TexAudBalaCanon", "DISPARO CAÑÓN", &AudioOpciones::canonBalas,
+    {audioPanelNames::kSliTorreta, "TexAudTorreta", "GIRO TORRETA", &AudioOpciones::torreta,
+     &AudioOpciones::texSpeTorreta, AudioOpciones::kClTorreta, &AudioOpciones::AudTorretaGiro},
+    {audioPanelNames::kSliCanon, "TexAudCanon", "GIRO CAÑÓN", &AudioOpciones::canon,
+     &AudioOpciones::texSpeCanon, AudioOpciones::kClCanon, &AudioOpciones::AudCanonGiro},
+    {audioPanelNames::kSliBalaCanon, "TexAudBalaCanon", "DISPARO CAÑÓN", &AudioOpciones::canonBalas,
      &AudioOpciones::texDisparoCanon, AudioOpciones::kClTuboDer, &AudioOpciones::AudCanonBalas},
-    {"SliAudBalaEnemigo", "TexAudBalaEnemigo", "DISPARO ENEMIGO", &AudioOpciones::enemigoBalas,
+    {audioPanelNames::kSliBalaEnemigo, "TexAudBalaEnemigo", "DISPARO ENEMIGO", &AudioOpciones::enemigoBalas,
      &AudioOpciones::texDisparoEnemigo, AudioOpciones::kClEnemigoBalas, &AudioOpciones::AudBalasEnemigo},
-    {"SliAudTorreImpacto", "TexAudTorreImpacto", "IMPACTO TORRE", &AudioOpciones::torreImpactoBalas,
-     &AudioOpciones::texOmpactoTorreta, AudioOpciones::kClImpacto, &AudioOpciones::AudBaTorretaImpacto},
-    {"SliAudTorreExplota", "TexAudTorreExplota", "EXPLOSIONES", &AudioOpciones::torreImpactoExplota,
-     &AudioOpciones::texExplosiones, AudioOpciones::kClTorreExplota, &AudioOpciones::AudTorretaExplota},
-    {"SliAudBombaCae", "TexAudBombaCae", "BOMBA CAE", &AudioOpciones::bombaCae, &AudioOpciones::texBombaCae,
-     AudioOpciones::kClBombaCae, &AudioOpciones::AudBombaCae},
-    {"SliAudAvionMotor", "TexAudAvionMotor", "MOTOR AVIÓN", &AudioOpciones::avionMotor,
+    {audioPanelNames::kSliTorreImpacto, "TexAudTorreImpacto", "IMPACTO TORRE",
+     &AudioOpciones::torreImpactoBalas, &AudioOpciones::texOmpactoTorreta, AudioOpciones::kClImpacto,
+     &AudioOpciones::AudBaTorretaImpacto},
+    {audioPanelNames::kSliTorreExplota, "TexAudTorreExplota", "EXPLOSIONES",
+     &AudioOpciones::torreImpactoExplota, &AudioOpciones::texExplosiones, AudioOpciones::kClTorreExplota,
+     &AudioOpciones::AudTorretaExplota},
+    {audioPanelNames::kSliBombaCae, "TexAudBombaCae", "BOMBA CAE", &AudioOpciones::bombaCae,
+     &AudioOpciones::texBombaCae, AudioOpciones::kClBombaCae, &AudioOpciones::AudBombaCae},
+    {audioPanelNames::kSliAvionMotor, "TexAudAvionMotor", "MOTOR AVIÓN", &AudioOpciones::avionMotor,
      &AudioOpciones::texAvionMotor, AudioOpciones::kClAvionMotor, &AudioOpciones::AudAvionMotor},
-    {"SliAudRadar", "TexAudRadar", "AUDIO RADAR", &AudioOpciones::audRadar, &AudioOpciones::texRadar,
-     AudioOpciones::kClRadar, &AudioOpciones::AudRadar},
-    {"SliAudTotal", "TexAudTotal", "AUDIO TOTAL", &AudioOpciones::audTotal, &AudioOpciones::texTotal,
-     AudioOpciones::kClTotal, &AudioOpciones::AudTotalGuardar},
+    {audioPanelNames::kSliRadar, "TexAudRadar", "AUDIO RADAR", &AudioOpciones::audRadar,
+     &AudioOpciones::texRadar, AudioOpciones::kClRadar, &AudioOpciones::AudRadar},
+    {audioPanelNames::kSliTotal, "TexAudTotal", "AUDIO TOTAL", &AudioOpciones::audTotal,
+     &AudioOpciones::texTotal, AudioOpciones::kClTotal, &AudioOpciones::AudTotalGuardar},
 };
 
 // A handler that calls the panel while it is shown: a finger lifted from a slider after the
@@ -80,7 +82,7 @@ constexpr Row kRows[] = {
 std::function<void()> onPanel(AudioOpciones& panel, std::function<void(AudioOpciones&)> action) {
   const Ref<AudioOpciones> target = &panel;
   return [target, action] {
-    target.ifPresent("FondoAudOpciones", [&action](AudioOpciones& p) {
+    target.ifPresent(names::kFondoAudOpciones.name, [&action](AudioOpciones& p) {
       if (p.object().activeInHierarchy()) action(p);
     });
   };
@@ -146,12 +148,12 @@ void buildHeader(engine::Scene& scene, SceneObject& fondo, AudioOpciones& panel)
   ui::addText(ui::place(scene, fondo, "TituloAudio", {0, 280}), {600, 56}, 40, "AUDIO");
   SceneObject& back = ui::place(scene, fondo, "BarraVolumenFondo", {0, 232});
   ui::addImage(back, {406, 22}, kTrack);
-  auto& bar =
-      ui::addImage(ui::place(scene, back, "BarraVolumen", {0, 0}), {400, 16}, {1.0f, 0.62f, 0.12f, 1}, "bar");
+  auto& bar = ui::addImage(ui::place(scene, back, audioPanelNames::kBarraVolumen, {0, 0}), {400, 16},
+                           {1.0f, 0.62f, 0.12f, 1}, "bar");
   bar.fillMethod = engine::FillMethod::Horizontal;
   panel.barraVolumen = &bar;
   const Vec2 corner{kPanelSize.x / 2 - 40, kPanelSize.y / 2 - 40};
-  ui::addButton(scene, fondo, "BtnAtrasAudOpciones", corner, {56, 56}, "X").onClick =
+  ui::addButton(scene, fondo, audioPanelNames::kBtnAtras, corner, {56, 56}, "X").onClick =
       onPanel(panel, [](AudioOpciones& p) { p.AtrasMenu(); });
 }
 
@@ -159,7 +161,7 @@ void buildHeader(engine::Scene& scene, SceneObject& fondo, AudioOpciones& panel)
 
 AudioOpciones& buildAudioPanel(engine::Scene& scene, const AudioPanelClips& clips,
                                const AudioPanelSources& sources) {
-  SceneObject& canvas = scene.create("CanvasAudOpciones");
+  SceneObject& canvas = scene.create(audioPanelNames::kCanvas);
   auto& layer = canvas.add<engine::Canvas>();
   layer.referenceResolution = ui::kReferenceCanvas;
   layer.sortOrder = ui::kOverBannerOrder;  // over the HUD, its option panels and the banner

@@ -1,13 +1,9 @@
 #pragma once
-// The audio options panel as the scenes hold it: a canvas "CanvasAudOpciones" drawn above the
-// game's own, and on it the hidden panel "FondoAudOpciones" with `AudioOpciones`, its preview
-// source, ten captioned sliders, the master volume bar and the back button. The controls
-// options show it by name. Object names a script can use:
-//   sliders  SliAudTorreta SliAudCanon SliAudBalaCanon SliAudBalaEnemigo SliAudTorreImpacto
-//            SliAudTorreExplota SliAudBombaCae SliAudAvionMotor SliAudRadar SliAudTotal
-//   button   BtnAtrasAudOpciones (closes the panel)
-//   bar      BarraVolumen (the master volume as its fill)
-// Each slider previews its sound when a finger takes hold, follows the finger's volume while it
+// The audio options panel as the scenes hold it: a canvas drawn above the game's own, and on it
+// the hidden panel `names::kFondoAudOpciones` with `AudioOpciones`, its preview source, ten
+// captioned sliders, the master volume bar and the back button. The controls options find it by
+// that name. The names a script can use are `audioPanelNames` (base/MenuContract.h). Each
+// slider previews its sound when a finger takes hold, follows the finger's volume while it
 // moves, and saves when the finger lifts.
 
 #include "platform/audio/AudioClip.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Language.h"
+#include "base/SceneContract.h"
 #include "content/UiParts.h"
 #include "content/World.h"
 #include "game/Medallas.h"

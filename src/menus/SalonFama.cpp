@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/SceneContract.h"
 #include "content/UiParts.h"
 #include "game/HallOfFame.h"
 #include "game/Phrase.h"

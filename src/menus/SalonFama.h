@@ -15,16 +15,6 @@
 
 namespace torreta {
 
-// Object names scripts and tests use.
-namespace salonNames {
-inline constexpr const char* kBtnSalonFama = "BtnSalonFama";
-inline constexpr const char* kPanelSalonFama = "PanelSalonFama";
-inline constexpr const char* kBtnCerrarSalonFama = "BtnCerrarSalonFama";
-inline constexpr const char* kResalte = "SalonResalte";
-inline constexpr const char* kVacio = "SalonVacio";
-inline constexpr const char* kMarco = "MarcoSalonFama";
-}  // namespace salonNames
-
 class SalonFama : public engine::Component {
  public:
   struct Fila {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "menus/AudioOpciones.h"
 #include "menus/AudioPanel.h"
@@ -71,7 +72,7 @@ class Panel : public testing_support::SceneFixture {
   }
   // Shows the panel, as the controls options do, and lets it start.
   void open() {
-    scene().find("FondoAudOpciones")->setActive(true);
+    scene().find(torreta::names::kFondoAudOpciones.name)->setActive(true);
     frames(1);
   }
   engine::Slider& slider(const char* name) { return *scene().find(name)->get<engine::Slider>(); }
@@ -93,9 +94,9 @@ TEST(AudioOpciones, FirstOpeningWritesTheMarkerAndTheTenVolumesAndShowsThem) {
   p.open();
   EXPECT_EQ(p.engine().settings().getInt(keys::kAudOptionInicio), 1);
   for (const auto& [key, value] : keys::kFirstRunVolumes) EXPECT_FLOAT_EQ(p.stored(key), value) << key;
-  EXPECT_FLOAT_EQ(p.slider("SliAudTorreta").value(), 0.1f);
-  EXPECT_FLOAT_EQ(p.slider("SliAudTotal").value(), 0.5f);
-  EXPECT_FLOAT_EQ(p.slider("SliAudRadar").value(), 0.05f);
+  EXPECT_FLOAT_EQ(p.slider(torreta::audioPanelNames::kSliTorreta).value(), 0.1f);
+  EXPECT_FLOAT_EQ(p.slider(torreta::audioPanelNames::kSliTotal).value(), 0.5f);
+  EXPECT_FLOAT_EQ(p.slider(torreta::audioPanelNames::kSliRadar).value(), 0.05f);
   EXPECT_FLOAT_EQ(p.panel->barraVolumen->fillAmount, 0.5f);
   // In the game scene the opening brings the running sounds in line with the store.
   EXPECT_FLOAT_EQ(p.sounds[0]->volume(), 0.1f);
@@ -114,9 +115,9 @@ TEST(AudioOpciones, LaterOpeningsShowTheStoredVolumesAndWriteNoDefaults) {
   store.setFloat(keys::kAudioTorreta, 0.0f);
   p.build("inicio");
   p.open();
-  EXPECT_FLOAT_EQ(p.slider("SliAudCanon").value(), 0.7f);
-  EXPECT_FLOAT_EQ(p.slider("SliAudTotal").value(), 0.9f);
-  EXPECT_FLOAT_EQ(p.slider("SliAudTorreta").value(), 0.0f);
+  EXPECT_FLOAT_EQ(p.slider(torreta::audioPanelNames::kSliCanon).value(), 0.7f);
+  EXPECT_FLOAT_EQ(p.slider(torreta::audioPanelNames::kSliTotal).value(), 0.9f);
+  EXPECT_FLOAT_EQ(p.slider(torreta::audioPanelNames::kSliTorreta).value(), 0.0f);
   EXPECT_FLOAT_EQ(p.stored(keys::kAudioTorreta), 0.0f);
   EXPECT_FLOAT_EQ(p.sounds[1]->volume(), 1.0f) << "outside the turret's scenes nothing is retuned on opening";
 }
@@ -169,14 +170,14 @@ TEST(AudioOpciones, HoldingASliderPreviewsItsSoundAtItsVolumeAndLiftingSavesAndR
   Panel p;
   p.build();
   p.open();
-  p.slider("SliAudTorreta").dragTo(0.6f);
+  p.slider(torreta::audioPanelNames::kSliTorreta).dragTo(0.6f);
   EXPECT_EQ(p.preview().clip->name, "torreta");
   EXPECT_TRUE(p.preview().isPlaying());
   EXPECT_FLOAT_EQ(p.preview().volume(), 0.6f);
   EXPECT_FLOAT_EQ(p.stored(keys::kAudioTorreta), 0.1f) << "stored only when the finger lifts";
-  p.slider("SliAudTorreta").dragTo(0.4f);
+  p.slider(torreta::audioPanelNames::kSliTorreta).dragTo(0.4f);
   EXPECT_FLOAT_EQ(p.preview().volume(), 0.4f);
-  p.slider("SliAudTorreta").letGo();
+  p.slider(torreta::audioPanelNames::kSliTorreta).letGo();
   EXPECT_FLOAT_EQ(p.stored(keys::kAudioTorreta), 0.4f);
   EXPECT_FLOAT_EQ(p.sounds[0]->volume(), 0.4f);
   EXPECT_FALSE(p.preview().isPlaying()) << "the save stops the preview";
@@ -191,15 +192,21 @@ struct SaveCase {
 
 TEST(AudioOpciones, EachSaveStoresItsKeyAndRetunesItsRunningSounds) {
   const SaveCase cases[] = {
-      {"SliAudTorreta", keys::kAudioTorreta, {0}, false},
-      {"SliAudCanon", keys::kAudioCanon, {1}, false},
-      {"SliAudBalaCanon", keys::kAudioBalaCanon, {2, 3}, false},
-      {"SliAudTorreImpacto", keys::kAudioTorreImpacto, {4}, false},
-      {"SliAudTorreExplota", keys::kAudioTorreExplota, {}, false},  // the scene gave no source: skipped
-      {"SliAudAvionMotor", keys::kAudioAvionMotor, {}, true},
-      {"SliAudBalaEnemigo", keys::kAudioBalaEnemigo, {}, false},  // read by its players as they sound
-      {"SliAudBombaCae", keys::kAudioBombaCae, {}, false},
-      {"SliAudRadar", keys::kAudioRadar, {}, false},
+      {torreta::audioPanelNames::kSliTorreta, keys::kAudioTorreta, {0}, false},
+      {torreta::audioPanelNames::kSliCanon, keys::kAudioCanon, {1}, false},
+      {torreta::audioPanelNames::kSliBalaCanon, keys::kAudioBalaCanon, {2, 3}, false},
+      {torreta::audioPanelNames::kSliTorreImpacto, keys::kAudioTorreImpacto, {4}, false},
+      {torreta::audioPanelNames::kSliTorreExplota,
+       keys::kAudioTorreExplota,
+       {},
+       false},  // the scene gave no source: skipped
+      {torreta::audioPanelNames::kSliAvionMotor, keys::kAudioAvionMotor, {}, true},
+      {torreta::audioPanelNames::kSliBalaEnemigo,
+       keys::kAudioBalaEnemigo,
+       {},
+       false},  // read by its players as they sound
+      {torreta::audioPanelNames::kSliBombaCae, keys::kAudioBombaCae, {}, false},
+      {torreta::audioPanelNames::kSliRadar, keys::kAudioRadar, {}, false},
   };
   for (const SaveCase& c : cases) {
     Panel p;
@@ -226,19 +233,19 @@ TEST(AudioOpciones, TheMasterSliderMovesTheMasterVolumeAndBarAtOnceAndStoresOnly
   Panel p;
   p.build();
   p.open();
-  p.slider("SliAudTotal").dragTo(0.8f);
+  p.slider(torreta::audioPanelNames::kSliTotal).dragTo(0.8f);
   EXPECT_EQ(p.preview().clip->name, "total");
   EXPECT_FLOAT_EQ(p.engine().audio().masterVolume(), 0.8f);
   EXPECT_FLOAT_EQ(p.panel->barraVolumen->fillAmount, 0.8f);
   EXPECT_FLOAT_EQ(p.preview().volume(), 0.8f);
   // With the master sample loaded, another slider's follow leaves the preview's volume alone.
-  p.panel->VolumenTest(p.slider("SliAudRadar"));
+  p.panel->VolumenTest(p.slider(torreta::audioPanelNames::kSliRadar));
   EXPECT_FLOAT_EQ(p.preview().volume(), 0.8f);
   EXPECT_FLOAT_EQ(p.stored(keys::kAudioTotal), 0.5f);
   // Leaving the panel while holding: nothing stored.
   p.panel->AtrasMenu();
   EXPECT_FLOAT_EQ(p.stored(keys::kAudioTotal), 0.5f);
-  EXPECT_FALSE(p.scene().find("FondoAudOpciones")->activeSelf());
+  EXPECT_FALSE(p.scene().find(torreta::names::kFondoAudOpciones.name)->activeSelf());
 }
 
 TEST(AudioOpciones, WithTheSoundSwitchedOffTheMasterStaysSilent) {
@@ -248,10 +255,10 @@ TEST(AudioOpciones, WithTheSoundSwitchedOffTheMasterStaysSilent) {
   p.engine().audio().setMasterVolume(0);
   p.open();
   EXPECT_FLOAT_EQ(p.engine().audio().masterVolume(), 0.0f);
-  p.slider("SliAudTotal").dragTo(0.9f);
+  p.slider(torreta::audioPanelNames::kSliTotal).dragTo(0.9f);
   EXPECT_FLOAT_EQ(p.engine().audio().masterVolume(), 0.0f);
   EXPECT_FLOAT_EQ(p.panel->barraVolumen->fillAmount, 0.9f);
-  p.slider("SliAudTotal").letGo();
+  p.slider(torreta::audioPanelNames::kSliTotal).letGo();
   EXPECT_FLOAT_EQ(p.stored(keys::kAudioTotal), 0.9f);
   EXPECT_FLOAT_EQ(p.engine().audio().masterVolume(), 0.0f);
 }
@@ -260,12 +267,12 @@ TEST(AudioOpciones, ClosedAndReopenedItKeepsItsSlidersAndDoesNotStartAgain) {
   Panel p;
   p.build();
   p.open();
-  p.slider("SliAudRadar").setValue(0.33f);  // moved, never saved
-  p.scene().find("BtnAtrasAudOpciones")->get<engine::Button>()->click();
-  EXPECT_FALSE(p.scene().find("FondoAudOpciones")->activeSelf());
+  p.slider(torreta::audioPanelNames::kSliRadar).setValue(0.33f);  // moved, never saved
+  p.scene().find(torreta::audioPanelNames::kBtnAtras)->get<engine::Button>()->click();
+  EXPECT_FALSE(p.scene().find(torreta::names::kFondoAudOpciones.name)->activeSelf());
   p.frames(1);
   p.open();
-  EXPECT_FLOAT_EQ(p.slider("SliAudRadar").value(), 0.33f);
+  EXPECT_FLOAT_EQ(p.slider(torreta::audioPanelNames::kSliRadar).value(), 0.33f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "menus/AdController.h"
 #include "menus/Inicio.h"

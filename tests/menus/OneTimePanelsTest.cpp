@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "menus/MainMenu.h"
 #include "menus/StorePage.h"
