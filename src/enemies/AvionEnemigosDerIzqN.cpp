@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/GameRules.h"
 #include "base/Match.h"
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kInstanciaBomba = "InstanciaBomba";
 constexpr engine::Vec3 kUp{0, 1, 0};
 constexpr engine::Vec3 kCentre{0, 0, 0};
+constexpr rules::Range kBombIntervalSeconds{10, 19};  // between a side bomber's bombs
 }  // namespace
 
 void AvionEnemigosDerIzqN::onStart() {
@@ -75,7 +77,7 @@ void AvionEnemigosDerIzqN::onUpdate() {
 }
 
 void AvionEnemigosDerIzqN::SoltarOtraBomba() {
-  aleTime = static_cast<float>(random().range(10, 19));
+  aleTime = static_cast<float>(random().range(kBombIntervalSeconds.min, kBombIntervalSeconds.max));
   invoke(kInstanciaBomba, aleTime, [this] { InstanciaBomba(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/GameRules.h"
 #include "base/Match.h"
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
@@ -29,6 +30,9 @@ constexpr float kSpinTorque = 100.0f;
 constexpr float kWingForce = 300.0f;
 constexpr float kFuselageForce = 50.0f;
 constexpr float kCountDelay = 5.0f;
+// At kFireAt a draw in kBombDropDraw up to kBombDropUpTo drops the bomb: two chances in five.
+constexpr rules::Range kBombDropDraw{0, 4};
+constexpr int kBombDropUpTo = 1;
 }  // namespace
 
 void Enemigo::RestaVidas() {
@@ -37,7 +41,9 @@ void Enemigo::RestaVidas() {
     if (energiaCoun == kFireAt) {
       if (fuego) fuego->setActive(true);
       // Two chances in five to drop the bomb, if the plane still has it (dropped or not).
-      if (random().range(0, 4) <= 1 && scrRayo && scrRayo->scrBomba) scrRayo->scrBomba->Soltar();
+      if (random().range(kBombDropDraw.min, kBombDropDraw.max) <= kBombDropUpTo && scrRayo &&
+          scrRayo->scrBomba)
+        scrRayo->scrBomba->Soltar();
     }
     energiaBarra -= kBarPerHit;
     if (scrBarraEner) scrBarraEner->BarraEnergia(energiaBarra);

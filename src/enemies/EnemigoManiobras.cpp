@@ -2,6 +2,7 @@
 // (none, a right turn, a climbing left turn or a loop) with its clip, until the sensor changes
 // the state. It goes on while the game is paused and after the plane is shot down.
 
+#include "base/GameRules.h"
 #include "enemies/Enemigo.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -9,6 +10,14 @@
 namespace torreta {
 
 using engine::Sequence;
+
+namespace {
+constexpr rules::Range kStraightSeconds{2, 4};  // flown straight after the run
+constexpr rules::Range kManoeuvreDelay{1, 2};   // seconds from the draw to the manoeuvre
+// How fast the loop turns and the pitch of the manoeuvre's clip.
+constexpr float kManoeuvreSpeedMin = 0.5f;
+constexpr float kManoeuvreSpeedMax = 1.5f;
+}  // namespace
 
 void Enemigo::Intelijencia_3() {
   const float dt = time().deltaTime();
@@ -35,14 +44,14 @@ void Enemigo::Intelijencia_3() {
     pausaInteli = kEscapeRecta;
     balaOnOff = 1;
     jiroSpeed = 0;
-    tiempoRandom = static_cast<float>(random().range(2, 4));
+    tiempoRandom = static_cast<float>(random().range(kStraightSeconds.min, kStraightSeconds.max));
     tiempo = time().now() + tiempoRandom;
   }
   if (time().now() > tiempo && pausaInteli == kEscapeRecta) {
     pausaInteli = kEscapeManiobra;
-    const int valor = random().range(1, 2);
+    const int valor = random().range(kManoeuvreDelay.min, kManoeuvreDelay.max);
     aleatorio = random().range(kRecta, kLoop);
-    speedJiro = random().range(0.5f, 1.5f);
+    speedJiro = random().range(kManoeuvreSpeedMin, kManoeuvreSpeedMax);
     startSequence(Inte_3(valor));
   }
 }

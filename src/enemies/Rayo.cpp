@@ -1,5 +1,6 @@
 #include "enemies/Rayo.h"
 
+#include "base/GameRules.h"
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
 #include "enemies/AnimacionesN.h"
@@ -15,6 +16,13 @@ namespace torreta {
 using engine::SceneObject;
 using engine::Sequence;
 
+namespace {
+// Over the bomb-release ring a plane drops its bomb when a draw in kReleaseDraw comes up
+// kReleaseOn: one chance in ten each time it enters.
+constexpr rules::Range kReleaseDraw{0, 9};
+constexpr int kReleaseOn = 5;
+}  // namespace
+
 void Rayo::onStart() {
   limiteOnOff = 1;
   if (!audioSource) audioSource = object().get<engine::AudioSource>();
@@ -28,7 +36,9 @@ void Rayo::onTriggerEnter(engine::Collider& other) {
   if (!scrEnemigo_) return;
   const SceneObject& volume = other.object();
   if (volume.name() == names::kCentroTorre.name) attackRun();
-  if (volume.name() == names::kSueltaBomba.name && scrBomba && random().range(0, 9) == 5) scrBomba->Soltar();
+  if (volume.name() == names::kSueltaBomba.name && scrBomba &&
+      random().range(kReleaseDraw.min, kReleaseDraw.max) == kReleaseOn)
+    scrBomba->Soltar();
   if (volume.hasTag(tags::kLimiteAvion) && scrEnemigo_->para == 0) boundary();
 }
 
