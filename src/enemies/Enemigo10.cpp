@@ -1,5 +1,6 @@
 #include "enemies/Enemigo10.h"
 
+#include "base/GameRules.h"
 #include "base/Match.h"
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
@@ -21,6 +22,10 @@ using engine::Sequence;
 namespace {
 constexpr engine::Vec3 kOrbitAxis{0, -1, 0};
 constexpr engine::Vec3 kCentre{0, 0, 0};
+// How long the bomb marker shows before the drop, and the pause before the next cycle.
+constexpr float kBombMarkerSecondsMin = 1.0f;
+constexpr float kBombMarkerSecondsMax = 3.0f;
+constexpr rules::Range kFireScale{1, 2};  // the size of a fire a shell lights on the boss
 }  // namespace
 
 void Enemigo10::onStart() {
@@ -50,7 +55,7 @@ Sequence Enemigo10::Retardo() {
 // The marker shows for r seconds, the bomb drops, and the next cycle comes r seconds later.
 Sequence Enemigo10::RetardoBomba() {
   if (bombaOnOff) bombaOnOff->setActive(true);
-  const float r = random().range(1.0f, 3.0f);
+  const float r = random().range(kBombMarkerSecondsMin, kBombMarkerSecondsMax);
   co_await engine::wait(r);
   if (bombaOnOff) bombaOnOff->setActive(false);
   if (energiaCoun < 1 || playerOut()) co_return;
@@ -111,7 +116,7 @@ void Enemigo10::setFire(const SceneObject& shell) {
   if (!instaFuego) return;
   SceneObject& fuego = scene().instantiate(instaFuego, shell.position(), object().rotation());
   fuego.setParentKeepWorld(&object());
-  const auto s = static_cast<float>(random().range(1, 2));
+  const auto s = static_cast<float>(random().range(kFireScale.min, kFireScale.max));
   fuego.setLocalScale({s, s, s});
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/GameRules.h"
 #include "base/MasterVolume.h"
 #include "base/SceneContract.h"
 #include "base/SettingsKeys.h"
@@ -25,7 +26,11 @@ namespace {
 enum Publicidad { kIdle = 0, kRequested = 1, kShown = 2, kActed = 3 };
 
 constexpr float kPropellerSpeed = 1000;  // degrees per second
-constexpr float kLoadDelay = 5;          // seconds from the plane's break-up to the scene load
+// The menu's sky is one of the five drawn in kSkyDraw; the first kFirstLiveryUpTo + 1 skies
+// dress the plane in its first livery, the others in its second.
+constexpr rules::Range kSkyDraw{0, 4};
+constexpr int kFirstLiveryUpTo = 2;
+constexpr float kLoadDelay = 5;  // seconds from the plane's break-up to the scene load
 
 }  // namespace
 
@@ -38,8 +43,8 @@ void Inicio::onStart() {
   instancia = this;
   publicidad = 0;
 
-  const int r = random().range(0, 4);
-  matAvion->mainTexture = textureAvion[r <= 2 ? 0 : 1];
+  const int r = random().range(kSkyDraw.min, kSkyDraw.max);
+  matAvion->mainTexture = textureAvion[r <= kFirstLiveryUpTo ? 0 : 1];
   imgEntorno->material = matEntorno[static_cast<std::size_t>(r)];
 
   settings().setInt(keys::kSaveContinua, 0);
