@@ -6,6 +6,7 @@
 
 #include "base/SceneContract.h"
 #include "game/ComunJuego.h"
+#include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -19,10 +20,7 @@ namespace {
 
 using engine::Vec3;
 
-// The turret's rates at full deflection, per unit of the player's speed settings, and the
-// tilt scheme's at the bot's fullest lean.
-constexpr float kTurnDegreesPerSecond = 70.0f;
-constexpr float kRaiseDegreesPerSecond = 50.0f;
+// The tilt scheme's rate at the bot's fullest lean (the joystick's are the turret's own).
 constexpr float kTiltDegreesPerSecond = 65.0f;
 constexpr float kElevationMax = 27.6f;
 // The aim closes an error in about this long, and tracks the target's own turn on top.
@@ -41,12 +39,6 @@ constexpr float kBombTooClose = 80.0f;
 // this long after a shot that typed nothing).
 constexpr double kKeyTap = 0.05;
 constexpr double kKeyRetry = 0.9;
-
-float wrap180(float degrees) {
-  degrees = std::fmod(degrees + 180.0f, 360.0f);
-  if (degrees < 0) degrees += 360.0f;
-  return degrees - 180.0f;
-}
 
 }  // namespace
 
@@ -205,7 +197,7 @@ std::optional<Bot::Track> Bot::choose(const std::vector<Track>& tracks) const {
   for (const Track& t : tracks) {
     if (t.sighting.kind != SeenKind::Plane) continue;
     const Aim a = aimAt(leadPoint(t, now));
-    float score = std::hypot(wrap180(a.heading - aim.heading), a.elevation - aim.elevation) +
+    float score = std::hypot(engine::wrap180(a.heading - aim.heading), a.elevation - aim.elevation) +
                   0.02f * glm::distance(t.sighting.position, cabin::kCentre);
     if (t.sighting.id == targetId_) score *= 0.5f;
     if (!reachable(t)) score += 1000;
@@ -221,11 +213,11 @@ void Bot::engage(const Track& track) {
   const Aim seen = aimAt(point);
   const Aim soon = aimAt(leadPoint(track, now + kVelocitySpan));
   const Aim want{seen.heading + noise_.heading, seen.elevation + noise_.elevation};
-  const Aim rate{wrap180(soon.heading - seen.heading) / static_cast<float>(kVelocitySpan),
+  const Aim rate{engine::wrap180(soon.heading - seen.heading) / static_cast<float>(kVelocitySpan),
                  (soon.elevation - seen.elevation) / static_cast<float>(kVelocitySpan)};
   steerTo(want, rate);
   const Aim aim = currentAim();
-  const float error = std::hypot(wrap180(want.heading - aim.heading), want.elevation - aim.elevation);
+  const float error = std::hypot(engine::wrap180(want.heading - aim.heading), want.elevation - aim.elevation);
   const float distance = glm::distance(point, barrels_->position());
   const float tolerance = skill.limits.aimToleranceDegrees +
                           glm::degrees(std::atan2(track.sighting.radius, std::max(distance, 1.0f)));
@@ -251,10 +243,12 @@ void Bot::steerTo(Aim want, Aim rate) {
   const Aim aim = currentAim();
   want.elevation = std::clamp(want.elevation, 0.0f, kElevationMax);
   const bool tilt = hands_->tiltScheme();
-  const float turn = tilt ? kTiltDegreesPerSecond : kTurnDegreesPerSecond * turret_->speedBtnTorreta;
-  const float raise = tilt ? kTiltDegreesPerSecond : kRaiseDegreesPerSecond * turret_->speedBtn;
+  const float turn =
+      tilt ? kTiltDegreesPerSecond : torretaN::kTurretDegreesPerSecond * turret_->speedBtnTorreta;
+  const float raise = tilt ? kTiltDegreesPerSecond : torretaN::kCannonDegreesPerSecond * turret_->speedBtn;
   const engine::Vec2 wanted{
-      std::clamp((wrap180(want.heading - aim.heading) / kSettleSeconds + rate.heading) / std::max(turn, 1.0f),
+      std::clamp((engine::wrap180(want.heading - aim.heading) / kSettleSeconds + rate.heading) /
+                     std::max(turn, 1.0f),
                  -1.0f, 1.0f),
       std::clamp(((want.elevation - aim.elevation) / kSettleSeconds + rate.elevation) / std::max(raise, 1.0f),
                  -1.0f, 1.0f)};
@@ -302,7 +296,7 @@ void Bot::typeName(const std::vector<Track>& tracks) {
   const Aim want = aimAt(spot->sighting.position);
   steerTo(want, {0, 0});
   const Aim aim = currentAim();
-  const float error = std::hypot(wrap180(want.heading - aim.heading), want.elevation - aim.elevation);
+  const float error = std::hypot(engine::wrap180(want.heading - aim.heading), want.elevation - aim.elevation);
   const float distance = glm::distance(spot->sighting.position, barrels_->position());
   const float tolerance = glm::degrees(std::atan2(0.6f * spot->sighting.radius, distance));
   const bool settled = glm::length(knob_) < 0.15f;

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "turret/ControlKnobs.h"
 #include "turret/Movimiento.h"
 #include "turret/torretaN.h"
 
@@ -21,8 +22,6 @@ using engine::Ref;
 using engine::SceneObject;
 namespace {
 
-constexpr float kKnobOn = 0.0f;
-constexpr float kKnobOff = -90.0f;
 constexpr float kNeedleTorre = -53.0f;    // degrees per unit of the turret speed
 constexpr float kNeedleCanon = 53.0f;     // degrees per unit of the cannon speed
 constexpr float kMinCannonSpeed = 0.02f;  // a cannon that cannot rise at all is never stored
@@ -30,10 +29,6 @@ constexpr float kOptionsScale = 3.803246f;
 constexpr float kCalibrarScale = 3.594151f;
 constexpr engine::Color kGreen{0.2f, 0.85f, 0.3f, 1};
 constexpr engine::Color kWhite = engine::Color::white();
-
-void setSprite(const Ref<engine::Image>& image, const std::string& sprite) {
-  if (image) image->sprite = sprite;
-}
 
 void setColor(const Ref<engine::Image>& image, engine::Color color) {
   if (image) image->color = color;
@@ -114,15 +109,15 @@ void ControlMenu::showScheme(int mando) {
   const bool tilt = mando == 1;
   setShown(joistyck, !tilt);
   setShown(disparoIzq, tilt);
-  setSprite(luces_0, tilt ? lucesSprite_0 : lucesSprite_1);
-  setSprite(luces_1, tilt ? lucesSprite_1 : lucesSprite_0);
-  turnLocal(btnMando, tilt ? kKnobOn : kKnobOff);
+  knobs::setSprite(luces_0, tilt ? lucesSprite_0 : lucesSprite_1);
+  knobs::setSprite(luces_1, tilt ? lucesSprite_1 : lucesSprite_0);
+  turnLocal(btnMando, tilt ? knobs::kOn : knobs::kOff);
 }
 
 void ControlMenu::showSound(int sonido) {
   const bool apagado = sonido == 1;
-  setSprite(luces_2, apagado ? lucesSprite_2 : lucesSprite_0);
-  turnLocal(btnAudio, apagado ? kKnobOff : kKnobOn);
+  knobs::setSprite(luces_2, apagado ? lucesSprite_2 : lucesSprite_0);
+  turnLocal(btnAudio, apagado ? knobs::kOff : knobs::kOn);
 }
 
 void ControlMenu::showInversion(int inversion) {
@@ -194,7 +189,7 @@ void ControlMenu::BtnJoistickSpeed() {
 }
 
 void ControlMenu::SelecAudioPciones() {
-  turnLocal(btnAudioPtions, kKnobOff);
+  turnLocal(btnAudioPtions, knobs::kOff);
   clickIfSoundOn();
   startSequence(RetardoMenu());
 }
@@ -202,7 +197,7 @@ void ControlMenu::SelecAudioPciones() {
 engine::Sequence ControlMenu::RetardoMenu() {
   co_await engine::wait(0.2f);
   setShown(fondoAudOpciones, true);
-  turnLocal(btnAudioPtions, kKnobOn);
+  turnLocal(btnAudioPtions, knobs::kOn);
 }
 
 void ControlMenu::ApagaAudioOpciones() {

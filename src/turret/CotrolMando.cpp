@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "turret/ControlKnobs.h"
 
 namespace torreta {
 
@@ -15,15 +16,8 @@ using engine::Ref;
 using engine::SceneObject;
 namespace {
 
-constexpr float kKnobOn = 0.0f;
-constexpr float kKnobOff = -90.0f;
-
 void turnWorld(const Ref<SceneObject>& o, float z) {
   if (o) o->setEuler({0, 0, z});
-}
-
-void setSprite(const Ref<engine::Image>& image, const std::string& sprite) {
-  if (image) image->sprite = sprite;
 }
 
 }  // namespace
@@ -45,9 +39,9 @@ engine::Sequence CotrolMando::Inicio() {
 
 void CotrolMando::showScheme(int mando) {
   const bool tilt = mando == 1;
-  setSprite(luces_0, tilt ? lucesSprite_0 : lucesSprite_1);
-  setSprite(luces_1, tilt ? lucesSprite_1 : lucesSprite_0);
-  turnWorld(btnMando, tilt ? kKnobOn : kKnobOff);
+  knobs::setSprite(luces_0, tilt ? lucesSprite_0 : lucesSprite_1);
+  knobs::setSprite(luces_1, tilt ? lucesSprite_1 : lucesSprite_0);
+  turnWorld(btnMando, tilt ? knobs::kOn : knobs::kOff);
 }
 
 void CotrolMando::SelecMando() {
@@ -64,15 +58,15 @@ void CotrolMando::SelecAudio() {
   const int sonido = stored::readOrReset(settings(), stored::kAudio);
   if (sonido == 1) {
     settings().setInt(keys::kSaveAudio, 0);
-    setSprite(luces_2, lucesSprite_2);
+    knobs::setSprite(luces_2, lucesSprite_2);
     audio().setMasterVolume(audibleMasterVolume(settings()));
     if (audioSource) audioSource->play();
-    turnWorld(btnAudio, kKnobOn);
+    turnWorld(btnAudio, knobs::kOn);
   } else if (sonido == 0) {
     settings().setInt(keys::kSaveAudio, 1);
-    setSprite(luces_2, lucesSprite_1);
+    knobs::setSprite(luces_2, lucesSprite_1);
     audio().setMasterVolume(0);
-    turnWorld(btnAudio, kKnobOff);
+    turnWorld(btnAudio, knobs::kOff);
   }
 }
 

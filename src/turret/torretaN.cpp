@@ -27,8 +27,6 @@ using engine::Sequence;
 namespace {
 
 constexpr float kRadarSweepDegreesPerSecond = 100.0f;
-constexpr float kTurretDegreesPerSecond = 70.0f;
-constexpr float kCannonDegreesPerSecond = 50.0f;
 constexpr float kElevationMax = 27.692f;
 constexpr float kElevationMaxQuatX = -0.2393131f;  // -sin(27.692 / 2 degrees)
 constexpr float kFollowerSpeed = 0.005f;

@@ -25,6 +25,9 @@ class Disparo;
 class torretaN : public engine::Component {
  public:
   static engine::Ref<torretaN> instancia;
+  // Aiming rates at full joystick deflection, per unit of the speed settings.
+  static constexpr float kTurretDegreesPerSecond = 70.0f;
+  static constexpr float kCannonDegreesPerSecond = 50.0f;
 
   engine::Ref<engine::SceneObject> joysticGo;  // "jostick"
   engine::Vec3 movimiento{0, 0, 0};

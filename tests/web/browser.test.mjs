@@ -4,29 +4,19 @@
 // the browser is restarted, this time driven with a mouse and keyboard as on a desktop.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  angleBetween, centre, desktop, firstTarget, launch as launchBrowser, magazine, openGame as openPage, phone, rect,
-  serveSite, shownRect, sleep, startGame, state, waitForState, yaw,
+  angleBetween, centre, closeSite, desktop, firstTarget, launch as launchBrowser, magazine, openGame as openPage,
+  openSite, phone, rect, shownRect, sleep, startGame, state, waitForState, yaw,
 } from './session.mjs';
 import { countPixels, decodePng, meanColour } from './png.mjs';
 
 let server, address, profile;
 const pageErrors = [];
 
-before(async () => {
-  ({ server, address } = await serveSite());
-  profile = mkdtempSync(path.join(tmpdir(), 'torreta-browser-'));
-});
-
-after(() => {
-  server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
-});
+before(async () => ({ server, address, profile } = await openSite('browser')));
+after(() => closeSite({ server, profile }));
 
 const launch = () => launchBrowser(profile);
 const openGame = (browser, device) => openPage(browser, address, device, pageErrors);

@@ -5,12 +5,9 @@
 // the pause panel.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { centre, launch, phone, rect, serveSite, shownRect, sleep, startGame, state, waitForState } from './session.mjs';
+import { centre, closeSite, launch, openSite, phone, rect, shownRect, sleep, startGame, state, waitForState } from './session.mjs';
 
 // Calls that read back from the GPU process: state, errors, objects' parameters and logs,
 // pixels, and waits. (getExtension and isContextLost are answered in the page.)
@@ -54,15 +51,8 @@ async function queriesOver(page, frames, during = async () => {}) {
 
 let server, address, profile;
 
-before(async () => {
-  ({ server, address } = await serveSite());
-  profile = mkdtempSync(path.join(tmpdir(), 'torreta-gl-queries-'));
-});
-
-after(() => {
-  server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
-});
+before(async () => ({ server, address, profile } = await openSite('gl-queries')));
+after(() => closeSite({ server, profile }));
 
 test('after start-up no frame queries WebGL: title, a game while firing, the pause panel', async () => {
   const browser = await launch(profile);

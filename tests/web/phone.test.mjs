@@ -6,26 +6,16 @@
 // reach the console at their own levels.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  launch, openGame, serveSite, shownRect, sleep, smallPhone, startGame, state, tapThrough, turn, waitForState, yaw,
+  closeSite, launch, openGame, openSite, shownRect, sleep, smallPhone, startGame, state, tapThrough, turn, waitForState, yaw,
 } from './session.mjs';
 
 let server, address, profile;
 
-before(async () => {
-  ({ server, address } = await serveSite());
-  profile = mkdtempSync(path.join(tmpdir(), 'torreta-phone-'));
-});
-
-after(() => {
-  server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
-});
+before(async () => ({ server, address, profile } = await openSite('phone')));
+after(() => closeSite({ server, profile }));
 
 const gravity = 9.80665;
 // What the device's accelerometer reports (m/s^2 in its natural frame, the push holding it up)

@@ -7,8 +7,9 @@
 // the browser when it is not "chromium" on PATH.
 
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 
 import { serve } from '../../scripts/web/serve.mjs';
@@ -46,6 +47,18 @@ export async function serveSite() {
   assert.ok(site && existsSync(path.join(site, 'torreta.html')), 'TORRETA_WEB_SITE must hold the built page');
   const server = await serve(site, { host: '127.0.0.1', port: 0 });
   return { server, address: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// What one test file holds for its tests: the served site and a browser profile of its own;
+// resolves to { server, address, profile }. closeSite undoes it.
+export async function openSite(name) {
+  const { server, address } = await serveSite();
+  return { server, address, profile: mkdtempSync(path.join(tmpdir(), `torreta-${name}-`)) };
+}
+
+export function closeSite({ server, profile }) {
+  server?.close();
+  if (profile) rmSync(profile, { recursive: true, force: true });
 }
 
 export function launch(profile) {

@@ -4,24 +4,14 @@
 // comes back saves everything, which a later visit reads back.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { centre, firstTarget, launch, phone, serveSite, sleep, startGame, state, waitForState } from './session.mjs';
+import { centre, closeSite, firstTarget, launch, openSite, phone, sleep, startGame, state, waitForState } from './session.mjs';
 
 let server, address, profile;
 
-before(async () => {
-  ({ server, address } = await serveSite());
-  profile = mkdtempSync(path.join(tmpdir(), 'torreta-storage-'));
-});
-
-after(() => {
-  server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
-});
+before(async () => ({ server, address, profile } = await openSite('storage')));
+after(() => closeSite({ server, profile }));
 
 async function openGame(browser, messages) {
   const page = await browser.newPage();

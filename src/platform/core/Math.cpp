@@ -22,6 +22,12 @@ float wrap360(float degrees) {
   return a;
 }
 
+float wrap180(float degrees) {
+  degrees = std::fmod(degrees + 180.0f, 360.0f);
+  if (degrees < 0) degrees += 360.0f;
+  return degrees - 180.0f;
+}
+
 Vec3 toEuler(Quat q) {
   // Rotation matrix of q = Ry * Rx * Rz; m[col][row] in glm. Row 1, col 2 is -sin(x); the
   // length of (row 0, row 2) of col 2 is cos(x). atan2 keeps x exact near the vertical, where

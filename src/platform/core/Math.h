@@ -43,6 +43,8 @@ Vec3 lerp(Vec3 a, Vec3 b, float t);
 float clamp01(float t);
 // Angle in 0..360 for any angle.
 float wrap360(float degrees);
+// Angle in -180..180 for any angle: the signed turn from one heading to another.
+float wrap180(float degrees);
 // True when the rotations are the same orientation (q and -q included) within `tolerance`.
 bool sameRotation(Quat a, Quat b, float tolerance = 1e-4f);
 
