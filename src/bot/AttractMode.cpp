@@ -11,6 +11,7 @@
 #include "menus/Inicio.h"
 #include "menus/MainMenu.h"
 #include "menus/SalonFama.h"
+#include "platform/ads/HouseAds.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/store/HallOfFameStore.h"
@@ -138,6 +139,8 @@ void AttractMode::buildDemo(engine::Scene& scene) {
 
 void MenuIdleWatch::onStart() {
   inputSeen_ = engine().inputCount();
+  for (const char* name : {menuNames::kPanelPrivacidad, menuNames::kInvitacion, salonNames::kPanelSalonFama})
+    if (SceneObject* panel = find(name)) panels_.emplace_back(panel);
 }
 
 // Nothing asks the player anything and nothing has been set going.
@@ -146,9 +149,9 @@ bool MenuIdleWatch::menuAtRest() const {
   const Inicio* menu = Inicio::instancia.get();
   if (!menu || menu->selecJuego != 0 || !menu->canvasMenu || !menu->canvasMenu->isActiveAndEnabled())
     return false;
-  if (showing(s, menuNames::kPanelPrivacidad) || showing(s, menuNames::kInvitacion)) return false;
-  if (showing(s, salonNames::kPanelSalonFama)) return false;
-  if (showing(s, "AnuncioCasa")) return false;
+  for (const auto& panel : panels_)
+    if (panel && panel->activeInHierarchy()) return false;
+  if (showing(s, engine::ads::kCardObject)) return false;
   for (const auto& frame : menu->marco)
     if (frame && frame->isActiveAndEnabled()) return false;
   return settings().getInt(keys::kPublicidad) == 0;
@@ -170,14 +173,14 @@ void MenuIdleWatch::onUpdate() {
 
 void DemoWatch::onStart() {
   inputSeen_ = engine().inputCount();
+  if (const SceneObject* comunObject = find(names::kComunJuego.name)) comun_ = comunObject->get<ComunJuego>();
   if (SceneObject* catcher = find(demoNames::kButton))
     if (auto* button = catcher->get<engine::Button>()) button->onPress = [this] { engine().noteInput(); };
 }
 
 void DemoWatch::onUpdate() {
   if (ended_) return;
-  const SceneObject* comunObject = find(names::kComunJuego.name);
-  const ComunJuego* comun = comunObject ? comunObject->get<ComunJuego>() : nullptr;
+  const ComunJuego* comun = comun_.get();
   const bool over =
       comun && comun->terminaJuego != 1 && !(comun->tecladoOnOff && comun->tecladoOnOff->activeInHierarchy());
   overFor_ = over ? overFor_ + time().deltaTime() : 0;

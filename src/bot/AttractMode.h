@@ -13,9 +13,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+
+namespace torreta {
+class ComunJuego;
+}
 
 namespace torreta::bot {
 
@@ -66,6 +71,8 @@ class MenuIdleWatch : public engine::Component {
   bool menuAtRest() const;
   std::uint64_t inputSeen_ = 0;
   float idle_ = 0;
+  // The panels that ask the player something, built with the menu (the card comes later).
+  std::vector<engine::Ref<engine::SceneObject>> panels_;
 };
 
 // On the demo's game: ends the demo on any input, or a while after its game has ended.
@@ -80,6 +87,7 @@ class DemoWatch : public engine::Component {
   std::uint64_t inputSeen_ = 0;
   float overFor_ = 0;
   bool ended_ = false;
+  engine::Ref<ComunJuego> comun_;
 };
 
 // Names of the demo's pieces, for scripts and tests.

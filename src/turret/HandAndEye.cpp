@@ -62,6 +62,7 @@ void HandAndEye::onStart() {
   for (int i = 0; i < static_cast<int>(std::size(kLayouts)); ++i)
     if (SceneObject* o = find(kLayouts[i].name)) placed_.push_back({o, i, o->localScale()});
   if (SceneObject* o = find(kPanel)) placed_.push_back({o, -1, o->localScale()});
+  radar_ = find(names::kPuntosRadarPadre.name);
   apply();
 }
 
@@ -103,10 +104,9 @@ void HandAndEye::onUpdate() {
 // A plane's dot is its point's child "blip" (planes A and B) or the point itself (side
 // bombers, "puntoRojo"); a bomb's is "puntoBomba". Crates carry icons of their own already.
 void HandAndEye::shapeRadarMarks() {
-  SceneObject* radar = find(names::kPuntosRadarPadre.name);
-  if (!radar) return;
+  if (!radar_) return;
   const bool shapes = options_.radarShapes;
-  std::vector<SceneObject*> open{radar};
+  std::vector<SceneObject*> open{radar_.get()};
   while (!open.empty()) {
     SceneObject* o = open.back();
     open.pop_back();

@@ -43,6 +43,7 @@ class HandAndEye : public engine::Component {
   std::vector<Placed> placed_;
   handAndEye::Options options_;
   bool shapesShown_ = false;
+  engine::Ref<engine::SceneObject> radar_;  // the radar points' parent, found at start
 };
 
 // The component on an object of its own; `canvas` is the HUD canvas "CanvasJuego".
