@@ -114,7 +114,7 @@ HandAndEyePage& buildHandAndEyePage(engine::Scene& scene) {
   page.no = kNo.in(scene);
 
   // Between the two speed dials, where nothing lies whether they show or not.
-  auto& more = ui::addButton(scene, holder, n::kBtnAbrir, {0, -105}, {150, 44}, kTitulo.in(scene));
+  auto& more = ui::addButton(scene, holder, n::kBtnAbrir, {0, -95}, {150, 60}, kTitulo.in(scene));
   more.object().findChild("texto")->get<engine::Text>()->fontSize = 17;
   more.onClick = [&page] { page.Abrir(); };
 
@@ -122,12 +122,13 @@ HandAndEyePage& buildHandAndEyePage(engine::Scene& scene) {
   ui::addImage(sheet, kPageSize, kPage, "panel").raycastTarget = true;
   ui::addText(ui::place(scene, sheet, "TituloManoVista", {0, 190}), {560, 50}, 30, kTitulo.in(scene)).color =
       kGold;
-  page.zurdo = &row(scene, sheet, n::kBtnZurdo, 115, kZurdo.in(scene), [&page] { page.Zurdo(); });
+  // Rows 88 apart: a fingertip's width on the smallest phone, where a unit is half a pixel.
+  page.zurdo = &row(scene, sheet, n::kBtnZurdo, 128, kZurdo.in(scene), [&page] { page.Zurdo(); });
   page.tamano = &row(scene, sheet, n::kBtnTamano, 40, kTamano.in(scene), [&page] { page.Tamano(); });
-  page.calma = &row(scene, sheet, n::kBtnCalma, -35, kCalma.in(scene), [&page] { page.Calma(); });
+  page.calma = &row(scene, sheet, n::kBtnCalma, -48, kCalma.in(scene), [&page] { page.Calma(); });
   page.formas =
-      &row(scene, sheet, n::kBtnRadarFormas, -110, kFormas.in(scene), [&page] { page.RadarFormas(); });
-  ui::addButton(scene, sheet, n::kBtnAtras, {0, -190}, {200, 54}, kAtras.in(scene)).onClick = [&page] {
+      &row(scene, sheet, n::kBtnRadarFormas, -136, kFormas.in(scene), [&page] { page.RadarFormas(); });
+  ui::addButton(scene, sheet, n::kBtnAtras, {0, -200}, {200, 54}, kAtras.in(scene)).onClick = [&page] {
     page.Cerrar();
   };
   sheet.setActive(false);

@@ -19,6 +19,7 @@
 #include "app/view/CameraKick.h"
 #include "app/view/GroundRest.h"
 #include "platform/core/Log.h"
+#include "platform/services/Platform.h"
 #include "scenes/Scenes.h"
 
 // The browser calls each frame itself, at its own pace (app/web/BrowserLoop.h); the desktop's
@@ -153,6 +154,9 @@ class DesktopGame {
                        frontend::pointerReference(view_));
     input_.update(dt);
     engine_.frame(dt);
+    if (fingersFirst_ && windowHeight > 0)
+      frame_.setSmallestText(frontend::kSmallestFingerText * static_cast<float>(height) /
+                             static_cast<float>(windowHeight));
     draw(width, height, dt);
     ++framesDrawn_;
     if (capture_ && framesDrawn_ >= framesToDraw_) {
@@ -219,6 +223,7 @@ class DesktopGame {
   frontend::GroundRest rest_;
   frontend::FrameStats stats_;
   bool capture_ = false;
+  const bool fingersFirst_ = engine::platform::fingersFirst();
   int framesToDraw_ = 0;
   int framesDrawn_ = 0;
   int cap_ = 60;

@@ -17,6 +17,7 @@ class FrameDrawer {
  public:
   FrameDrawer()
       : imgui_(dataFile("fonts/DejaVuSans-Bold.ttf").string()), painter_(imgui_), worldCanvases_(lists_) {}
+  void setSmallestText(float pixels) { painter_.setSmallestText(pixels); }
   // Draws `view` into the current framebuffer of `width` x `height` pixels.
   FrameStats draw(const SceneView& view, int width, int height, float dt) {
     const FrameStats stats = scene_.draw(view, width, height);

@@ -225,8 +225,8 @@ bool screenBox(const ElementFrame& f, const Projector& p, ScreenBox& box) {
 class CanvasPainter {
  public:
   CanvasPainter(ImDrawList& list, const ImGuiLayer& fonts, const engine::Canvas& canvas,
-                const Projector& projector)
-      : list_(list), fonts_(fonts), canvas_(canvas), projector_(projector) {}
+                const Projector& projector, float smallestText = 0)
+      : list_(list), fonts_(fonts), canvas_(canvas), projector_(projector), smallestText_(smallestText) {}
 
   void paintElements() {
     for (const engine::UiElement* element : engine::UiSystem::elementsInDrawOrder(canvas_))
@@ -326,8 +326,8 @@ class CanvasPainter {
     if (!projector_.project(centre, c)) return;
     const float ppu = projector_.pixelsPerUnit(centre);
     const float elementScale = text.size.x > 0 ? frame.size().x / text.size.x : 1.0f;
-    const float pixels = text.fontSize * elementScale * ppu;
-    if (pixels < 3) return;
+    const float pixels = UiPainter::drawnTextSize(text.fontSize * elementScale * ppu, smallestText_);
+    if (pixels == 0) return;
     ImFont* font = fonts_.fontFor(pixels);
     const float halfWidth = frame.size().x * 0.5f * ppu;
     const float lineHeight = pixels * 1.15f;
@@ -356,6 +356,7 @@ class CanvasPainter {
   const ImGuiLayer& fonts_;
   const engine::Canvas& canvas_;
   const Projector& projector_;
+  const float smallestText_;
   std::vector<std::string_view> lines_;
 };
 
@@ -365,7 +366,7 @@ void UiPainter::paintScreen(const SceneView& view, ImDrawList& list, Viewport vi
   for (const engine::Canvas* canvas : view.screenCanvases) {
     const Projector projector =
         Projector::screen(CanvasMapping::fit(canvas->referenceResolution, viewport.width, viewport.height));
-    CanvasPainter(list, fonts_, *canvas, projector).paintElements();
+    CanvasPainter(list, fonts_, *canvas, projector, smallestText_).paintElements();
   }
 }
 

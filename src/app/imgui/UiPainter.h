@@ -4,6 +4,8 @@
 // order its hit testing assumes). A button without an image of its own gets a plain panel; an image on a
 // button's object is tinted while pressed and dimmed while not interactable.
 
+#include <algorithm>
+
 #include "app/imgui/ImGuiLayer.h"
 #include "app/view/CanvasMapping.h"
 #include "app/view/SceneView.h"
@@ -12,9 +14,20 @@ struct ImDrawList;
 
 namespace torreta::frontend {
 
+// On a screen worked with fingers no letters are drawn below 12 window points (CSS pixels).
+inline constexpr float kSmallestFingerText = 12;
+
 class UiPainter {
  public:
   explicit UiPainter(const ImGuiLayer& fonts) : fonts_(fonts) {}
+  // The smallest letters drawn on a screen canvas, in pixels (0: as laid out). A screen read at
+  // arm's length on a phone needs about 12 CSS pixels; a text laid out smaller is drawn at this
+  // size instead (wrapping where it no longer fits its width).
+  void setSmallestText(float pixels) { smallestText_ = pixels; }
+  // The size a text laid out at `laidOut` pixels is drawn at; 0 for one too small to draw.
+  static float drawnTextSize(float laidOut, float smallest) {
+    return laidOut < 3 ? 0 : std::max(laidOut, smallest);
+  }
   // The screen canvases, in draw order.
   void paintScreen(const SceneView& view, ImDrawList& list, Viewport viewport) const;
   // One world-space canvas as the camera of `viewProj` sees it, in pixels.
@@ -23,6 +36,7 @@ class UiPainter {
 
  private:
   const ImGuiLayer& fonts_;
+  float smallestText_ = 0;
 };
 
 }  // namespace torreta::frontend

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kTriggerOn = 0.5f, kTriggerOff = 0.3f;
+// The smallest control a fingertip presses with ease, in window points (CSS pixels in a
+// browser): phone guidelines ask for 44 to 48.
+constexpr float kFingertip = 44;
 
 // Keys and pads work a control only where a finger could reach it: shown, and not under
 // something drawn over it that takes the pointer there (the house advertisement's full-screen
@@ -45,7 +48,9 @@ void InputMapper::setGeometry(engine::Vec2 windowSize, engine::Vec2 drawableSize
 
 void InputMapper::queue(engine::PointerEvent::Kind kind, int id, engine::Vec2 windowPoint) {
   const engine::Vec2 pixels = windowPoint * windowToPixels_;
-  engine_.queuePointer({kind, id, mapping_.toCanvas(pixels)});
+  const bool finger = id >= kFirstFingerPointer;
+  const float reach = finger && mapping_.scale > 0 ? kFingertip * windowToPixels_.y / mapping_.scale : 0;
+  engine_.queuePointer({kind, id, mapping_.toCanvas(pixels), reach});
 }
 
 namespace {

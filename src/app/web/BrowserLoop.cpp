@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "app/headless/Dump.h"
+#include "app/headless/Json.h"
+#include "app/imgui/UiPainter.h"
 #include "app/view/CanvasMapping.h"
 #include "app/view/SceneView.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Platform.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 
 namespace torreta::web {
@@ -106,6 +110,64 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_element_rect(const char* name) {
   const engine::Vec2 bottomRight = mapping.toPixels({rect.max.x, rect.min.y});
   text = "[" + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y) + "," +
          std::to_string(bottomRight.x) + "," + std::to_string(bottomRight.y) + "]";
+  return text.c_str();
+}
+// Every control a finger can press and every text on the screen canvases, in CSS pixels of the
+// game's canvas: {"targets": [{"name", "rect", "covered"}], "texts": [{"name", "text", "size",
+// "rect"}]}, rect as [left, top, right, bottom] as laid out, covered when something drawn over
+// a control takes the press at its centre, and size the letters' size as drawn. Only what is
+// shown and lies on the screen.
+EMSCRIPTEN_KEEPALIVE const char* torreta_screen_layout() {
+  static std::string text;
+  using namespace torreta::web;
+  text = "null";
+  if (!live.engine) return text.c_str();
+  int width = 0, height = 0;
+  live.window->windowSize(width, height);
+  const engine::Vec2 window{static_cast<float>(width), static_cast<float>(height)};
+  torreta::JsonWriter targets, texts;
+  targets.beginArray();
+  texts.beginArray();
+  for (engine::Canvas* canvas : engine::UiSystem(live.engine->scene()).canvasesInDrawOrder()) {
+    if (canvas->worldSpace) continue;
+    const auto mapping =
+        torreta::frontend::CanvasMapping::fit(canvas->referenceResolution, window.x, window.y);
+    for (engine::UiElement* element : engine::UiSystem::elementsInDrawOrder(*canvas)) {
+      const engine::UiElement::Rect r = element->canvasRect();
+      const engine::Vec2 topLeft = mapping.toPixels({r.min.x, r.max.y});
+      const engine::Vec2 bottomRight = mapping.toPixels({r.max.x, r.min.y});
+      if (bottomRight.x <= 0 || topLeft.x >= window.x || bottomRight.y <= 0 || topLeft.y >= window.y)
+        continue;
+      const auto writeRect = [&](torreta::JsonWriter& out) {
+        out.key("rect")
+            .beginArray()
+            .value(topLeft.x)
+            .value(topLeft.y)
+            .value(bottomRight.x)
+            .value(bottomRight.y)
+            .endArray();
+      };
+      // (An image taking pointers is a shield under a panel, not a control.)
+      if (element->receivesPointer() && !dynamic_cast<const engine::Image*>(element)) {
+        targets.beginObject().key("name").value(element->object().name());
+        writeRect(targets);
+        targets.key("covered").value(live.engine->scene().ui().hitTest(r.centre()) != element);
+        targets.endObject();
+      }
+      if (const auto* label = dynamic_cast<const engine::Text*>(element); label && !label->text.empty()) {
+        const float elementScale = label->size.x > 0 ? (r.max.x - r.min.x) / label->size.x : 1.0f;
+        texts.beginObject().key("name").value(element->object().name()).key("text").value(label->text);
+        const float smallest = engine::platform::fingersFirst() ? torreta::frontend::kSmallestFingerText : 0;
+        texts.key("size").value(torreta::frontend::UiPainter::drawnTextSize(
+            label->fontSize * elementScale * mapping.scale, smallest));
+        writeRect(texts);
+        texts.endObject();
+      }
+    }
+  }
+  targets.endArray();
+  texts.endArray();
+  text = "{\"targets\":" + targets.text() + ",\"texts\":" + texts.text() + "}";
   return text.c_str();
 }
 }

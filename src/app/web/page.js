@@ -336,6 +336,9 @@
     rect: function (name) {
       return JSON.parse(Module.ccall('torreta_element_rect', 'string', ['string'], [name]));
     },
+    layout: function () {
+      return JSON.parse(Module.ccall('torreta_screen_layout', 'string', [], []));
+    },
     audioStates: function () { return audioContexts.map(function (c) { return c.state; }); },
     awake: function () { return { wanted: awake.wanted, held: !!awake.lock }; },
     saving: function () { return syncing || dirty || again; },

@@ -21,6 +21,10 @@ std::string systemLocale();
 // on a desktop, a new tab (or a link to tap) in a page. Logs and returns false when it cannot.
 bool openInBrowser(const std::string& url);
 
+// Whether the screen is worked with fingers first (a phone's or a tablet's browser): the
+// interface then draws its letters no smaller than such a screen can be read at.
+bool fingersFirst();
+
 // Whether work can run on threads of its own. A page served over plain http to a phone on the
 // local network is not cross-origin isolated, and without that a browser gives no shared memory.
 bool hasWorkerThreads();

@@ -21,6 +21,10 @@ EM_JS(void, pageLanguage, (char* out, int size), {
   stringToUTF8(language.replace("-", "_"), out, size);
 });
 
+// A page whose main pointer is coarse: a phone or a tablet.
+EM_JS(int, pageFingersFirst, (),
+      { return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+
 }  // namespace
 
 // A page starts no processes.
@@ -40,6 +44,10 @@ bool openInBrowser(const std::string& url) {
   if (pageOpenUrl(url.c_str())) return true;
   logWarning("openUrl: the page cannot open " + url);
   return false;
+}
+
+bool fingersFirst() {
+  return pageFingersFirst() != 0;
 }
 
 bool hasWorkerThreads() {

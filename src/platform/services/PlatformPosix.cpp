@@ -58,6 +58,11 @@ bool openInBrowser(const std::string& url) {
   return false;
 }
 
+// A desktop is worked with a mouse first (a finger on a touch screen still gets its reach).
+bool fingersFirst() {
+  return false;
+}
+
 bool hasWorkerThreads() {
   return true;
 }

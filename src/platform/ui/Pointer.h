@@ -13,6 +13,11 @@ struct PointerEvent {
   Kind kind = Kind::Down;
   int id = 0;
   Vec2 position{0, 0};
+  // The smallest control this pointer presses with ease, in canvas units: 0 for a mouse, a
+  // fingertip's width for a finger. A press that lands beside every control's own rectangle
+  // takes the nearest control smaller than this whose rectangle, grown to this size about its
+  // centre, holds the press (see UiSystem::hitTest).
+  float reach = 0;
 };
 
 // Holder ids inside the UI model: nobody, and presses made by code (scripts, keys, gamepads).

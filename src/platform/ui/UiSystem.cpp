@@ -35,7 +35,7 @@ void UiSystem::dispatch(const PointerEvent& event) {
 void UiSystem::press(const PointerEvent& event) {
   // A down without an up (a lost event) ends the old press first.
   if (captured_.count(event.id)) release({PointerEvent::Kind::Up, event.id, event.position});
-  UiElement* hit = hitTest(event.position);
+  UiElement* hit = hitTest(event.position, event.reach);
   if (!hit) return;
   captured_[event.id] = Ref<UiElement>(hit);
   hit->pointerDown(event.id, event.position);
@@ -47,7 +47,7 @@ void UiSystem::release(const PointerEvent& event) {
   const Ref<UiElement> element = it->second;
   captured_.erase(it);
   if (!element) return;
-  const bool over = hitTest(event.position) == element.get();
+  const bool over = hitTest(event.position, event.reach) == element.get();
   element->pointerUp(event.id, event.position, over);
 }
 
@@ -56,15 +56,55 @@ UiElement* UiSystem::captured(int id) const {
   return it != captured_.end() ? it->second.get() : nullptr;
 }
 
-UiElement* UiSystem::hitTest(Vec2 canvasPos) const {
+UiElement* UiSystem::exactHit(Vec2 canvasPos, std::vector<UiElement*>* above) const {
   const std::vector<Canvas*> canvases = canvasesInDrawOrder();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     if ((*c)->worldSpace) continue;
     const std::vector<UiElement*> elements = elementsInDrawOrder(**c);
-    for (auto e = elements.rbegin(); e != elements.rend(); ++e)
-      if ((*e)->receivesPointer() && (*e)->canvasRect().contains(canvasPos)) return *e;
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+      if (!(*e)->receivesPointer()) continue;
+      if ((*e)->canvasRect().contains(canvasPos)) return *e;
+      if (above) above->push_back(*e);
+    }
   }
   return nullptr;
+}
+
+namespace {
+
+bool isShield(const UiElement* element) {
+  return dynamic_cast<const Image*>(element) != nullptr;
+}
+
+// The rectangle grown about its centre to at least `reach` across and high.
+UiElement::Rect grown(UiElement::Rect r, float reach) {
+  const Vec2 centre = r.centre();
+  const Vec2 half = glm::max(r.extent(), Vec2(reach)) * 0.5f;
+  return {centre - half, centre + half};
+}
+
+float distanceTo(const UiElement::Rect& r, Vec2 p) {
+  return glm::length(glm::max(glm::max(r.min - p, p - r.max), Vec2(0)));
+}
+
+}  // namespace
+
+UiElement* UiSystem::hitTest(Vec2 canvasPos, float reach) const {
+  std::vector<UiElement*> above;
+  UiElement* exact = exactHit(canvasPos, reach > 0 ? &above : nullptr);
+  if (reach <= 0 || (exact && !isShield(exact))) return exact;
+  UiElement* nearest = nullptr;
+  float nearestDistance = 0;
+  for (UiElement* candidate : above) {
+    const UiElement::Rect own = candidate->canvasRect();
+    if (isShield(candidate) || !grown(own, reach).contains(canvasPos)) continue;
+    const float distance = distanceTo(own, canvasPos);
+    if (nearest && distance >= nearestDistance) continue;
+    if (exactHit(own.centre()) != candidate) continue;  // covered where it shows
+    nearest = candidate;
+    nearestDistance = distance;
+  }
+  return nearest ? nearest : exact;
 }
 
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {

@@ -23,8 +23,12 @@ class UiSystem {
  public:
   explicit UiSystem(Scene& scene) : scene_(scene) {}
   void dispatch(const PointerEvent& event);
-  // Topmost active element taking pointers at a canvas position, or null.
-  UiElement* hitTest(Vec2 canvasPos) const;
+  // Topmost active element taking pointers at a canvas position, or null. With a `reach` (a
+  // finger's), a position on no control or on a shield (an image that only takes the press)
+  // goes to the control drawn above it whose rectangle, grown to `reach` on each side it is
+  // shorter, holds the position and lies nearest; a control hidden under something at its
+  // own centre is passed over.
+  UiElement* hitTest(Vec2 canvasPos, float reach = 0) const;
   // The element pointer `id` is holding, or null.
   UiElement* captured(int id) const;
 
@@ -38,6 +42,9 @@ class UiSystem {
  private:
   void press(const PointerEvent& event);
   void release(const PointerEvent& event);
+  // The topmost element taking pointers whose own rectangle holds the position, and the
+  // elements drawn above it (topmost first) that a reach could also give the press to.
+  UiElement* exactHit(Vec2 canvasPos, std::vector<UiElement*>* above = nullptr) const;
 
   Scene& scene_;
   std::map<int, Ref<UiElement>> captured_;

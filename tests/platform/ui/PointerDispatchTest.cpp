@@ -237,3 +237,52 @@ TEST(PointerDispatch, WhatAnEventBringsUpStartsBeforeTheNextEventReachesIt) {
 }
 
 }  // namespace
+
+// A finger's reach: small buttons side by side on a panel whose backdrop shields the scene
+// beneath, and a small button under the panel. `reach` 60 grows the 30-unit buttons to 60.
+TEST(PointerDispatch, AFingersReachTakesTheNearestSmallControl) {
+  SceneFixture f;
+  std::vector<std::string> clicks;
+  f.build([&](engine::Scene& s) {
+    auto& canvas = s.create("Canvas");
+    canvas.add<engine::Canvas>();
+    const auto button = [&](const char* name, Vec2 at, Vec2 size, engine::SceneObject* parent) {
+      auto& o = s.create(name, parent);
+      o.setLocalPosition({at.x, at.y, 0});
+      auto& b = o.add<Button>();
+      b.size = size;
+      b.onClick = [&clicks, name] { clicks.push_back(name); };
+    };
+    button("under", {-250, 0}, {30, 30}, &canvas);  // drawn before the panel, mostly beneath it
+    auto& panel = s.create("panel", &canvas);
+    auto& backdrop = panel.add<engine::Image>();
+    backdrop.size = {500, 300};
+    backdrop.raycastTarget = true;
+    button("left", {0, 0}, {30, 30}, &panel);
+    button("right", {40, 0}, {30, 30}, &panel);
+    button("wide", {0, -100}, {200, 30}, &panel);
+  });
+  struct Case {
+    Vec2 at;
+    float reach;
+    const char* clicked;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {{0, 0}, 60, "left"},     // on a button: that button
+      {{0, 22}, 0, nullptr},    // just above it, a mouse: the backdrop takes the press
+      {{0, 22}, 60, "left"},    // a finger: the button within reach
+      {{18, 0}, 60, "left"},    // between the two, nearer the left one's edge
+      {{23, 0}, 60, "right"},   // ... nearer the right one's
+      {{0, 40}, 60, nullptr},   // beyond the reach
+      {{0, -128}, 60, "wide"},  // a wide button grows in height only
+      {{150, -100}, 60, nullptr}, {{-270, 0}, 60, nullptr},  // the button under the panel stays covered
+  };
+  for (const Case& c : cases) {
+    clicks.clear();
+    f.engine().queuePointer({Kind::Down, 10, c.at, c.reach});
+    f.engine().queuePointer({Kind::Up, 10, c.at, c.reach});
+    f.frames(1);
+    SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " reach " << c.reach);
+    EXPECT_EQ(clicks, c.clicked ? std::vector<std::string>{c.clicked} : std::vector<std::string>{});
+  }
+}
