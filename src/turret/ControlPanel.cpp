@@ -60,6 +60,15 @@ void caption(engine::Scene& scene, SceneObject& parent, const char* name, Vec2 a
   addText(place(scene, parent, name, at), {260, 30}, size, text).color = kCaption;
 }
 
+// A caption whose first letter stands at `left`.
+void lampCaption(engine::Scene& scene, SceneObject& parent, const char* name, Vec2 left,
+                 const std::string& text) {
+  constexpr Vec2 kSize{130, 30};
+  engine::Text& label = addText(place(scene, parent, name, left + Vec2(kSize.x / 2, 0)), kSize, 17, text);
+  label.color = kCaption;
+  label.align = engine::TextAlign::Left;
+}
+
 engine::Button& addButtonComponent(SceneObject& o, Vec2 size) {
   auto& button = o.add<engine::Button>();
   button.size = size;
@@ -88,10 +97,12 @@ void buildSchemeSwitch(engine::Scene& scene, SceneObject& page, ControlMenu& men
   menu.btnMando = &knob;
   knob.get<engine::Button>()->onClick =
       bind(&ControlMenu::SelecMando, &torretaN::SelecMando, &Movimiento::CambioMando);
-  menu.luces_0 = &lamp(scene, page, names::kImgLuzGiro.name, {x - 55, kSwitchRow + 55});
-  menu.luces_1 = &lamp(scene, page, names::kImgLuzJoist.name, {x + 55, kSwitchRow + 55});
-  caption(scene, page, "TextoGiro", {x - 55, kSwitchRow + 85}, es ? "INCLINAR" : "TILT", 17);
-  caption(scene, page, "TextoJoist", {x + 55, kSwitchRow + 85}, "JOYSTICK", 17);
+  menu.luces_0 = &lamp(scene, page, names::kImgLuzGiro.name, {x - 70, kSwitchRow + 55});
+  menu.luces_1 = &lamp(scene, page, names::kImgLuzJoist.name, {x + 70, kSwitchRow + 55});
+  // Each caption starts over its lamp's left edge, so the two stay apart even where letters
+  // are drawn larger than laid out (a phone's smallest letters).
+  lampCaption(scene, page, "TextoGiro", {x - 85, kSwitchRow + 85}, es ? "INCLINAR" : "TILT");
+  lampCaption(scene, page, "TextoJoist", {x + 55, kSwitchRow + 85}, "JOYSTICK");
   caption(scene, page, "TextoMando", {x, kSwitchRow - 58}, es ? "MANDO" : "CONTROLS");
 }
 
