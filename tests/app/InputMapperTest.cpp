@@ -75,7 +75,7 @@ class InputMapperTest : public ::testing::Test {
       scene.controls = {area_, fire_, pause_};
       scene.onFocusLost = torreta::pauseRunningGame;
     });
-    input_.setGeometry({1280, 720}, {1280, 720}, {1280, 720});
+    input_.setGeometry({1280, 720}, {1280, 720, {}}, {1280, 720});
   }
   void send(const SDL_Event& e) { input_.handle(e); }
   void frame() {
@@ -227,8 +227,18 @@ TEST_F(InputMapperTest, MouseAndTwoFingersAreSeparatePointers) {
 
 TEST_F(InputMapperTest, HighDpiWindowPointsMapThroughTheDrawableSize) {
   // A 640 x 360 window drawn at 1280 x 720 pixels: window point (570, 285) is the fire button.
-  input_.setGeometry({640, 360}, {1280, 720}, {1280, 720});
+  input_.setGeometry({640, 360}, {1280, 720, {}}, {1280, 720});
   send(mouseEvent(SDL_MOUSEBUTTONDOWN, 570, 285));
+  frame();
+  EXPECT_TRUE(fire_->pressed());
+}
+
+TEST_F(InputMapperTest, PointersMapThroughTheSafeAreaTheCanvasesAreDrawnIn) {
+  // The same window notched 80 points on each side: the canvas is drawn at 3/4 scale between
+  // the notches, and the fire button (500, -210) is at window point (507.5, 258.75), which
+  // the whole window's mapping would put outside it.
+  input_.setGeometry({640, 360}, {1280, 720, {160, 0, 160, 0}}, {1280, 720});
+  send(mouseEvent(SDL_MOUSEBUTTONDOWN, 507, 259));
   frame();
   EXPECT_TRUE(fire_->pressed());
 }

@@ -96,7 +96,7 @@ class RendererTest : public ::testing::Test {
     torreta::frontend::FrameDrawer frame;
     torreta::frontend::SceneView view;
     view.gather(fixture_.scene());
-    frame.draw(view, w, h, 1.0f / 60);
+    frame.draw(view, {static_cast<float>(w), static_cast<float>(h), {}}, 1.0f / 60);
     pixels_.resize(static_cast<std::size_t>(w) * h * 4);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());

@@ -148,16 +148,20 @@ class DesktopGame {
     int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
     window_.drawableSize(width, height);
     window_.windowSize(windowWidth, windowHeight);
+    // The picture and its safe area, which comes in window points.
+    const float pixelsPerPoint =
+        windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1;
+    const frontend::Viewport picture{static_cast<float>(width), static_cast<float>(height),
+                                     window_.safeInsets().scaled(pixelsPerPoint)};
     // Pointer positions are mapped with the canvases of the frame the player is looking at.
-    input_.setGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
-                       {static_cast<float>(width), static_cast<float>(height)},
+    input_.setGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, picture,
                        frontend::pointerReference(view_));
     input_.update(dt);
     engine_.frame(dt);
     if (fingersFirst_ && windowHeight > 0)
       frame_.setSmallestText(frontend::kSmallestFingerText * static_cast<float>(height) /
                              static_cast<float>(windowHeight));
-    draw(width, height, dt);
+    draw(picture, dt);
     ++framesDrawn_;
     if (capture_ && framesDrawn_ >= framesToDraw_) {
       if (!options_.screenshot.empty() && !frontend::saveScreenshot(options_.screenshot, width, height))
@@ -167,12 +171,12 @@ class DesktopGame {
     window_.swap();
   }
 
-  void draw(int width, int height, float dt) {
+  void draw(frontend::Viewport picture, float dt) {
     view_.gather(engine_.scene());
     rest_.apply(view_);
     kick_.apply(view_, dt);
     placeSounds();
-    stats_ = frame_.draw(view_, width, height, dt);
+    stats_ = frame_.draw(view_, picture, dt);
     const Uint64 now = SDL_GetPerformanceCounter();
     if (framesDrawn_ == 0 || (kWatchGlErrors && now - errorsRead_ >= SDL_GetPerformanceFrequency())) {
       reportGlErrors(framesDrawn_ == 0 ? "the first frame" : "the last second");

@@ -18,10 +18,11 @@ class FrameDrawer {
   FrameDrawer()
       : imgui_(dataFile("fonts/DejaVuSans-Bold.ttf").string()), painter_(imgui_), worldCanvases_(lists_) {}
   void setSmallestText(float pixels) { painter_.setSmallestText(pixels); }
-  // Draws `view` into the current framebuffer of `width` x `height` pixels.
-  FrameStats draw(const SceneView& view, int width, int height, float dt) {
+  // Draws `view` into the current framebuffer of `viewport`'s pixels; the screen canvases keep
+  // to its safe area.
+  FrameStats draw(const SceneView& view, Viewport viewport, float dt) {
+    const int width = static_cast<int>(viewport.width), height = static_cast<int>(viewport.height);
     const FrameStats stats = scene_.draw(view, width, height);
-    const Viewport viewport{static_cast<float>(width), static_cast<float>(height)};
     ImDrawList& hud = imgui_.beginFrame(width, height, dt);
     worldCanvases_.draw(view, scene_.viewProjection(), viewport, painter_);
     if (const auto pointer = edgePointer(view, scene_.viewProjection(), viewport.width, viewport.height))

@@ -364,8 +364,7 @@ class CanvasPainter {
 
 void UiPainter::paintScreen(const SceneView& view, ImDrawList& list, Viewport viewport) const {
   for (const engine::Canvas* canvas : view.screenCanvases) {
-    const Projector projector =
-        Projector::screen(CanvasMapping::fit(canvas->referenceResolution, viewport.width, viewport.height));
+    const Projector projector = Projector::screen(CanvasMapping::fit(canvas->referenceResolution, viewport));
     CanvasPainter(list, fonts_, *canvas, projector, smallestText_).paintElements();
   }
 }

@@ -39,11 +39,11 @@ InputMapper::~InputMapper() {
   for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
 }
 
-void InputMapper::setGeometry(engine::Vec2 windowSize, engine::Vec2 drawableSize, engine::Vec2 reference) {
+void InputMapper::setGeometry(engine::Vec2 windowSize, Viewport drawable, engine::Vec2 reference) {
   windowSize_ = windowSize;
-  windowToPixels_ = {windowSize.x > 0 ? drawableSize.x / windowSize.x : 1,
-                     windowSize.y > 0 ? drawableSize.y / windowSize.y : 1};
-  mapping_ = CanvasMapping::fit(reference, drawableSize.x, drawableSize.y);
+  windowToPixels_ = {windowSize.x > 0 ? drawable.width / windowSize.x : 1,
+                     windowSize.y > 0 ? drawable.height / windowSize.y : 1};
+  mapping_ = CanvasMapping::fit(reference, drawable);
 }
 
 void InputMapper::queue(engine::PointerEvent::Kind kind, int id, engine::Vec2 windowPoint) {

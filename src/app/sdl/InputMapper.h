@@ -30,8 +30,9 @@ class InputMapper {
   InputMapper(const InputMapper&) = delete;
   InputMapper& operator=(const InputMapper&) = delete;
 
-  // Window-to-canvas mapping for this frame: window points, drawable pixels, canvas reference.
-  void setGeometry(engine::Vec2 windowSize, engine::Vec2 drawableSize, engine::Vec2 reference);
+  // Window-to-canvas mapping for this frame: window points, the drawn picture (pixels and the
+  // safe area's insets in them), canvas reference.
+  void setGeometry(engine::Vec2 windowSize, Viewport drawable, engine::Vec2 reference);
   void handle(const SDL_Event& event);
   // Applies the keyboard and gamepad state once a frame, before the engine's frame.
   void update(float dt);

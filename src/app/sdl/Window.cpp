@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/gl/Gl.h"
 #include "app/sdl/WindowIcon.h"
 #include "platform/core/Log.h"
@@ -63,6 +67,24 @@ void Window::drawableSize(int& width, int& height) const {
 void Window::windowSize(int& width, int& height) const {
   SDL_GetWindowSize(window_, &width, &height);
 }
+#ifdef __EMSCRIPTEN__
+// The page's latest reading of the safe-area insets, in CSS pixels: left, top, right, bottom.
+EM_JS(void, pageSafeInsets, (float* out), {
+  var insets = (Module.torretaSafeInsets && Module.torretaSafeInsets()) || [ 0, 0, 0, 0 ];
+  for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = insets[i];
+});
+
+Insets Window::safeInsets() const {
+  float edges[4];
+  pageSafeInsets(edges);
+  return {edges[0], edges[1], edges[2], edges[3]};
+}
+#else
+Insets Window::safeInsets() const {
+  return {};
+}
+#endif
+
 void Window::swap() {
   SDL_GL_SwapWindow(window_);
 }

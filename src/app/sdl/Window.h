@@ -1,9 +1,12 @@
 #pragma once
 // The game window: SDL2 with an OpenGL 3.3 core context, resizable and high-DPI aware (the
 // renderer draws at the drawable size), borderless desktop fullscreen on request and on
-// Alt+Enter or F11, with vsync where the driver offers it.
+// Alt+Enter or F11, with vsync where the driver offers it. In a browser the page tells it the
+// screen's safe area (what a notch or rounded corners leave whole).
 
 #include <string>
+
+#include "app/view/CanvasMapping.h"
 
 struct SDL_Window;
 
@@ -31,6 +34,9 @@ class Window {
   // Pixels to draw into, and the size in window coordinates (mouse positions).
   void drawableSize(int& width, int& height) const;
   void windowSize(int& width, int& height) const;
+  // The safe area's insets in window coordinates: the page's reading of the screen's
+  // safe-area insets in a browser, none on a desktop.
+  Insets safeInsets() const;
   bool vsync() const { return vsync_; }
   void swap();
   SDL_Window* handle() const { return window_; }

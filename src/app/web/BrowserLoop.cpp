@@ -42,6 +42,13 @@ void runFrame(void*) {
 
 EM_JS(void, pageStarted, (), { Module.torretaStarted(); });
 
+// The window in CSS pixels with the page's safe area: what the screen canvases are fitted into.
+frontend::Viewport pageViewport() {
+  int width = 0, height = 0;
+  live.window->windowSize(width, height);
+  return {static_cast<float>(width), static_cast<float>(height), live.window->safeInsets()};
+}
+
 std::vector<std::string> splitNames(const char* names) {
   std::vector<std::string> out;
   std::string name;
@@ -84,8 +91,8 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_state(const char* names) {
 }
 
 // Where the UI element on the object `name` lies on the page, in CSS pixels of the game's
-// canvas: [left, top, right, bottom] (as drawn: a screen-covering overlay reaches the window's
-// edges), or null when there is none or it is not shown.
+// canvas: [left, top, right, bottom] (as drawn: in the safe area, and a screen-covering overlay
+// reaching the window's edges), or null when there is none or it is not shown.
 EMSCRIPTEN_KEEPALIVE const char* torreta_element_rect(const char* name) {
   static std::string text;
   using namespace torreta::web;
@@ -99,10 +106,7 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_element_rect(const char* name) {
       if (!element || (candidate->receivesPointer() && !element->receivesPointer())) element = candidate;
   engine::Canvas* canvas = element ? element->canvas() : nullptr;
   if (!canvas || canvas->worldSpace || !torreta::frontend::visible(*object)) return text.c_str();
-  int width = 0, height = 0;
-  live.window->windowSize(width, height);
-  const auto mapping = torreta::frontend::CanvasMapping::fit(
-      canvas->referenceResolution, static_cast<float>(width), static_cast<float>(height));
+  const auto mapping = torreta::frontend::CanvasMapping::fit(canvas->referenceResolution, pageViewport());
   engine::UiElement::Rect rect = element->canvasRect();
   if (const auto* image = dynamic_cast<const engine::Image*>(element); image && image->reachesScreenEdges)
     mapping.reachWindowEdges(canvas->referenceResolution, rect.min, rect.max);
@@ -122,16 +126,14 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_screen_layout() {
   using namespace torreta::web;
   text = "null";
   if (!live.engine) return text.c_str();
-  int width = 0, height = 0;
-  live.window->windowSize(width, height);
-  const engine::Vec2 window{static_cast<float>(width), static_cast<float>(height)};
+  const torreta::frontend::Viewport page = pageViewport();
+  const engine::Vec2 window{page.width, page.height};
   torreta::JsonWriter targets, texts;
   targets.beginArray();
   texts.beginArray();
   for (engine::Canvas* canvas : engine::UiSystem(live.engine->scene()).canvasesInDrawOrder()) {
     if (canvas->worldSpace) continue;
-    const auto mapping =
-        torreta::frontend::CanvasMapping::fit(canvas->referenceResolution, window.x, window.y);
+    const auto mapping = torreta::frontend::CanvasMapping::fit(canvas->referenceResolution, page);
     for (engine::UiElement* element : engine::UiSystem::elementsInDrawOrder(*canvas)) {
       const engine::UiElement::Rect r = element->canvasRect();
       const engine::Vec2 topLeft = mapping.toPixels({r.min.x, r.max.y});

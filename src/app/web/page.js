@@ -1,7 +1,8 @@
 // The page around the game: loading bar, settings kept in the browser's IndexedDB, the game's
-// log on the console, the device's tilt, pausing when the phone is held upright, the screen kept
-// on during play, sound unlocked by the first touch, full screen in landscape on phones, links
-// the game opens, and a read-only view of the game for the page's tests. Runs before the game's own script.
+// log on the console, the device's tilt, the screen's safe area, pausing when the phone is held
+// upright, the screen kept on during play, sound unlocked by the first touch, full screen in
+// landscape on phones, links the game opens, and a read-only view of the game for the page's
+// tests. Runs before the game's own script.
 
 (function () {
   'use strict';
@@ -236,6 +237,23 @@
     });
   }
 
+  // The screen's safe area: the page runs under notches and rounded corners (viewport-fit=cover),
+  // so the game keeps its HUD and menus inside the safe-area insets, which it reads each frame.
+  // They are read off an element padded by them whenever they may have changed: the window
+  // resized or turned, or the element's size changed with them.
+  var safeInsets = [0, 0, 0, 0];
+  function readSafeInsets() {
+    var style = getComputedStyle(byId('safe-area'));
+    safeInsets = ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom'].map(function (side) {
+      return Math.max(0, parseFloat(style[side]) || 0);
+    });
+  }
+  readSafeInsets();
+  window.addEventListener('resize', readSafeInsets);
+  window.addEventListener('orientationchange', readSafeInsets);
+  if (window.ResizeObserver) new ResizeObserver(readSafeInsets).observe(byId('safe-area'), { box: 'border-box' });
+  Module.torretaSafeInsets = function () { return safeInsets; };
+
   // A phone held upright shows the hint to turn it (the CSS does that); to the game it is the
   // page hidden: a running game pauses and no frames are drawn under the hint.
   var upright = window.matchMedia && window.matchMedia('(orientation: portrait) and (pointer: coarse)');
@@ -341,6 +359,7 @@
     },
     audioStates: function () { return audioContexts.map(function (c) { return c.state; }); },
     awake: function () { return { wanted: awake.wanted, held: !!awake.lock }; },
+    safeInsets: function () { return safeInsets.slice(); },
     saving: function () { return syncing || dirty || again; },
     storageFailing: function () { return storageFailing; },
     // Holds the sound back as a browser does before the first tap (headless ones do not).
