@@ -119,21 +119,29 @@ TEST(EdgePointer, PointsTowardTheNearestMarkOnlyWhileItIsOutOfView) {
   torreta::frontend::SceneView view;
   view.camera.position = {0, 0, 0};
   const engine::Mat4 viewProj = view.camera.projection(16.0f / 9) * view.camera.view();
-  EXPECT_FALSE(edgePointer(view, viewProj, 1280, 720)) << "no marks, no pointer";
+  const torreta::frontend::Viewport screen{1280, 720, {}};
+  EXPECT_FALSE(edgePointer(view, viewProj, screen)) << "no marks, no pointer";
   view.marks = {{{0, 0, 100}, 4}};  // straight ahead
-  EXPECT_FALSE(edgePointer(view, viewProj, 1280, 720));
+  EXPECT_FALSE(edgePointer(view, viewProj, screen));
   // The nearest is to the right and a little behind; a farther one ahead does not count.
   view.marks = {{{0, 0, 300}, 4}, {{100, 0, -20}, 4}};
-  const auto right = edgePointer(view, viewProj, 1280, 720);
+  const auto right = edgePointer(view, viewProj, screen);
   ASSERT_TRUE(right);
   EXPECT_GT(right->dirX, 0.9f);
   EXPECT_GT(right->x, 1200);
   EXPECT_NEAR(right->y, 360, 40);
   // Straight behind and above: the pointer shows up at the top edge.
   view.marks = {{{0, 80, -100}, 4}};
-  const auto up = edgePointer(view, viewProj, 1280, 720);
+  const auto up = edgePointer(view, viewProj, screen);
   ASSERT_TRUE(up);
   EXPECT_LT(up->y, 60);
+  // A notch on the right and a home bar at the bottom: the pointer keeps clear of them.
+  view.marks = {{{100, 0, -20}, 4}};
+  const auto notched = edgePointer(view, viewProj, {1280, 720, {0, 0, 120, 60}});
+  ASSERT_TRUE(notched);
+  EXPECT_GT(notched->x, 1100);
+  EXPECT_LE(notched->x, 1280 - 120 - 34 + 0.01f);
+  EXPECT_NEAR(notched->y, 330, 40);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class FrameDrawer {
     const FrameStats stats = scene_.draw(view, width, height);
     ImDrawList& hud = imgui_.beginFrame(width, height, dt);
     worldCanvases_.draw(view, scene_.viewProjection(), viewport, painter_);
-    if (const auto pointer = edgePointer(view, scene_.viewProjection(), viewport.width, viewport.height))
+    if (const auto pointer = edgePointer(view, scene_.viewProjection(), viewport))
       drawEdgePointer(hud, *pointer, scene_.look().contrast);
     painter_.paintScreen(view, hud, viewport);
     lists_.drawScreen(imgui_.endFrame(), viewport);
