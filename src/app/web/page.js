@@ -159,6 +159,12 @@
   } else if (!window.isSecureContext) {
     console.info('the page is not secure (plain http): it cannot be kept for offline play');
   } else {
+    // A new build's worker that takes over while this page is still loading the kept build's
+    // files would serve the rest from the new build: the page starts again, all new, instead.
+    var keptBuild = navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (keptBuild && !(window.torreta && window.torreta.ready)) location.reload();
+    });
     navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (registration) {
       var worker = registration.installing;
       if (worker) worker.addEventListener('statechange', function () {
