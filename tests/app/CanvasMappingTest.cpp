@@ -31,6 +31,7 @@ TEST(CanvasMapping, TheReferenceFitsWholeAndCentredInTheSafeAreaAndOverlaysReach
   const Case cases[] = {
       {"a 16:9 desktop window", {1280, 720, {}}, 0, 0, 1280, 720},
       {"a wide screen, no notch", {2340, 1080, {}}, (2340 - 1920) / 2.0f, 0, (2340 + 1920) / 2.0f, 1080},
+      {"a 4:3 tablet", {1024, 768, {}}, 0, (768 - 576) / 2.0f, 1024, (768 + 576) / 2.0f},
       {"a phone notched on the left",
        {844, 390, {47, 0, 0, 0}},
        47 + (797 - phoneWidth) / 2,

@@ -5,9 +5,8 @@
 namespace engine {
 
 // A pointer event in screen-canvas units: origin at the canvas centre, x right, y up, one unit
-// per pixel of the canvas's reference resolution (Canvas::windowToCanvas converts window
-// pixels). `id` tells fingers apart: the mouse and each finger keep one id, 0 or more, from
-// down to up.
+// per pixel of the canvas's reference resolution (the front end converts window pixels). `id` tells fingers
+// apart: the mouse and each finger keep one id, 0 or more, from down to up.
 struct PointerEvent {
   enum class Kind { Down, Move, Up };
   Kind kind = Kind::Down;

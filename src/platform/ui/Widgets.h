@@ -25,14 +25,8 @@ class Canvas : public Component {
   Vec2 referenceResolution{1280, 720};
   bool worldSpace = false;  // drawn in the 3D scene (an energy bar over a plane), never hit
   int sortOrder = 0;        // higher is drawn later, on top; equal orders go in build order
-
-  // Window pixels (origin top-left, y down) for a window of `windowSize` pixels. The reference
-  // rectangle is scaled to fit the window whole (the smaller of the width and height ratios)
-  // and centred, so whatever lies inside it shows on any window; the window's spare width or
-  // height extends the canvas beyond the reference rectangle.
-  float scaleFor(Vec2 windowSize) const;
-  Vec2 windowToCanvas(Vec2 windowPixel, Vec2 windowSize) const;
-  Vec2 canvasToWindow(Vec2 canvasPos, Vec2 windowSize) const;
+  // (The front end fits the reference rectangle whole into the window's safe area, centred,
+  // so whatever lies inside it shows on any window: app/view/CanvasMapping.h.)
 };
 
 class UiElement : public Component {

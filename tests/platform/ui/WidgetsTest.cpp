@@ -121,22 +121,4 @@ TEST(UiSystem, ElementsAndCanvasesInDrawOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "anidado", "hud"}));
 }
 
-TEST(Canvas, WindowPixelsMapToCanvasUnitsForAnyWindowSize) {
-  engine::Canvas canvas;  // 1280 x 720 reference
-  struct Case {
-    Vec2 window, pixel, canvasPos;
-  };
-  for (const Case c : {Case{{1280, 720}, {0, 0}, {-640, 360}}, Case{{1920, 1080}, {960, 540}, {0, 0}},
-                       Case{{1920, 1080}, {1920, 1080}, {-640 * -1, -360}},
-                       Case{{1024, 768}, {0, 0}, {-640, 480}},      // narrower: taller canvas
-                       Case{{2560, 720}, {0, 360}, {-1280, 0}}}) {  // wider: wider canvas
-    const Vec2 got = canvas.windowToCanvas(c.pixel, c.window);
-    EXPECT_NEAR(got.x, c.canvasPos.x, 1e-3f);
-    EXPECT_NEAR(got.y, c.canvasPos.y, 1e-3f);
-    const Vec2 back = canvas.canvasToWindow(got, c.window);
-    EXPECT_NEAR(back.x, c.pixel.x, 1e-3f);
-    EXPECT_NEAR(back.y, c.pixel.y, 1e-3f);
-  }
-}
-
 }  // namespace
