@@ -171,9 +171,9 @@ done
   make -j "$jobs" sqlite3.c >/dev/null)
 cp "$work/sqlite-host/sqlite3.c" "$work/sqlite-host/sqlite3.h" "$objects/"
 queue "emcc -O2 -DNDEBUG -w -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c $objects/sqlite3.c -o $objects/sqlite3.o"
-# Dear ImGui with its OpenGL ES 3 back end.
-for unit in imgui imgui_draw imgui_tables imgui_widgets backends/imgui_impl_opengl3; do
-  queue "compile $objects/imgui-$(basename "$unit").o $imgui_src/$unit.cpp -I$imgui_src -DIMGUI_IMPL_OPENGL_ES3"
+# Dear ImGui's core: the game draws its lists with a renderer of its own, so no back end.
+for unit in imgui imgui_draw imgui_tables imgui_widgets; do
+  queue "compile $objects/imgui-$unit.o $imgui_src/$unit.cpp -I$imgui_src"
 done
 # stb_image_write, which Debian ships as a compiled library too (screenshots).
 printf '#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n' >"$objects/stb.c"
@@ -199,11 +199,10 @@ emar rcs "$prefix/lib/libsqlite3.a" "$objects/sqlite3.o"
 emar rcs "$prefix/lib/libimgui.a" "$objects"/imgui-*.o
 emar rcs "$prefix/lib/libstb.a" "$objects/stb.o"
 
-mkdir -p "$prefix/include/bullet" "$prefix/include/imgui/backends"
+mkdir -p "$prefix/include/bullet" "$prefix/include/imgui"
 (cd "$bullet_src/src" && find . -name '*.h' -exec cp --parents {} "$prefix/include/bullet/" \;)
 cp "$objects/sqlite3.h" "$prefix/include/"
 cp "$imgui_src"/*.h "$prefix/include/imgui/"
-cp "$imgui_src"/backends/imgui_impl_opengl3*.h "$prefix/include/imgui/backends/"
 # Header-only libraries come straight from Debian's packages, kept apart from the host's
 # other headers.
 ln -s /usr/include/glm "$prefix/include/glm"
