@@ -325,8 +325,7 @@ class CanvasPainter {
     ImVec2 c;
     if (!projector_.project(centre, c)) return;
     const float ppu = projector_.pixelsPerUnit(centre);
-    const float elementScale = text.size.x > 0 ? frame.size().x / text.size.x : 1.0f;
-    const float pixels = UiPainter::drawnTextSize(text.fontSize * elementScale * ppu, smallestText_);
+    const float pixels = UiPainter::drawnTextSize(text, frame.size().x, ppu, smallestText_);
     if (pixels == 0) return;
     ImFont* font = fonts_.fontFor(pixels);
     const float halfWidth = frame.size().x * 0.5f * ppu;

@@ -24,8 +24,11 @@ class UiPainter {
   // arm's length on a phone needs about 12 CSS pixels; a text laid out smaller is drawn at this
   // size instead (wrapping where it no longer fits its width).
   void setSmallestText(float pixels) { smallestText_ = pixels; }
-  // The size a text laid out at `laidOut` pixels is drawn at; 0 for one too small to draw.
-  static float drawnTextSize(float laidOut, float smallest) {
+  // The size of `text`'s letters as drawn, in pixels, for its rectangle `width` canvas units
+  // wide at `pixelsPerUnit`; 0 for a text too small to draw.
+  static float drawnTextSize(const engine::Text& text, float width, float pixelsPerUnit, float smallest) {
+    const float elementScale = text.size.x > 0 ? width / text.size.x : 1.0f;
+    const float laidOut = text.fontSize * elementScale * pixelsPerUnit;
     return laidOut < 3 ? 0 : std::max(laidOut, smallest);
   }
   // The screen canvases, in draw order.

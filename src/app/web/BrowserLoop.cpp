@@ -128,6 +128,7 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_screen_layout() {
   if (!live.engine) return text.c_str();
   const torreta::frontend::Viewport page = pageViewport();
   const engine::Vec2 window{page.width, page.height};
+  const float smallest = engine::platform::fingersFirst() ? torreta::frontend::kSmallestFingerText : 0;
   torreta::JsonWriter targets, texts;
   targets.beginArray();
   texts.beginArray();
@@ -149,19 +150,16 @@ EMSCRIPTEN_KEEPALIVE const char* torreta_screen_layout() {
             .value(bottomRight.y)
             .endArray();
       };
-      // (An image taking pointers is a shield under a panel, not a control.)
-      if (element->receivesPointer() && !dynamic_cast<const engine::Image*>(element)) {
+      if (engine::UiSystem::isControl(*element)) {
         targets.beginObject().key("name").value(element->object().name());
         writeRect(targets);
         targets.key("covered").value(live.engine->scene().ui().hitTest(r.centre()) != element);
         targets.endObject();
       }
       if (const auto* label = dynamic_cast<const engine::Text*>(element); label && !label->text.empty()) {
-        const float elementScale = label->size.x > 0 ? (r.max.x - r.min.x) / label->size.x : 1.0f;
         texts.beginObject().key("name").value(element->object().name()).key("text").value(label->text);
-        const float smallest = engine::platform::fingersFirst() ? torreta::frontend::kSmallestFingerText : 0;
-        texts.key("size").value(torreta::frontend::UiPainter::drawnTextSize(
-            label->fontSize * elementScale * mapping.scale, smallest));
+        texts.key("size").value(
+            torreta::frontend::UiPainter::drawnTextSize(*label, r.max.x - r.min.x, mapping.scale, smallest));
         writeRect(texts);
         texts.endObject();
       }

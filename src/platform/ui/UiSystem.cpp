@@ -72,10 +72,6 @@ UiElement* UiSystem::exactHit(Vec2 canvasPos, std::vector<UiElement*>* above) co
 
 namespace {
 
-bool isShield(const UiElement* element) {
-  return dynamic_cast<const Image*>(element) != nullptr;
-}
-
 // The rectangle grown about its centre to at least `reach` across and high.
 UiElement::Rect grown(UiElement::Rect r, float reach) {
   const Vec2 centre = r.centre();
@@ -89,15 +85,19 @@ float distanceTo(const UiElement::Rect& r, Vec2 p) {
 
 }  // namespace
 
+bool UiSystem::isControl(const UiElement& element) {
+  return element.receivesPointer() && dynamic_cast<const Image*>(&element) == nullptr;
+}
+
 UiElement* UiSystem::hitTest(Vec2 canvasPos, float reach) const {
   std::vector<UiElement*> above;
   UiElement* exact = exactHit(canvasPos, reach > 0 ? &above : nullptr);
-  if (reach <= 0 || (exact && !isShield(exact))) return exact;
+  if (reach <= 0 || (exact && isControl(*exact))) return exact;
   UiElement* nearest = nullptr;
   float nearestDistance = 0;
   for (UiElement* candidate : above) {
     const UiElement::Rect own = candidate->canvasRect();
-    if (isShield(candidate) || !grown(own, reach).contains(canvasPos)) continue;
+    if (!isControl(*candidate) || !grown(own, reach).contains(canvasPos)) continue;
     const float distance = distanceTo(own, canvasPos);
     if (nearest && distance >= nearestDistance) continue;
     if (exactHit(own.centre()) != candidate) continue;  // covered where it shows

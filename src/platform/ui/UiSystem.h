@@ -29,6 +29,9 @@ class UiSystem {
   // shorter, holds the position and lies nearest; a control hidden under something at its
   // own centre is passed over.
   UiElement* hitTest(Vec2 canvasPos, float reach = 0) const;
+  // Takes pointers and does something with them: not an image that only shields what lies
+  // beneath it (a panel's backdrop).
+  static bool isControl(const UiElement& element);
   // The element pointer `id` is holding, or null.
   UiElement* captured(int id) const;
 

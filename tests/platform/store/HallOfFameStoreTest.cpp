@@ -10,12 +10,15 @@
 #include "platform/core/Log.h"
 #include "platform/store/HallOfFameStore.h"
 #include "platform/store/SettingsStore.h"
+#include "support/KillAtRandom.h"
 #include "support/TempDir.h"
 
 namespace engine {
 namespace {
 
 using Row = HallOfFameStore::Row;
+using testing_support::killAtRandom;
+using testing_support::Report;
 using testing_support::TempDir;
 
 std::vector<Row> generation(int g) {
@@ -89,26 +92,16 @@ TEST(HallOfFameStore, AKillDuringAWriteLeavesTheOldListOrTheNewOneWhole) {
   std::srand(20270102);
   int previous = 0;
   for (int attempt = 0; attempt < 12; ++attempt) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(pipeFds[0]);
-      auto hall = HallOfFameStore::open(path);
-      for (int g = hall->rows().empty() ? 1 : hall->rows()[0].level + 1;; ++g) {
-        hall->replace(generation(g));
-        if (write(pipeFds[1], &g, sizeof g) != sizeof g) _exit(3);
-      }
-    }
-    close(pipeFds[1]);
-    usleep(static_cast<useconds_t>(5000 + std::rand() % 40000));
-    kill(pid, SIGKILL);
-    int reported = previous, g = 0;
-    while (read(pipeFds[0], &g, sizeof g) == sizeof g) reported = g;
-    close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const std::optional<int> reported = killAtRandom(
+        [&](const Report& report) {
+          auto hall = HallOfFameStore::open(path);
+          for (int g = hall->rows().empty() ? 1 : hall->rows()[0].level + 1;; ++g) {
+            hall->replace(generation(g));
+            report(g);
+          }
+        },
+        previous, 40000);
+    ASSERT_TRUE(reported);
     LogCapture log;
     auto hall = HallOfFameStore::open(path);
     const int stored = hall->rows().empty() ? 0 : hall->rows()[0].level;
@@ -117,7 +110,7 @@ TEST(HallOfFameStore, AKillDuringAWriteLeavesTheOldListOrTheNewOneWhole) {
     } else {
       EXPECT_TRUE(hall->rows().empty());
     }
-    EXPECT_GE(stored, reported) << "kill " << attempt;
+    EXPECT_GE(stored, *reported) << "kill " << attempt;
     EXPECT_TRUE(log.lines().empty());
     previous = stored;
   }

@@ -12,6 +12,7 @@
 #include "platform/store/FileSettingsStore.h"
 #include "platform/store/SettingsStore.h"
 #include "support/FaultyDisk.h"
+#include "support/KillAtRandom.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FaultyDisk;
+using testing_support::killAtRandom;
+using testing_support::Report;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
@@ -159,36 +162,26 @@ TEST(SettingsStore, AKillAtARandomMomentNeverGoesBackToAnOlderValue) {
   std::srand(20261224);
   int previous = 0;
   for (int attempt = 0; attempt < 20; ++attempt) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(pipeFds[0]);
-      auto store = SettingsStore::open(path);
-      // The last child may have died between the two sets of a step: the name catches up first,
-      // so that two such kills in a row do not leave it two behind.
-      const int start = store->getInt("SaveRecor");
-      if (start > 0) store->setString("SaveNombreSave", "N" + std::to_string(start));
-      for (int value = start + 1;; ++value) {
-        store->setInt("SaveRecor", value);
-        store->setString("SaveNombreSave", "N" + std::to_string(value));
-        if (write(pipeFds[1], &value, sizeof value) != sizeof value) _exit(3);
-      }
-    }
-    close(pipeFds[1]);
-    usleep(static_cast<useconds_t>(5000 + std::rand() % 45000));
-    kill(pid, SIGKILL);
-    int reported = previous, value = 0;
-    while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
-    close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const std::optional<int> reported = killAtRandom(
+        [&](const Report& report) {
+          auto store = SettingsStore::open(path);
+          // The last child may have died between the two sets of a step: the name catches up
+          // first, so that two such kills in a row do not leave it two behind.
+          const int start = store->getInt("SaveRecor");
+          if (start > 0) store->setString("SaveNombreSave", "N" + std::to_string(start));
+          for (int value = start + 1;; ++value) {
+            store->setInt("SaveRecor", value);
+            store->setString("SaveNombreSave", "N" + std::to_string(value));
+            report(value);
+          }
+        },
+        previous, 45000);
+    ASSERT_TRUE(reported);
     LogCapture log;
     auto store = SettingsStore::open(path);
     ASSERT_EQ(store->path(), path) << "the file was set aside after kill " << attempt;
     const int stored = store->getInt("SaveRecor");
-    EXPECT_GE(stored, reported) << "kill " << attempt;
+    EXPECT_GE(stored, *reported) << "kill " << attempt;
     EXPECT_GE(stored, previous);
     // The two values of one step are written one after the other: the name is at most one behind.
     const std::string name = store->getString("SaveNombreSave");
